@@ -1,0 +1,25 @@
+// Whole-file writes: a file is built beside its place, flushed, and only then moved in, so a
+// reader sees either the old file or the new one, never a half-written one.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace store {
+
+/// Writes `bytes` as `target`, replacing any file there. Throws text::Failure (disk_full,
+/// write_failed) and leaves the old file whole when it fails.
+void replace_file(const std::filesystem::path& target, std::string_view bytes);
+
+/// Writes `bytes` as `target` only when no file is there. Returns false, writing nothing,
+/// when one exists (also when another process places it first).
+bool place_new_file(const std::filesystem::path& target, std::string_view bytes);
+
+/// Moves a finished file `built` to `target`. With `replace` false it never replaces an existing
+/// file and returns false (removing `built`) when one is there.
+bool move_in(const std::filesystem::path& built, const std::filesystem::path& target, bool replace);
+
+/// A name beside `target` for a file being built: same folder, so the move is a rename.
+std::filesystem::path beside(const std::filesystem::path& target);
+
+}  // namespace store
