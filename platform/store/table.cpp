@@ -1,0 +1,231 @@
+#include "platform/store/table.h"
+
+#include <fmt/format.h>
+
+#include "platform/store/memo.h"
+#include "platform/store/save.h"
+#include "platform/text/failure.h"
+
+namespace store {
+namespace fs = std::filesystem;
+using text::Failure;
+using text::Fault;
+
+namespace {
+
+constexpr char end_of_file = '\x1A';
+
+DbfHeader read_header(const File& f) {
+  std::uint64_t size = f.size();
+  std::string fixed = f.read(0, DbfHeader::fixed_part);
+  std::size_t length =
+      fixed.size() >= 10 ? static_cast<unsigned char>(fixed[8]) | (static_cast<unsigned char>(fixed[9]) << 8)
+                         : 0;
+  std::string whole = length > fixed.size() ? f.read(0, length) : fixed;
+  return DbfHeader::parse(whole, size, f.path());
+}
+
+MemoFile::Kind memo_kind(const DbfHeader& h) {
+  return h.memo_with_block_headers() ? MemoFile::Kind::blocks_with_headers : MemoFile::Kind::plain_blocks;
+}
+
+}  // namespace
+
+Table::Table(File file, DbfHeader header, Mode mode, std::shared_ptr<const MemoFile> memo, fs::path memo_path)
+    : file_(std::move(file)),
+      header_(std::move(header)),
+      mode_(mode),
+      memo_(std::move(memo)),
+      memo_path_(std::move(memo_path)) {}
+
+Table::~Table() = default;  // closing the file releases its locks
+
+std::unique_ptr<Table> Table::open(const fs::path& path, Mode mode, const Io& io) {
+  File f(path, true, io);
+  if (!f.lock(lock_at::open_mode, 1, mode == Mode::exclusive))
+    throw Failure(Fault::file_in_use, "다른 프로그램이 사용 중인 테이블입니다: " + path.string());
+  DbfHeader h = read_header(f);
+  std::shared_ptr<const MemoFile> memo;
+  fs::path memo_path;
+  if (h.schema->has_memo()) {
+    memo_path = MemoFile::beside_table(path, memo_kind(h));
+    memo = MemoFile::open(memo_path, memo_kind(h), true, io);
+  }
+  return std::unique_ptr<Table>(
+      new Table(std::move(f), std::move(h), mode, std::move(memo), std::move(memo_path)));
+}
+
+bool Table::create(const fs::path& path, const std::vector<FieldSpec>& fields, bool replace) {
+  DbfHeader h = DbfHeader::build(fields, path.string());
+  std::string bytes = h.bytes + end_of_file;
+  if (!replace && fs::exists(path)) return false;
+  if (h.schema->has_memo())
+    replace_file(MemoFile::beside_table(path, MemoFile::Kind::blocks_with_headers), MemoFile::empty_file());
+  if (replace) {
+    replace_file(path, bytes);
+    return true;
+  }
+  return place_new_file(path, bytes);
+}
+
+bool Table::create_from(const fs::path& model, const fs::path& target,
+                        const std::function<void(std::vector<Row>&, const Row&)>& fill) {
+  if (fs::exists(target)) return false;
+  File f(model, false);
+  DbfHeader h = read_header(f);
+  auto schema = std::make_shared<const Schema>(std::vector<FieldDef>(h.schema->fields()), target.string());
+  std::vector<Row> rows;
+  if (fill) fill(rows, Row(schema));
+  std::string bytes = h.with_count(static_cast<std::uint32_t>(rows.size()));
+  for (const auto& r : rows) {
+    if (!r.pending_memos().empty())
+      throw Failure(Fault::program, "새 파일에는 메모를 쓸 수 없습니다: " + target.string());
+    bytes += r.bytes();
+  }
+  bytes += end_of_file;
+  if (h.schema->has_memo()) {
+    fs::path memo = MemoFile::beside_table(target, memo_kind(h));
+    if (!fs::exists(memo)) place_new_file(memo, MemoFile::empty_file());
+  }
+  return place_new_file(target, bytes);
+}
+
+std::uint64_t Table::offset_of(RecNo n) const {
+  return header_.header_length + std::uint64_t{n - 1} * header_.record_length;
+}
+
+RecNo Table::count() const {
+  std::string b = file_.read(4, 4);
+  if (b.size() < 4) throw Failure(Fault::file_damaged, "테이블 파일이 손상되었습니다: " + path().string());
+  RecNo n = 0;
+  for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(b[i]);
+  return n;
+}
+
+Row Table::read(RecNo n) const {
+  if (n < 1 || n > count())
+    throw Failure(Fault::bad_value, fmt::format("{}: {}번 레코드가 없습니다", path().string(), n));
+  std::string bytes = file_.read(offset_of(n), header_.record_length);
+  if (bytes.size() < header_.record_length)
+    throw Failure(Fault::file_damaged,
+                  fmt::format("테이블 파일이 손상되었습니다: {} ({}번 레코드)", path().string(), n));
+  return Row(header_.schema, std::move(bytes), n, memo_);
+}
+
+std::vector<Row> Table::rows() const {
+  LockGuard guard(file_, lock_at::header, 0, false);  // to the end of the lock range: every record
+  RecNo n = count();
+  std::string all = file_.read(header_.header_length, std::size_t{n} * header_.record_length);
+  if (all.size() < std::size_t{n} * header_.record_length)
+    throw Failure(Fault::file_damaged,
+                  "테이블 파일이 손상되었습니다: " + path().string() + " (레코드가 잘림)");
+  std::vector<Row> out;
+  out.reserve(n);
+  for (RecNo i = 0; i < n; ++i)
+    out.emplace_back(header_.schema,
+                     all.substr(std::size_t{i} * header_.record_length, header_.record_length), i + 1, memo_);
+  return out;
+}
+
+Row Table::blank() const { return Row(header_.schema, {}, 0, memo_); }
+
+void Table::write_memos(Row& row) const {
+  if (row.pending_memos().empty()) return;
+  if (!memo_) throw Failure(Fault::file_missing, "메모 파일이 없습니다: " + path().string());
+  auto pending = row.pending_memos();
+  for (const auto& [column, bytes] : pending) {
+    bool is_text = row.schema().fields()[column].type == Type::memo;
+    row.set_memo_block(column, bytes.empty() ? 0 : memo_->write(bytes, is_text));
+  }
+}
+
+void Table::write_record(const Row& row, RecNo n) const { file_.write(offset_of(n), row.bytes()); }
+
+Row Table::adopt(const Row& other) const {
+  if (other.schema_ptr() == header_.schema) return other;
+  Row mine = blank();
+  for (std::size_t c = 0; c < other.schema().fields().size(); ++c) {
+    int to = header_.schema->find(other.schema().fields()[c].name);
+    if (to >= 0) mine.set_value(to, other.value(static_cast<int>(c)));
+  }
+  mine.set_deleted(other.deleted());
+  return mine;
+}
+
+RecNo Table::append(const std::function<void(Row&)>& fill) {
+  Row row = blank();
+  fill(row);
+  return append(row);
+}
+
+RecNo Table::append(const Row& given) {
+  Row row = adopt(given);
+  if (row.schema().record_length() != header_.record_length) row = Row(header_.schema, row.bytes(), 0, memo_);
+  LockGuard guard(file_, lock_at::header, 1, true);
+  RecNo n = count() + 1;
+  write_memos(row);
+  file_.write(offset_of(n), row.bytes() + end_of_file);
+  file_.write(1, header_.count_bytes(n));
+  return n;
+}
+
+void Table::update(RecNo n, const std::function<void(Row&)>& change) {
+  LockGuard guard(file_, lock_at::record(n), 1, true);
+  Row row = read(n);
+  change(row);
+  write_memos(row);
+  write_record(row, n);
+}
+
+void Table::set_deleted(RecNo n, bool deleted) {
+  update(n, [&](Row& r) { r.set_deleted(deleted); });
+}
+
+void Table::require_exclusive(const char* what) const {
+  if (mode_ != Mode::exclusive)
+    throw Failure(Fault::file_in_use,
+                  fmt::format("{}: 단독으로 연 테이블만 {} 수 있습니다", path().string(), what));
+}
+
+void Table::rebuild(const std::vector<Row>& keep) {
+  std::string bytes = header_.with_count(static_cast<std::uint32_t>(keep.size()));
+  for (const auto& r : keep) bytes += r.bytes();
+  bytes += end_of_file;
+  replace_file(path(), bytes);
+  // The name now holds the new file; ours still has the old one open. Take the new one.
+  File fresh(path(), true);
+  if (!fresh.lock(lock_at::open_mode, 1, true))
+    throw Failure(Fault::file_in_use, "다른 프로그램이 사용 중인 테이블입니다: " + path().string());
+  header_ = read_header(fresh);
+  file_ = std::move(fresh);
+}
+
+void Table::zap() {
+  require_exclusive("비울");
+  rebuild({});
+}
+
+void Table::pack() {
+  require_exclusive("정리할");
+  std::vector<Row> keep;
+  for (auto& r : rows())
+    if (!r.deleted()) keep.push_back(std::move(r));
+  rebuild(keep);
+}
+
+void Table::copy_to(const fs::path& target) const {
+  std::string bytes;
+  {
+    LockGuard guard(file_, lock_at::header, 0, false);
+    RecNo n = count();
+    bytes = header_.with_count(n) + file_.read(header_.header_length, std::size_t{n} * header_.record_length);
+  }
+  bytes += end_of_file;
+  if (memo_) {
+    File m(memo_path_, false);
+    replace_file(MemoFile::beside_table(target, memo_kind(header_)), m.read(0, m.size()));
+  }
+  replace_file(target, bytes);
+}
+
+}  // namespace store

@@ -1,0 +1,89 @@
+// A DBF table on disk, shared between programs and PCs.
+//
+// Promises: an update locks its record, reads it afresh, changes what the caller changes and
+// writes the record once; an append locks the header, writes the row and only then the count,
+// so a writer killed at any moment leaves a table holding every completed write. A reader's
+// snapshot is taken under a shared lock of all records. A damaged file is reported with its
+// name and the damage and left untouched.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/store/dbf_header.h"
+#include "platform/store/file.h"
+#include "platform/store/row.h"
+
+namespace store {
+
+class MemoFile;
+
+enum class Mode { shared, exclusive };
+
+class Table {
+ public:
+  /// Opens an existing table (and its memo file). Throws text::Failure: file_missing,
+  /// file_damaged, file_in_use (exclusive use refused after lock_tries attempts).
+  static std::unique_ptr<Table> open(const std::filesystem::path& path, Mode mode = Mode::shared,
+                                     const Io& io = Io::system());
+  /// Creates an empty table with `fields` (and an empty memo file when a field needs one).
+  /// Returns false, touching nothing, when the table exists and `replace` is false.
+  static bool create(const std::filesystem::path& path, const std::vector<FieldSpec>& fields,
+                     bool replace = false);
+  /// Builds `target` with the structure of the table `model` and the rows `fill` appends,
+  /// complete beside its place, and moves it in only when no file is there. The model is only read.
+  static bool create_from(const std::filesystem::path& model, const std::filesystem::path& target,
+                          const std::function<void(std::vector<Row>&, const Row& blank)>& fill = {});
+
+  ~Table();
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  const std::filesystem::path& path() const { return file_.path(); }
+  const std::shared_ptr<const Schema>& schema() const { return header_.schema; }
+  Mode mode() const { return mode_; }
+
+  /// Records in the file now (another program may have appended).
+  RecNo count() const;
+  /// Record `n` (1-based) as it is on disk now.
+  Row read(RecNo n) const;
+  /// Every record, deleted ones included, as one consistent snapshot.
+  std::vector<Row> rows() const;
+  /// A blank record of this table.
+  Row blank() const;
+
+  /// Appends a blank record filled by `fill`; returns its number.
+  RecNo append(const std::function<void(Row&)>& fill);
+  /// Appends `row`, taking its fields by name when it comes from another structure.
+  RecNo append(const Row& row);
+  /// Locks record `n`, reads it afresh, lets `change` change it and writes it.
+  void update(RecNo n, const std::function<void(Row&)>& change);
+  void set_deleted(RecNo n, bool deleted);
+
+  /// Whole-file changes; they need exclusive use and rebuild the file beside its place.
+  void zap();
+  void pack();
+  /// Writes a copy of the table (and memo file) as `target`, replacing it whole.
+  void copy_to(const std::filesystem::path& target) const;
+
+ private:
+  Table(File file, DbfHeader header, Mode mode, std::shared_ptr<const MemoFile> memo,
+        std::filesystem::path memo_path);
+  std::uint64_t offset_of(RecNo n) const;
+  void write_record(const Row& row, RecNo n) const;
+  void write_memos(Row& row) const;
+  void require_exclusive(const char* what) const;
+  void rebuild(const std::vector<Row>& keep);
+  Row adopt(const Row& other) const;
+
+  File file_;
+  DbfHeader header_;
+  Mode mode_;
+  std::shared_ptr<const MemoFile> memo_;
+  std::filesystem::path memo_path_;
+};
+
+}  // namespace store
