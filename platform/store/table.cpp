@@ -15,14 +15,14 @@ namespace {
 
 constexpr char end_of_file = '\x1A';
 
+/// The size is taken after the header: an append grows the file before it raises the count.
 DbfHeader read_header(const File& f) {
-  std::uint64_t size = f.size();
   std::string fixed = f.read(0, DbfHeader::fixed_part);
   std::size_t length =
       fixed.size() >= 10 ? static_cast<unsigned char>(fixed[8]) | (static_cast<unsigned char>(fixed[9]) << 8)
                          : 0;
   std::string whole = length > fixed.size() ? f.read(0, length) : fixed;
-  return DbfHeader::parse(whole, size, f.path());
+  return DbfHeader::parse(whole, f.size(), f.path());
 }
 
 MemoFile::Kind memo_kind(const DbfHeader& h) {
