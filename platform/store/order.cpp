@@ -1,0 +1,85 @@
+#include "platform/store/order.h"
+
+#include <algorithm>
+
+namespace store {
+
+namespace key {
+
+KeyFn text(std::string_view field) {
+  return [f = std::string(field)](const Row& r) {
+    return std::string(r.raw(r.schema().column(f, r.schema().origin())));
+  };
+}
+
+std::string of_number(const text::Decimal& d) {
+  // Units at a fixed scale, sign bit flipped, big-endian: unsigned byte order is numeric order.
+  auto u = static_cast<std::uint64_t>(d.units_at(6)) ^ (std::uint64_t{1} << 63);
+  std::string s(8, '\0');
+  for (int i = 0; i < 8; ++i) s[i] = static_cast<char>((u >> (56 - 8 * i)) & 0xFF);
+  return s;
+}
+
+KeyFn number(std::string_view field) {
+  return [f = std::string(field)](const Row& r) {
+    return of_number(r.number(r.schema().column(f, r.schema().origin())));
+  };
+}
+
+KeyFn date(std::string_view field) {
+  return [f = std::string(field)](const Row& r) {
+    return r.date(r.schema().column(f, r.schema().origin())).dbf();
+  };
+}
+
+KeyFn joined(std::vector<KeyFn> parts) {
+  return [parts = std::move(parts)](const Row& r) {
+    std::string k;
+    for (const auto& p : parts) k += p(r);
+    return k;
+  };
+}
+
+}  // namespace key
+
+Order::Order(const std::vector<Row>& rows, KeyFn key, bool descending,
+             const std::function<bool(const Row&)>& keep)
+    : descending_(descending) {
+  entries_.reserve(rows.size());
+  for (const auto& r : rows)
+    if (!keep || keep(r)) entries_.push_back({key(r), r.recno()});
+  std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+    int c = a.key.compare(b.key);
+    if (c != 0) return descending_ ? c > 0 : c < 0;
+    return a.recno < b.recno;
+  });
+}
+
+std::vector<RecNo> Order::recnos() const {
+  std::vector<RecNo> out;
+  out.reserve(entries_.size());
+  for (const auto& e : entries_) out.push_back(e.recno);
+  return out;
+}
+
+std::size_t Order::seek_near(std::string_view prefix) const {
+  auto it = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    int c = std::string_view(e.key).substr(0, prefix.size()).compare(prefix);
+    return descending_ ? c > 0 : c < 0;
+  });
+  return static_cast<std::size_t>(it - entries_.begin());
+}
+
+std::optional<std::size_t> Order::seek(std::string_view prefix) const {
+  std::size_t i = seek_near(prefix);
+  if (i < entries_.size() && std::string_view(entries_[i].key).starts_with(prefix)) return i;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> Order::position_of(RecNo recno) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].recno == recno) return i;
+  return std::nullopt;
+}
+
+}  // namespace store
