@@ -1,0 +1,32 @@
+// The time of day, behind an interface so that tests can say what time it is.
+#pragma once
+
+#include "platform/text/date.h"
+
+namespace host {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  /// Local time, to the millisecond.
+  virtual text::DateTime now() const = 0;
+};
+
+/// The host's clock.
+class SystemClock final : public Clock {
+ public:
+  text::DateTime now() const override;
+};
+
+/// A clock that stays where it is set.
+class SetClock final : public Clock {
+ public:
+  explicit SetClock(text::DateTime at) : at_(at) {}
+  void set(text::DateTime at) { at_ = at; }
+  text::DateTime now() const override { return at_; }
+
+ private:
+  text::DateTime at_;
+};
+
+}  // namespace host
