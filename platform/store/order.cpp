@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/store/index_file.h"
+
 namespace store {
 
 namespace key {
@@ -12,13 +14,7 @@ KeyFn text(std::string_view field) {
   };
 }
 
-std::string of_number(const text::Decimal& d) {
-  // Units at a fixed scale, sign bit flipped, big-endian: unsigned byte order is numeric order.
-  auto u = static_cast<std::uint64_t>(d.units_at(6)) ^ (std::uint64_t{1} << 63);
-  std::string s(8, '\0');
-  for (int i = 0; i < 8; ++i) s[i] = static_cast<char>((u >> (56 - 8 * i)) & 0xFF);
-  return s;
-}
+std::string of_number(const text::Decimal& d) { return numeric_key(d); }
 
 KeyFn number(std::string_view field) {
   return [f = std::string(field)](const Row& r) {
@@ -28,7 +24,7 @@ KeyFn number(std::string_view field) {
 
 KeyFn date(std::string_view field) {
   return [f = std::string(field)](const Row& r) {
-    return r.date(r.schema().column(f, r.schema().origin())).dbf();
+    return date_key(r.date(r.schema().column(f, r.schema().origin())));
   };
 }
 
@@ -80,6 +76,17 @@ std::optional<std::size_t> Order::position_of(RecNo recno) const {
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].recno == recno) return i;
   return std::nullopt;
+}
+
+}  // namespace store
+
+namespace store {
+
+std::vector<IndexEntry> Order::index_entries() const {
+  std::vector<IndexEntry> out;
+  out.reserve(entries_.size());
+  for (const auto& e : entries_) out.push_back({e.key, e.recno});
+  return out;
 }
 
 }  // namespace store

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/index_file.h"
 #include "platform/store/row.h"
 
 namespace store {
@@ -16,7 +17,7 @@ using KeyFn = std::function<std::string(const Row&)>;
 namespace key {
 /// The field's bytes as stored: CP949 text sorts by bytes, blanks padded.
 KeyFn text(std::string_view field);
-/// A number or date field, encoded so that bytes sort as values do.
+/// A number or date field, encoded as index files key them, so that bytes sort as values do.
 KeyFn number(std::string_view field);
 KeyFn date(std::string_view field);
 /// Several keys joined; each part keeps its fixed width.
@@ -45,6 +46,8 @@ class Order {
   std::size_t seek_near(std::string_view prefix) const;
   /// Position of `recno` in the order, or nothing.
   std::optional<std::size_t> position_of(RecNo recno) const;
+  /// The order as the entries of an index file's tag.
+  std::vector<IndexEntry> index_entries() const;
 
  private:
   struct Entry {
