@@ -1,0 +1,177 @@
+#include "platform/forms/box.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+
+#include "platform/forms/keys.h"
+#include "platform/text/cp949.h"
+
+namespace forms {
+
+Box::Box(QWidget* parent) : QLineEdit(parent) {}
+
+void Box::set_format(const QString& mask, bool number, int bytes) {
+  mask_ = Mask(mask.toStdString(), number);
+  bytes_ = bytes;
+  setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+bool Box::fits(const QString& t) const {
+  std::string utf8 = t.toStdString();
+  if (!text::fits_cp949(utf8)) return false;
+  return bytes_ <= 0 || text::cp949_width(utf8) <= static_cast<std::size_t>(bytes_);
+}
+
+QString Box::value() {
+  commit_composition();
+  QString t = text();
+  if (mask_.number()) {
+    auto f = mask_.format_number(t.toStdString());
+    return f ? QString::fromStdString(*f) : t;
+  }
+  return t;
+}
+
+void Box::set_value(const QString& v) {
+  QString shown = v;
+  if (!mask_.empty() && !mask_.number()) shown = QString::fromStdString(mask_.laid_out(v.toStdString()));
+  setText(shown);
+  fresh_ = true;
+  edited_ = false;
+}
+
+void Box::commit_composition() {
+  if (preedit_.isEmpty()) return;
+  QString pending = preedit_;
+  preedit_.clear();
+  QGuiApplication::inputMethod()->reset();  // the input method drops it: we keep it
+  QInputMethodEvent commit;
+  commit.setCommitString(pending);
+  QLineEdit::inputMethodEvent(&commit);
+}
+
+void Box::inputMethodEvent(QInputMethodEvent* e) {
+  QString committed = e->commitString();
+  preedit_ = e->preeditString();
+  if (committed.isEmpty() || isReadOnly()) {
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  if (fresh_) {
+    clear();
+    fresh_ = false;
+  }
+  QString after = text();
+  after.insert(cursorPosition(), committed);
+  if (!fits(after)) {
+    QApplication::beep();
+    QInputMethodEvent only_preedit(e->preeditString(), e->attributes());
+    QLineEdit::inputMethodEvent(&only_preedit);
+    return;
+  }
+  edited_ = true;
+  QLineEdit::inputMethodEvent(e);
+}
+
+bool Box::type_text(const QString& typed) {
+  if (fresh_) {
+    clear();
+    fresh_ = false;
+  }
+  QString after = text();
+  after.remove(selectionStart() < 0 ? cursorPosition() : selectionStart(), selectedText().size());
+  after.insert(selectionStart() < 0 ? cursorPosition() : selectionStart(), typed);
+  if (!fits(after)) return false;
+  insert(typed);
+  return true;
+}
+
+bool Box::type_number(const QString& typed) {
+  QString now = fresh_ ? QString() : text();
+  QString after = now + typed;
+  if (!mask_.number_prefix_ok(after.toStdString())) return false;
+  fresh_ = false;
+  setText(after);
+  return true;
+}
+
+bool Box::type_masked(const QString& typed) {
+  if (typed.size() != 1 || typed[0].unicode() > 0x7F) return false;
+  std::string t = fresh_ ? mask_.blank_text() : text().toStdString();
+  int at = mask_.next_slot(fresh_ ? 0 : cursorPosition());
+  auto c = mask_.accept(at, typed[0].toLatin1());
+  if (!c) return false;
+  t[at] = *c;
+  fresh_ = false;
+  setText(QString::fromStdString(t));
+  setCursorPosition(mask_.next_slot(at + 1));
+  return true;
+}
+
+void Box::erase_back() {
+  if (mask_.empty() || mask_.number()) {
+    if (fresh_) clear();
+    fresh_ = false;
+    backspace();
+    return;
+  }
+  std::string t = text().toStdString();
+  int at = mask_.previous_slot(cursorPosition());
+  if (at < 0) return;
+  t[at] = ' ';
+  setText(QString::fromStdString(t));
+  setCursorPosition(at);
+  fresh_ = false;
+}
+
+void Box::keyPressEvent(QKeyEvent* e) {
+  Key k = key_of(*e);
+  bool typing = !e->text().isEmpty() && e->text()[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (k != Key::other || (e->modifiers() & Qt::ControlModifier)) {
+    if (k == Key::enter || k == Key::tab || k == Key::backtab) commit_composition();
+    e->ignore();
+    emit key(e);  // a receiver that uses the key accepts it
+    if (e->isAccepted()) return;
+    bool editing_key = k == Key::left || k == Key::right || (k == Key::del && !isReadOnly());
+    if (editing_key || (e->modifiers() & Qt::ControlModifier)) {
+      fresh_ = false;
+      QLineEdit::keyPressEvent(e);
+    } else {
+      e->ignore();  // on to the form
+    }
+    return;
+  }
+  if (isReadOnly()) return;
+  if (e->key() == Qt::Key_Backspace) {
+    erase_back();
+    edited_ = true;
+    return;
+  }
+  if (!typing) {
+    QLineEdit::keyPressEvent(e);
+    return;
+  }
+  bool ok = mask_.number() ? type_number(e->text()) : mask_.empty() ? type_text(e->text()) : type_masked(e->text());
+  if (!ok) {
+    QApplication::beep();
+    return;
+  }
+  edited_ = true;
+}
+
+void Box::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+  fresh_ = true;
+  selectAll();
+}
+
+void Box::focusOutEvent(QFocusEvent* e) {
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) commit_composition();
+  QLineEdit::focusOutEvent(e);
+}
+
+}  // namespace forms

@@ -1,0 +1,57 @@
+// The text box of forms and grid cells. Typing goes straight in and replaces what was there;
+// number boxes take a number and show it with their mask's places (6.5 typed in "99.99" shows
+// 6.50); text masks keep their literals; free text is limited to the field's bytes in code page
+// 949 and refuses characters outside it. A Hangul syllable still being composed is committed,
+// not dropped, when the box is left or Enter is pressed.
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/forms/mask.h"
+
+namespace forms {
+
+class Box : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit Box(QWidget* parent = nullptr);
+
+  /// `mask` on a number (`number` true) or text field; `bytes` limits free text (0: no limit).
+  void set_format(const QString& mask, bool number, int bytes = 0);
+  const Mask& mask() const { return mask_; }
+
+  /// The value as it is stored: numbers formatted, masks laid out, composed text committed.
+  QString value();
+  void set_value(const QString& value);
+  /// Commits a syllable that is still being composed.
+  void commit_composition();
+  /// True when the operator typed since the value was last set.
+  bool edited() const { return edited_; }
+
+ signals:
+  /// A key that is not typing: Enter, Tab, arrows, function keys, Del, Ins, Esc. It arrives
+  /// ignored; a receiver that uses it accepts it, otherwise the box or its form takes it.
+  void key(QKeyEvent* event);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool type_text(const QString& typed);
+  bool type_number(const QString& typed);
+  bool type_masked(const QString& typed);
+  void erase_back();
+  bool fits(const QString& text) const;
+
+  Mask mask_;
+  int bytes_ = 0;
+  bool fresh_ = true;  ///< the next typed character replaces the value
+  bool edited_ = false;
+  QString preedit_;
+};
+
+}  // namespace forms

@@ -1,0 +1,128 @@
+// The grid of forms: an item view on a table or a result, whose current cell is always a box
+// that the operator types into. Each column has its caption, field, mask, width, tooltip and its
+// handlers for the cell gaining and losing the cursor, keys, clicks, double-clicks and right-clicks.
+// Enter and leave fire once each, only when the operator or the code moves the cursor, never
+// when another window comes and goes. A typed value is written when its cell is left.
+#pragma once
+
+#include <QColor>
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/forms/grid_source.h"
+#include "platform/forms/keys.h"
+
+class QKeyEvent;
+
+namespace forms {
+
+class Box;
+class Gate;
+class GridModel;
+
+struct Column {
+  QString caption;
+  QString field;   ///< field name in the rows; empty for a column the screen fills itself
+  QString mask;    ///< typing mask; numbers also take their shown places from it
+  int width = 80;  ///< pixels
+  bool editable = true;
+  bool visible = true;
+  QString tooltip;
+  /// The cell gained the cursor.
+  std::function<void()> on_enter;
+  /// The cell lost the cursor; `last` is the key that moved it (Key::other for a click or code).
+  std::function<void(Key last)> on_leave;
+  /// A key in the cell; return true when it was used.
+  std::function<bool(Key key)> on_key;
+  std::function<void()> on_click;
+  std::function<void()> on_double_click;
+  std::function<void()> on_right_click;
+  std::function<void()> on_header_click;
+};
+
+/// Colours of a row, asked for whenever the grid paints it.
+struct RowColours {
+  std::function<QColor(const store::Row&)> background;
+  std::function<QColor(const store::Row&)> text;
+};
+
+class Grid : public QTableView {
+  Q_OBJECT
+
+ public:
+  Grid(Gate& gate, QWidget* parent = nullptr);
+  ~Grid() override;
+
+  void set_source(GridSource* source);
+  GridSource* source() const { return source_; }
+  void set_columns(std::vector<Column> columns);
+  Column& column(int c) { return columns_.at(c); }
+  int column_count() const { return static_cast<int>(columns_.size()); }
+  void set_row_colours(RowColours colours);
+  /// Shows or hides the column of delete marks; a click on a mark toggles its row.
+  void show_delete_marks(bool shown);
+  /// Double-click and right-click on the grid where there is no cell.
+  std::function<void()> on_empty_double_click;
+  std::function<void()> on_empty_right_click;
+  /// Called after the mark of a row was toggled.
+  std::function<void(store::RecNo)> on_mark_toggled;
+
+  /// Reads the rows afresh; the cursor stays on its record and what is being typed stays.
+  void refresh();
+  /// Re-applies widths and visibility after the screen changed its columns.
+  void lay_out();
+
+  /// Record number of the current row (0 when the grid has no rows) and the current column.
+  store::RecNo current_recno() const;
+  int current_column() const { return currentIndex().column() - mark_columns(); }
+  /// The current row as the snapshot holds it.
+  std::optional<store::Row> current_row() const;
+  /// Moves the cursor (leave and enter fire) and gives the grid the keyboard.
+  void go(store::RecNo recno, int column);
+  void go_column(int column) { go(current_recno(), column); }
+  /// The text in the current cell's box ("Column2.Text1" of the screens).
+  QString cell_text() const;
+  void set_cell_text(const QString& text);
+  /// Text shown for field `column` of `row`.
+  QString shown(const store::Row& row, int column) const;
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class GridModel;
+  int mark_columns() const { return marks_shown_ ? 1 : 0; }
+  void open_cell(const QModelIndex& index);
+  void close_cell();
+  void store_cell();
+  void enter_current();
+  void leave_current(Key last);
+  void key_in_cell(QKeyEvent* event);
+  bool move_by_key(Key key);
+  void run(const std::function<void()>& handler);
+
+  Gate& gate_;
+  GridSource* source_ = nullptr;
+  std::unique_ptr<GridModel> model_;
+  std::vector<Column> columns_;
+  RowColours colours_;
+  bool marks_shown_ = false;
+  forms::Box* cell_ = nullptr;               ///< the box over the current cell
+  QPersistentModelIndex cell_index_;  ///< where it stands
+  struct Entered {
+    store::RecNo recno;
+    int column;
+  };
+  std::optional<Entered> entered_;  ///< the cell whose enter fired and whose leave has not
+  Key last_key_ = Key::other;
+  bool moving_ = false;
+};
+
+}  // namespace forms

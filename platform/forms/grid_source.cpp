@@ -1,0 +1,28 @@
+#include "platform/forms/grid_source.h"
+
+namespace forms {
+
+std::optional<int> GridSource::index_of(store::RecNo recno) const {
+  const auto& all = rows();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].recno() == recno) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+void CursorSource::write(store::RecNo recno, int column, const store::Value& value) {
+  cursor_.table().update(recno, [&](store::Row& r) { r.set_value(column, value); });
+  if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);
+}
+
+void CursorSource::set_deleted(store::RecNo recno, bool deleted) {
+  cursor_.table().set_deleted(recno, deleted);
+  if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);
+}
+
+void ResultSource::write(store::RecNo recno, int column, const store::Value& value) {
+  result_.rows().at(recno - 1).set_value(column, value);
+}
+
+void ResultSource::set_deleted(store::RecNo recno, bool deleted) { result_.rows().at(recno - 1).set_deleted(deleted); }
+
+}  // namespace forms

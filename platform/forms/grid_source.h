@@ -1,0 +1,61 @@
+// What a grid shows: rows of a table, seen through a workspace cursor, or of a result. The grid
+// reads a snapshot and writes single fields back by record number, so a value lands on the row
+// it was typed on even when other rows moved meanwhile.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/store/result.h"
+#include "platform/store/workspace.h"
+
+namespace forms {
+
+class GridSource {
+ public:
+  virtual ~GridSource() = default;
+  /// Reads the rows afresh.
+  virtual void refresh() = 0;
+  virtual const std::vector<store::Row>& rows() const = 0;
+  /// Writes `value` into field `column` of the record `recno`.
+  virtual void write(store::RecNo recno, int column, const store::Value& value) = 0;
+  virtual void set_deleted(store::RecNo recno, bool deleted) = 0;
+  /// The structure of the rows (also when there are none).
+  virtual const store::Schema& schema() const = 0;
+
+  /// Row index of `recno` in the snapshot, or nothing.
+  std::optional<int> index_of(store::RecNo recno) const;
+};
+
+/// The visible rows of a cursor, in its order.
+class CursorSource : public GridSource {
+ public:
+  explicit CursorSource(store::Cursor& cursor) : cursor_(cursor) { refresh(); }
+  void refresh() override { rows_ = cursor_.rows(); }
+  const std::vector<store::Row>& rows() const override { return rows_; }
+  void write(store::RecNo recno, int column, const store::Value& value) override;
+  void set_deleted(store::RecNo recno, bool deleted) override;
+  const store::Schema& schema() const override { return *cursor_.table().schema(); }
+  store::Cursor& cursor() { return cursor_; }
+
+ private:
+  store::Cursor& cursor_;
+  std::vector<store::Row> rows_;
+};
+
+/// The rows of a result table held in memory.
+class ResultSource : public GridSource {
+ public:
+  explicit ResultSource(store::Result& result) : result_(result) {}
+  void refresh() override {}
+  const std::vector<store::Row>& rows() const override { return result_.rows(); }
+  void write(store::RecNo recno, int column, const store::Value& value) override;
+  void set_deleted(store::RecNo recno, bool deleted) override;
+  const store::Schema& schema() const override { return result_.schema(); }
+
+ private:
+  store::Result& result_;
+};
+
+}  // namespace forms

@@ -1,0 +1,110 @@
+#include "platform/forms/mask.h"
+
+#include <cctype>
+
+#include "platform/text/decimal.h"
+
+namespace forms {
+namespace {
+bool placeholder(char m) { return m == '9' || m == '#' || m == 'X' || m == 'A' || m == 'N' || m == '!'; }
+}  // namespace
+
+Mask::Mask(std::string_view pattern, bool number) : pattern_(pattern), number_(number) {
+  if (!number_ || pattern_.empty()) return;
+  auto point = pattern_.find('.');
+  std::string_view whole = std::string_view(pattern_).substr(0, point);
+  whole_ = 0;
+  for (char c : whole)
+    if (c == '9' || c == '#') ++whole_;
+  decimals_ = point == std::string::npos ? 0 : static_cast<int>(pattern_.size() - point - 1);
+}
+
+bool Mask::number_prefix_ok(std::string_view t) const {
+  std::size_t i = 0;
+  if (i < t.size() && t[i] == '-') ++i;
+  int whole = 0, frac = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    char c = t[i];
+    if (c == '.' && !point && decimals_ > 0) {
+      point = true;
+    } else if (std::isdigit(static_cast<unsigned char>(c))) {
+      point ? ++frac : ++whole;
+    } else {
+      return false;
+    }
+  }
+  return (whole_ < 0 || whole <= whole_) && frac <= decimals_;
+}
+
+std::optional<std::string> Mask::format_number(std::string_view typed) const {
+  auto d = text::Decimal::parse(typed);
+  if (!d) return std::nullopt;
+  std::string s = d->to_string(decimals_);
+  std::string_view digits = s;
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  auto whole = static_cast<int>(digits.find('.') == std::string_view::npos ? digits.size() : digits.find('.'));
+  if (whole_ >= 0 && whole > std::max(whole_, 1)) return std::nullopt;
+  return s;
+}
+
+bool Mask::is_slot(int p) const { return p >= 0 && p < width() && placeholder(pattern_[p]); }
+
+std::optional<char> Mask::accept(int p, char c) const {
+  if (!is_slot(p)) return std::nullopt;
+  auto u = static_cast<unsigned char>(c);
+  switch (pattern_[p]) {
+    case '9':
+      if (std::isdigit(u)) return c;
+      return std::nullopt;
+    case '#':
+      if (std::isdigit(u) || c == ' ' || c == '-' || c == '+') return c;
+      return std::nullopt;
+    case 'A':
+      if (std::isalpha(u) || u >= 0x80) return c;
+      return std::nullopt;
+    case 'N':
+      if (std::isalnum(u) || u >= 0x80) return c;
+      return std::nullopt;
+    case '!':
+      return static_cast<char>(std::toupper(u));
+    default:
+      return c;
+  }
+}
+
+std::string Mask::blank_text() const {
+  std::string s = pattern_;
+  for (int i = 0; i < width(); ++i)
+    if (is_slot(i)) s[i] = ' ';
+  return s;
+}
+
+std::string Mask::laid_out(std::string_view value) const {
+  std::string out = blank_text();
+  bool carries_literals = value.size() >= pattern_.size();
+  for (int i = 0; i < width() && carries_literals; ++i)
+    if (!is_slot(i) && value[i] != pattern_[i]) carries_literals = false;
+  std::size_t v = 0;
+  for (int i = 0; i < width() && v < value.size(); ++i) {
+    if (!is_slot(i)) {
+      if (carries_literals) ++v;
+      continue;
+    }
+    out[i] = value[v++];
+  }
+  return out;
+}
+
+int Mask::next_slot(int p) const {
+  while (p < width() && !is_slot(p)) ++p;
+  return p;
+}
+
+int Mask::previous_slot(int p) const {
+  for (--p; p >= 0; --p)
+    if (is_slot(p)) return p;
+  return -1;
+}
+
+}  // namespace forms

@@ -1,0 +1,57 @@
+// Typing masks of boxes and grid cells, without widgets.
+//
+// A number box ("9999.99" on a number field) takes a number as it is typed and shows it with the
+// mask's places: 6.5 becomes 6.50. A text mask ("9-999", "99-999-99XXX", "####") fixes its
+// literal characters and lets each placeholder take one kind of character:
+//   9  a digit          #  a digit or a blank      X  any character
+//   A  a letter         N  a letter or a digit     !  any character, made upper case
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+class Mask {
+ public:
+  Mask() = default;
+  /// `number` tells that the box holds a number field; its mask then only limits the places.
+  Mask(std::string_view pattern, bool number);
+
+  bool empty() const { return pattern_.empty(); }
+  bool number() const { return number_; }
+  const std::string& pattern() const { return pattern_; }
+  /// Places before and after the point of a number mask (-1: no limit).
+  int whole_places() const { return whole_; }
+  int decimals() const { return decimals_; }
+
+  /// The text of a number as the box shows it ("6.50"); nothing when `typed` is no number or
+  /// has more whole places than the mask allows. Blank text is zero.
+  std::optional<std::string> format_number(std::string_view typed) const;
+  /// Whether `typed`, as far as it goes, can still become a number of this mask.
+  bool number_prefix_ok(std::string_view typed) const;
+
+  /// Text mask: number of character positions.
+  int width() const { return static_cast<int>(pattern_.size()); }
+  bool is_slot(int position) const;
+  /// `c` at a placeholder, made upper case by "!"; nothing when the slot refuses it.
+  std::optional<char> accept(int position, char c) const;
+  /// The literals, with blanks in every placeholder.
+  std::string blank_text() const;
+  /// `value` laid into the mask: literals where the mask has them, the value's characters in the
+  /// placeholders (a value that already carries the literals keeps them).
+  std::string laid_out(std::string_view value) const;
+  /// First placeholder at or after `position` (width() when none).
+  int next_slot(int position) const;
+  /// Last placeholder before `position` (-1 when none).
+  int previous_slot(int position) const;
+
+ private:
+  std::string pattern_;
+  bool number_ = false;
+  int whole_ = -1;
+  int decimals_ = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,71 @@
+#include "platform/forms/message_box.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace forms {
+namespace {
+
+QMessageBox::Icon qt_icon(host::Icon icon) {
+  switch (icon) {
+    case host::Icon::question:
+      return QMessageBox::Question;
+    case host::Icon::stop:
+      return QMessageBox::Critical;
+    case host::Icon::exclamation:
+      return QMessageBox::Warning;
+    case host::Icon::information:
+      return QMessageBox::Information;
+    case host::Icon::none:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox* make(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
+  auto* box = new QMessageBox(qt_icon(icon), title, text, QMessageBox::NoButton, parent);
+  box->setObjectName("messagebox");
+  box->setAttribute(Qt::WA_DeleteOnClose, false);
+  return box;
+}
+
+}  // namespace
+
+bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
+  std::unique_ptr<QMessageBox> box(make(parent, text, title, icon));
+  QPushButton* yes = box->addButton("예", QMessageBox::YesRole);
+  QPushButton* no = box->addButton("아니오", QMessageBox::NoRole);
+  yes->setObjectName("yes");
+  no->setObjectName("no");
+  box->setDefaultButton(yes);
+  box->setEscapeButton(no);
+  box->exec();
+  return box->clickedButton() == yes;
+}
+
+void tell_ok(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
+  std::unique_ptr<QMessageBox> box(make(parent, text, title, icon));
+  QPushButton* ok = box->addButton("확인", QMessageBox::AcceptRole);
+  ok->setObjectName("ok");
+  box->setDefaultButton(ok);
+  box->setEscapeButton(ok);
+  box->exec();
+}
+
+host::Choice ask_abort_retry_ignore(QWidget* parent, const QString& text, const QString& title) {
+  std::unique_ptr<QMessageBox> box(make(parent, text, title, host::Icon::stop));
+  QPushButton* abort = box->addButton("중지", QMessageBox::RejectRole);
+  QPushButton* retry = box->addButton("다시 시도", QMessageBox::AcceptRole);
+  QPushButton* ignore = box->addButton("무시", QMessageBox::DestructiveRole);
+  abort->setObjectName("abort");
+  retry->setObjectName("retry");
+  ignore->setObjectName("ignore");
+  box->setDefaultButton(retry);
+  box->setEscapeButton(abort);
+  box->exec();
+  if (box->clickedButton() == retry) return host::Choice::retry;
+  if (box->clickedButton() == ignore) return host::Choice::ignore;
+  return host::Choice::abort;
+}
+
+}  // namespace forms

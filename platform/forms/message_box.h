@@ -1,0 +1,17 @@
+// Message boxes of the fixed kinds, with Korean buttons.
+#pragma once
+
+#include <QString>
+
+#include "platform/host/operator.h"
+
+class QWidget;
+
+namespace forms {
+
+/// Yes/No; true for "예", the default button. Esc answers "아니오".
+bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host::Icon icon);
+void tell_ok(QWidget* parent, const QString& text, const QString& title, host::Icon icon);
+host::Choice ask_abort_retry_ignore(QWidget* parent, const QString& text, const QString& title);
+
+}  // namespace forms
