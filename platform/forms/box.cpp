@@ -43,6 +43,13 @@ void Box::set_value(const QString& v) {
   edited_ = false;
 }
 
+void Box::resume(const QString& typed, int caret) {
+  setText(typed);
+  setCursorPosition(caret);
+  fresh_ = false;
+  edited_ = true;
+}
+
 void Box::commit_composition() {
   if (preedit_.isEmpty()) return;
   QString pending = preedit_;
@@ -127,9 +134,23 @@ void Box::erase_back() {
   fresh_ = false;
 }
 
+bool Box::event(QEvent* e) {
+  // Tab would move the focus before keyPressEvent sees it; the box's owner decides where it goes.
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+      keyPressEvent(k);
+      if (!k->isAccepted()) focusNextPrevChild(k->key() == Qt::Key_Tab);
+      return true;
+    }
+  }
+  return QLineEdit::event(e);
+}
+
 void Box::keyPressEvent(QKeyEvent* e) {
   Key k = key_of(*e);
-  bool typing = !e->text().isEmpty() && e->text()[0].isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  bool typing = !e->text().isEmpty() && e->text()[0].isPrint() &&
+                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (k != Key::other || (e->modifiers() & Qt::ControlModifier)) {
     if (k == Key::enter || k == Key::tab || k == Key::backtab) commit_composition();
     e->ignore();
@@ -154,7 +175,9 @@ void Box::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
     return;
   }
-  bool ok = mask_.number() ? type_number(e->text()) : mask_.empty() ? type_text(e->text()) : type_masked(e->text());
+  bool ok = mask_.number()  ? type_number(e->text())
+            : mask_.empty() ? type_text(e->text())
+                            : type_masked(e->text());
   if (!ok) {
     QApplication::beep();
     return;

@@ -26,6 +26,8 @@ class Box : public QLineEdit {
   void set_value(const QString& value);
   /// Commits a syllable that is still being composed.
   void commit_composition();
+  /// Puts back text that was being typed in a box that was rebuilt.
+  void resume(const QString& typed, int caret);
   /// True when the operator typed since the value was last set.
   bool edited() const { return edited_; }
 
@@ -35,6 +37,7 @@ class Box : public QLineEdit {
   void key(QKeyEvent* event);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;

@@ -7,7 +7,9 @@ namespace forms {
 
 QString error_text(const text::Failure& f, const std::string& handler, const QString& program) {
   QString place = QString::fromUtf8(f.where().file_name()).section('/', -2);
-  return QString("이 상  번 호: %1\n이 상  내 용: %2\n발 생  라 인: %3\n행   번   호: %4\n프로그램이름: %5\n\n계속 하시겠습니까?")
+  return QString(
+             "이 상  번 호: %1\n이 상  내 용: %2\n발 생  라 인: %3\n행   번   호: %4\n프로그램이름: "
+             "%5\n\n계속 하시겠습니까?")
       .arg(f.number())
       .arg(QString::fromUtf8(f.what()))
       .arg(QString::fromUtf8(handler.c_str()).trimmed() + " (" + place + ")")

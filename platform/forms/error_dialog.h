@@ -18,7 +18,7 @@ namespace forms {
 QString error_text(const text::Failure& failure, const std::string& handler, const QString& program);
 
 /// Shows the dialog; "예" returns, "아니오" calls `quit`, which ends the program at once.
-void show_error(QWidget* parent, const text::Failure& failure, const std::string& handler, const QString& program,
-                const std::function<void()>& quit);
+void show_error(QWidget* parent, const text::Failure& failure, const std::string& handler,
+                const QString& program, const std::function<void()>& quit);
 
 }  // namespace forms

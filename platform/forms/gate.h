@@ -24,7 +24,8 @@ class Gate {
   explicit Gate(ErrorHandler on_error) : on_error_(std::move(on_error)) {}
 
   /// Runs a user's handler now (the user acts only where a window lets them).
-  void run(const std::function<void()>& handler, std::source_location where = std::source_location::current());
+  void run(const std::function<void()>& handler,
+           std::source_location where = std::source_location::current());
   /// Runs an event's handler now, or after the running handler when one is busy.
   void post(std::function<void()> handler, std::source_location where = std::source_location::current());
 

@@ -14,7 +14,9 @@
 namespace forms {
 namespace {
 
-bool window_reason(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
+bool window_reason(Qt::FocusReason r) {
+  return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
 
 bool is_number(store::Type t) {
   return t == store::Type::number || t == store::Type::floating || t == store::Type::integer ||
@@ -23,7 +25,8 @@ bool is_number(store::Type t) {
 
 }  // namespace
 
-Grid::Grid(Gate& gate, QWidget* parent) : QTableView(parent), gate_(gate), model_(std::make_unique<GridModel>(*this)) {
+Grid::Grid(Gate& gate, QWidget* parent)
+    : QTableView(parent), gate_(gate), model_(std::make_unique<GridModel>(*this)) {
   setModel(model_.get());
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -198,8 +201,8 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   close_cell();
   open_cell(current);
   viewport()->update();
-  if (focused && cell_) cell_->setFocus(Qt::OtherFocusReason);
-  if (focused) enter_current();
+  if (focused && cell_) cell_->setFocus(Qt::OtherFocusReason);  // enters the cell
+  if (focused && !entered_) enter_current();
   last_key_ = Key::other;
 }
 
@@ -239,10 +242,7 @@ void Grid::refresh() {
   QSignalBlocker quiet(selectionModel());  // a refresh is no move of the cursor
   setCurrentIndex(target);
   open_cell(target);
-  if (row && edited) {
-    cell_->setText(typed);
-    cell_->setCursorPosition(caret);
-  }
+  if (row && edited) cell_->resume(typed, caret);
   if (focused) cell_->setFocus(Qt::OtherFocusReason);
   if (!row && entered_) {
     entered_.reset();
@@ -290,7 +290,8 @@ void Grid::key_in_cell(QKeyEvent* e) {
       return;
     }
   }
-  bool at_edge = cell_ && (k == Key::left ? cell_->cursorPosition() == 0 : cell_->cursorPosition() >= cell_->text().size());
+  bool at_edge = cell_ && (k == Key::left ? cell_->cursorPosition() == 0
+                                          : cell_->cursorPosition() >= cell_->text().size());
   bool moves = k == Key::enter || k == Key::tab || k == Key::backtab || k == Key::up || k == Key::down ||
                ((k == Key::left || k == Key::right) && (at_edge || !cell_->edited()));
   if (!moves) return;
@@ -316,7 +317,9 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
       bool inside = to && (to == this || isAncestorOf(to));
       if (!window_reason(reason) && !inside) {
         store_cell();
-        leave_current(reason == Qt::TabFocusReason ? Key::tab : reason == Qt::BacktabFocusReason ? Key::backtab : Key::other);
+        leave_current(reason == Qt::TabFocusReason       ? Key::tab
+                      : reason == Qt::BacktabFocusReason ? Key::backtab
+                                                         : Key::other);
       }
       break;
     }

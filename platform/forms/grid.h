@@ -114,7 +114,7 @@ class Grid : public QTableView {
   std::vector<Column> columns_;
   RowColours colours_;
   bool marks_shown_ = false;
-  forms::Box* cell_ = nullptr;               ///< the box over the current cell
+  forms::Box* cell_ = nullptr;        ///< the box over the current cell
   QPersistentModelIndex cell_index_;  ///< where it stands
   struct Entered {
     store::RecNo recno;

@@ -23,6 +23,8 @@ void ResultSource::write(store::RecNo recno, int column, const store::Value& val
   result_.rows().at(recno - 1).set_value(column, value);
 }
 
-void ResultSource::set_deleted(store::RecNo recno, bool deleted) { result_.rows().at(recno - 1).set_deleted(deleted); }
+void ResultSource::set_deleted(store::RecNo recno, bool deleted) {
+  result_.rows().at(recno - 1).set_deleted(deleted);
+}
 
 }  // namespace forms

@@ -43,7 +43,8 @@ std::optional<std::string> Mask::format_number(std::string_view typed) const {
   std::string s = d->to_string(decimals_);
   std::string_view digits = s;
   if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
-  auto whole = static_cast<int>(digits.find('.') == std::string_view::npos ? digits.size() : digits.find('.'));
+  auto whole =
+      static_cast<int>(digits.find('.') == std::string_view::npos ? digits.size() : digits.find('.'));
   if (whole_ >= 0 && whole > std::max(whole_, 1)) return std::nullopt;
   return s;
 }

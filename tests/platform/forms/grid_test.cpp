@@ -1,0 +1,180 @@
+// The grid as the operator meets it: typing, Enter, focus that other windows take and give
+// back, composed Hangul, and refreshes while typing. Runs on a real X display.
+#include "platform/forms/grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/forms/box.h"
+#include "platform/forms/gate.h"
+#include "platform/forms/message_box.h"
+#include "platform/text/failure.h"
+#include "tests/support/temp_dir.h"
+
+using namespace forms;
+using store::Field;
+using text::Decimal;
+
+namespace {
+
+const Field<int> CODE{"CODE"};
+const Field<std::string> SAHO{"SAHO"};
+const Field<Decimal> YE{"YE"};
+
+/// Presses the default button of the next message box that opens.
+void answer_next_box() {
+  QTimer::singleShot(150, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->defaultButton()->click();
+  });
+}
+
+class GridTest : public testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  store::Workspace ws;
+  Gate gate{[](const text::Failure& f, const std::string&) { ADD_FAILURE() << f.what(); }};
+  std::unique_ptr<CursorSource> source;  // outlives the window that shows it
+  QWidget window;
+  Grid* grid = nullptr;
+  QLineEdit* other = nullptr;
+  std::vector<std::string> events;
+
+  void SetUp() override {
+    auto p = dir / "YE.DBF";
+    ASSERT_TRUE(store::Table::create(p, {{"CODE", store::Type::number, 2, 0},
+                                         {"SAHO", store::Type::text, 30, 0},
+                                         {"YE", store::Type::number, 7, 2}}));
+    auto t = store::Table::open(p);
+    for (int i = 1; i <= 3; ++i) t->append([&](store::Row& r) { r[CODE] = i; });
+    source = std::make_unique<CursorSource>(ws.open(10, p, "CHUL_YEJUNG"));
+    auto* layout = new QVBoxLayout(&window);
+    grid = new Grid(gate);
+    other = new QLineEdit;
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    std::vector<Column> columns;
+    for (auto [caption, field, mask] :
+         {std::tuple{"No", "CODE", "99"}, {"거 래 처", "SAHO", ""}, {"예정량", "YE", "9999.99"}}) {
+      Column c{.caption = caption, .field = field, .mask = mask, .width = 120};
+      std::string name = field;
+      c.on_enter = [this, name] { events.push_back("enter " + name); };
+      c.on_leave = [this, name](Key) { events.push_back("leave " + name); };
+      columns.push_back(std::move(c));
+    }
+    columns[0].editable = false;
+    grid->set_columns(std::move(columns));
+    grid->set_source(source.get());
+    window.resize(500, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->go(1, 0);
+    QApplication::processEvents();
+    events.clear();
+  }
+  store::Row row(store::RecNo n) { return ws.at(10).table().read(n); }
+  QWidget* focused() { return QApplication::focusWidget(); }
+};
+
+TEST_F(GridTest, TypingReplacesTheCellAndEnterStoresAndMovesOn) {
+  grid->go(1, 2);
+  QTest::keyClicks(focused(), "6.5");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(row(1).get(YE), Decimal::from_text("6.50"));
+  EXPECT_EQ(grid->current_recno(), 2u) << "Enter on the last column goes to the next row";
+  EXPECT_EQ(grid->shown(source->rows()[0], 2).toStdString(), "6.50");
+  QTest::keyClicks(focused(), "12");  // the No cell is read-only
+  EXPECT_EQ(row(2).get(CODE), 2);
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QInputMethodEvent typed;  // Hangul arrives from the input method, not as key presses
+  typed.setCommitString("한국건설");
+  QApplication::sendEvent(focused(), &typed);
+  QTest::keyClick(focused(), Qt::Key_Up);
+  EXPECT_EQ(row(2).get(SAHO), "한국건설");
+  EXPECT_EQ(grid->current_recno(), 1u);
+}
+
+TEST_F(GridTest, ANumberTooWideIsRefusedWhereItIsTyped) {
+  grid->go(1, 2);
+  QTest::keyClicks(focused(), "123456.789");
+  EXPECT_EQ(grid->cell_text().toStdString(), "1234.78") << "digits beyond the places are refused";
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(row(1).get(YE), Decimal::from_text("1234.78"));
+}
+
+TEST_F(GridTest, AMessageBoxOrAnotherWindowFiresNoLeave) {
+  grid->column(1).on_enter = [this] {
+    events.push_back("enter SAHO");
+    answer_next_box();
+    tell_ok(&window, "거래처를 고르세요", "확인", host::Icon::none);
+  };
+  grid->go(1, 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"leave CODE", "enter SAHO"}));
+
+  events.clear();
+  QWidget picker;  // a picker stands open over the form, then closes
+  picker.setWindowTitle("거래처");
+  auto* search = new QLineEdit(&picker);
+  picker.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+  search->setFocus();
+  QTest::keyClicks(search, "12");
+  picker.close();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QApplication::processEvents();
+  EXPECT_TRUE(events.empty()) << events.front();
+  EXPECT_TRUE(grid->isAncestorOf(focused())) << "the keyboard comes back to the cell";
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  EXPECT_EQ(events, (std::vector<std::string>{"leave SAHO", "enter YE"}));
+}
+
+TEST_F(GridTest, AComposedSyllableIsKeptOnEnterAndOnAClickElsewhere) {
+  auto compose = [this](const QString& done, const QString& composing) {
+    QInputMethodEvent commit;
+    commit.setCommitString(done);
+    QApplication::sendEvent(focused(), &commit);
+    QInputMethodEvent pre(composing, {});
+    QApplication::sendEvent(focused(), &pre);
+  };
+  grid->go(1, 1);
+  compose("대한", "건");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(row(1).get(SAHO), "대한건");
+
+  grid->go(2, 1);
+  compose("삼성", "물");
+  QTest::mouseClick(other, Qt::LeftButton);
+  EXPECT_EQ(row(2).get(SAHO), "삼성물");
+  EXPECT_EQ(events.back(), "leave SAHO");
+}
+
+TEST_F(GridTest, ARefreshKeepsWhatIsBeingTypedAndTheCursor) {
+  grid->go(2, 2);
+  QTest::keyClicks(focused(), "3.2");
+  ws.at(10).table().update(1, [](store::Row& r) { r[SAHO] = "다른 PC에서"; });
+  ws.at(10).table().append([](store::Row& r) { r[CODE] = 4; });
+  events.clear();
+  grid->refresh();
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(grid->current_recno(), 2u);
+  EXPECT_EQ(grid->cell_text().toStdString(), "3.2");
+  EXPECT_EQ(grid->shown(source->rows()[0], 1).toStdString(), "다른 PC에서");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(row(2).get(YE), Decimal::from_text("3.20"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
