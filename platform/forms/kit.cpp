@@ -1,0 +1,76 @@
+#include "platform/forms/kit.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "platform/forms/error_dialog.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message_box.h"
+
+namespace forms {
+
+QWidget* active_window() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (!w) w = QApplication::activeWindow();
+  return w;
+}
+
+bool WindowOperator::ask(const std::string& text, const std::string& title, host::Icon icon) {
+  return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
+}
+
+void WindowOperator::tell(const std::string& text, const std::string& title, host::Icon icon) {
+  tell_ok(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
+}
+
+host::Choice WindowOperator::choose(const std::string& text, const std::string& title) {
+  return ask_abort_retry_ignore(active_window(), QString::fromStdString(text), QString::fromStdString(title));
+}
+
+void WindowOperator::message_line(const std::string& text) {
+  if (kit_.message_line) kit_.message_line(QString::fromStdString(text));
+}
+
+void WindowOperator::pause(double seconds) {
+  // The screen keeps painting; keys and clicks wait, and so do port and timer events, which the
+  // gate holds back while the pausing handler runs.
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+Kit::Kit(QString program, std::function<void()> quit)
+    : program_(std::move(program)),
+      quit_(std::move(quit)),
+      gate_([this](const text::Failure& f, const std::string& handler) {
+        show_error(active_window(), f, handler, program_, quit_);
+      }),
+      operator_(*this) {
+  qApp->installEventFilter(this);
+}
+
+Kit::~Kit() { qApp->removeEventFilter(this); }
+
+bool Kit::eventFilter(QObject* watched, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+      break;
+    default:
+      return false;
+  }
+  auto* w = qobject_cast<QWidget*>(watched);
+  for (; w; w = w->parentWidget())
+    if (auto* f = qobject_cast<Form*>(w); f && !f->input_enabled()) return true;  // a disabled form takes nothing
+  return false;
+}
+
+}  // namespace forms

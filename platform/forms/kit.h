@@ -1,0 +1,58 @@
+// What every form of a program shares: the handler gate, the operator's boxes, the program's name
+// for the error dialog, and the guard that keeps input from disabled forms.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/forms/gate.h"
+#include "platform/host/operator.h"
+
+class QWidget;
+
+namespace forms {
+
+class Kit;
+
+/// The operator through message boxes over the active window.
+class WindowOperator : public host::Operator {
+ public:
+  explicit WindowOperator(Kit& kit) : kit_(kit) {}
+  bool ask(const std::string& text, const std::string& title, host::Icon icon) override;
+  void tell(const std::string& text, const std::string& title, host::Icon icon) override;
+  host::Choice choose(const std::string& text, const std::string& title) override;
+  void message_line(const std::string& text) override;
+  void pause(double seconds) override;
+
+ private:
+  Kit& kit_;
+};
+
+class Kit : public QObject {
+ public:
+  /// `quit` ends the program at once when the operator answers "아니오" in the error dialog.
+  Kit(QString program, std::function<void()> quit);
+  ~Kit() override;
+
+  Gate& gate() { return gate_; }
+  host::Operator& op() { return operator_; }
+  const QString& program() const { return program_; }
+  /// Where message_line() writes; the main form sets it.
+  std::function<void(const QString&)> message_line;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QString program_;
+  std::function<void()> quit_;
+  Gate gate_;
+  WindowOperator operator_;
+};
+
+/// The window that message boxes should stand over.
+QWidget* active_window();
+
+}  // namespace forms
