@@ -72,7 +72,17 @@ bool Table::create_from(const fs::path& model, const fs::path& target,
                         const std::function<void(std::vector<Row>&, const Row&)>& fill) {
   if (fs::exists(target)) return false;
   File f(model, false);
-  DbfHeader h = read_header(f);
+  return place_built(read_header(f), target, fill);
+}
+
+bool Table::create_with_rows(const fs::path& target, const std::vector<FieldSpec>& fields,
+                             const std::function<void(std::vector<Row>&, const Row&)>& fill) {
+  if (fs::exists(target)) return false;
+  return place_built(DbfHeader::build(fields, target.string()), target, fill);
+}
+
+bool Table::place_built(const DbfHeader& h, const fs::path& target,
+                        const std::function<void(std::vector<Row>&, const Row&)>& fill) {
   auto schema = std::make_shared<const Schema>(std::vector<FieldDef>(h.schema->fields()), target.string());
   std::vector<Row> rows;
   if (fill) fill(rows, Row(schema));

@@ -37,6 +37,10 @@ class Table {
   /// complete beside its place, and moves it in only when no file is there. The model is only read.
   static bool create_from(const std::filesystem::path& model, const std::filesystem::path& target,
                           const std::function<void(std::vector<Row>&, const Row& blank)>& fill = {});
+  /// As create_from, with `fields` in place of a model: a table built whole with its rows, moved in
+  /// only when no file is there. Returns false, touching nothing, when one exists.
+  static bool create_with_rows(const std::filesystem::path& target, const std::vector<FieldSpec>& fields,
+                               const std::function<void(std::vector<Row>&, const Row& blank)>& fill);
 
   ~Table();
   Table(const Table&) = delete;
@@ -78,6 +82,8 @@ class Table {
   void require_exclusive(const char* what) const;
   void rebuild(const std::vector<Row>& keep);
   Row adopt(const Row& other) const;
+  static bool place_built(const DbfHeader& model, const std::filesystem::path& target,
+                          const std::function<void(std::vector<Row>&, const Row&)>& fill);
 
   File file_;
   DbfHeader header_;

@@ -189,4 +189,23 @@ TEST(TableFiles, CreateFromModelNeverReplacesAnExistingFile) {
   EXPECT_EQ(day->read(1)[CODE], 1);
 }
 
+TEST(TableFiles, CreateWithRowsPlacesAWholeTableOnlyOnce) {
+  testing_support::TempDir dir;
+  auto fill = [](const std::string& who) {
+    return [who](std::vector<Row>& rows, const Row& blank) {
+      for (int i = 1; i <= 2; ++i) {
+        rows.push_back(blank);
+        rows.back()[CODE] = i;
+        rows.back()[WHO] = who;
+      }
+    };
+  };
+  ASSERT_TRUE(Table::create_with_rows(dir / "GER.DBF", order_fields(), fill("김철수")));
+  EXPECT_FALSE(Table::create_with_rows(dir / "GER.DBF", order_fields(), fill("박영희")));
+  auto lines = testing_support::dbf_dump((dir / "GER.DBF").string());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_THAT(lines[2], HasSubstr(R"("CODE": 2)"));
+  EXPECT_THAT(lines[2], HasSubstr(R"("출하자": "김철수")"));
+}
+
 }  // namespace

@@ -1,0 +1,18 @@
+// The plant digit BNO of queue slots and tickets: "1" plant 1, "2" plant 2, "3" and "4" the same
+// plants with mortar added. The plant is always taken from the parity, so a blank or any even
+// digit counts for plant 2.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace model {
+
+/// 1 or 2.
+int plant_of(std::string_view bno);
+/// "3" or "4": a load with mortar added.
+bool with_mortar(std::string_view bno);
+/// The digit of the other plant, keeping the mortar: 1↔2, 3↔4; anything else unchanged.
+std::string other_plant(std::string_view bno);
+
+}  // namespace model
