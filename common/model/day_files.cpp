@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 
+#include "common/model/wator.h"
 #include "common/model/yejung.h"
 #include "platform/store/table.h"
 
@@ -32,8 +33,11 @@ bool make(const fs::path& work, DayFile k, text::Date day, bool first_row) {
       rows.back()[yejung::CODE] = 1;
     };
   bool made = store::Table::create_from(template_path(work, k), day_file_path(work, k, day), fill);
-  // A new water-trip file gets its structural index (wator::tags()) here, once the store writes
-  // CDX files.
+  if (made && k == DayFile::water_trips) {
+    auto table = store::Table::open(day_file_path(work, k, day));
+    table->set_tags(wator::tags());
+    table->write_index();
+  }
   return made;
 }
 

@@ -2,14 +2,10 @@
 // Orders are always computed from the rows; the index files are only for other programs.
 #pragma once
 
-#include <string_view>
-#include <vector>
+#include "platform/store/structural_index.h"
 
 namespace model {
 
-struct IndexTag {
-  std::string_view tag;  ///< "T_CODE"
-  std::string_view key;  ///< the field it orders by
-};
+using IndexTag = store::TagSpec;
 
 }  // namespace model

@@ -8,10 +8,14 @@
 
 namespace forms {
 namespace {
-bool window_reason(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
+bool window_reason(Qt::FocusReason r) {
+  return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
 }  // namespace
 
-Form::Form(Kit& kit, const QString& name, QWidget* parent) : QWidget(parent), kit_(kit) { setObjectName(name); }
+Form::Form(Kit& kit, const QString& name, QWidget* parent) : QWidget(parent), kit_(kit) {
+  setObjectName(name);
+}
 
 Form::~Form() {
   if (owner_) owner_->set_input_enabled(true);

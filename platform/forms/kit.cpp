@@ -69,7 +69,8 @@ bool Kit::eventFilter(QObject* watched, QEvent* e) {
   }
   auto* w = qobject_cast<QWidget*>(watched);
   for (; w; w = w->parentWidget())
-    if (auto* f = qobject_cast<Form*>(w); f && !f->input_enabled()) return true;  // a disabled form takes nothing
+    if (auto* f = qobject_cast<Form*>(w); f && !f->input_enabled())
+      return true;  // a disabled form takes nothing
   return false;
 }
 

@@ -13,7 +13,8 @@ void show_passing(QWidget* over, const QString& text, double seconds) {
   delete old;
   auto* label = new QLabel(text, window);
   label->setObjectName("passing");
-  label->setStyleSheet("QLabel { background: #fff8d0; color: #202020; border: 1px solid #a08000; padding: 6px 10px; }");
+  label->setStyleSheet(
+      "QLabel { background: #fff8d0; color: #202020; border: 1px solid #a08000; padding: 6px 10px; }");
   label->adjustSize();
   label->move(window->width() - label->width() - 12, 12);
   label->show();

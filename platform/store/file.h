@@ -27,6 +27,7 @@ class Io {
 namespace lock_at {
 inline constexpr off_t open_mode = off_t{1} << 40;  ///< shared openers read-lock it, exclusive write-locks
 inline constexpr off_t header = open_mode + 1;      ///< appends and structure changes
+inline constexpr off_t index = open_mode - 1;       ///< one rewrite of the structural index at a time
 inline constexpr off_t record(std::uint32_t n) { return header + n; }
 }  // namespace lock_at
 

@@ -5,9 +5,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <string>
 
 #include "platform/text/failure.h"
@@ -53,9 +53,9 @@ void write_built(const fs::path& built, std::string_view bytes) {
 }  // namespace
 
 fs::path beside(const fs::path& target) {
-  static std::atomic<unsigned> serial{0};  // only makes names unique within the process
+  std::random_device random;  // a fresh name each call, without a counter kept anywhere
   return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                 std::to_string(serial++) + ".new");
+                                 std::to_string(random()) + ".new");
 }
 
 bool move_in(const fs::path& built, const fs::path& target, bool replace) {

@@ -171,20 +171,35 @@ RecNo Table::append(const std::function<void(Row&)>& fill) {
 RecNo Table::append(const Row& given) {
   Row row = adopt(given);
   if (row.schema().record_length() != header_.record_length) row = Row(header_.schema, row.bytes(), 0, memo_);
-  LockGuard guard(file_, lock_at::header, 1, true);
-  RecNo n = count() + 1;
-  write_memos(row);
-  file_.write(offset_of(n), row.bytes() + end_of_file);
-  file_.write(1, header_.count_bytes(n));
+  RecNo n;
+  {
+    LockGuard guard(file_, lock_at::header, 1, true);
+    n = count() + 1;
+    write_memos(row);
+    file_.write(offset_of(n), row.bytes() + end_of_file);
+    file_.write(1, header_.count_bytes(n));
+  }
+  refresh_index();
   return n;
 }
 
 void Table::update(RecNo n, const std::function<void(Row&)>& change) {
-  LockGuard guard(file_, lock_at::record(n), 1, true);
-  Row row = read(n);
-  change(row);
-  write_memos(row);
-  write_record(row, n);
+  {
+    LockGuard guard(file_, lock_at::record(n), 1, true);
+    Row row = read(n);
+    change(row);
+    write_memos(row);
+    write_record(row, n);
+  }
+  refresh_index();
+}
+
+void Table::refresh_index() const {
+  if (tags_.empty()) return;
+  // One rewrite at a time, each from a snapshot taken after the write it follows: the last file
+  // moved in holds every write.
+  LockGuard guard(file_, lock_at::index, 1, true);
+  write_structural_index(*this, tags_);
 }
 
 void Table::set_deleted(RecNo n, bool deleted) {
@@ -208,7 +223,10 @@ void Table::rebuild(const std::vector<Row>& keep) {
     throw Failure(Fault::file_in_use, "다른 프로그램이 사용 중인 테이블입니다: " + path().string());
   header_ = read_header(fresh);
   file_ = std::move(fresh);
+  refresh_index();
 }
+
+void Table::set_tags(std::vector<TagSpec> tags) { tags_ = std::move(tags); }
 
 void Table::zap() {
   require_exclusive("비울");

@@ -16,6 +16,7 @@
 #include "platform/store/dbf_header.h"
 #include "platform/store/file.h"
 #include "platform/store/row.h"
+#include "platform/store/structural_index.h"
 
 namespace store {
 
@@ -73,6 +74,12 @@ class Table {
   /// Writes a copy of the table (and memo file) as `target`, replacing it whole.
   void copy_to(const std::filesystem::path& target) const;
 
+  /// The orders that other programs read from the table's structural index file. Once set,
+  /// every change rewrites that file.
+  void set_tags(std::vector<TagSpec> tags);
+  /// Writes the structural index file now.
+  void write_index() const { refresh_index(); }
+
  private:
   Table(File file, DbfHeader header, Mode mode, std::shared_ptr<const MemoFile> memo,
         std::filesystem::path memo_path);
@@ -82,6 +89,7 @@ class Table {
   void require_exclusive(const char* what) const;
   void rebuild(const std::vector<Row>& keep);
   Row adopt(const Row& other) const;
+  void refresh_index() const;
   static bool place_built(const DbfHeader& model, const std::filesystem::path& target,
                           const std::function<void(std::vector<Row>&, const Row&)>& fill);
 
@@ -90,6 +98,7 @@ class Table {
   Mode mode_;
   std::shared_ptr<const MemoFile> memo_;
   std::filesystem::path memo_path_;
+  std::vector<TagSpec> tags_;
 };
 
 }  // namespace store

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "common/model/config.h"
 #include "common/model/day_files.h"
@@ -127,6 +128,22 @@ TEST_F(SamplePlant, HoldsTheMastersTodaysOrdersAndFortyVariedDays) {
   ASSERT_TRUE(today);
   EXPECT_EQ(rows(model::day_file_path(st, model::DayFile::schedule, *today)), 12u);
   EXPECT_FALSE(fs::exists(model::day_file_path(st, model::DayFile::tickets, *today)));
+}
+
+TEST_F(SamplePlant, MastersAndWaterTripsCarryTheirIndexFiles) {
+  // Customers by name, as another program reads the structural index.
+  auto dump = testing_support::run(
+      {"/usr/bin/index_dump", "--type=char", "--tag=T_SAHO", (station(dir()) / "MADBF/GER.CDX").string()});
+  ASSERT_EQ(dump.status, 0);
+  std::vector<std::string> keys;
+  std::istringstream lines(dump.out);
+  for (std::string line; std::getline(lines, line);) keys.push_back(line.substr(0, line.rfind(' ')));
+  EXPECT_EQ(keys.size(), rows(station(dir()) / "MADBF/GER.DBF"));
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+  for (const auto& day : fs::directory_iterator(station(dir()) / "WADBF")) {
+    if (day.path().extension() != ".DBF" || day.path().stem() == "IM_WATOR") continue;
+    EXPECT_TRUE(fs::exists(fs::path(day.path()).replace_extension(".CDX"))) << day.path();
+  }
 }
 
 TEST_F(SamplePlant, IsTheSameEachTime) {

@@ -58,8 +58,10 @@ Fill empty_slots() {
 }
 
 void place(const fs::path& work, const TableFile& t) {
-  store::Table::create_with_rows(work / t.path, t.fields, t.fill);
-  // A new table's structural index (t.tags) is written here once the store writes CDX files.
+  if (!store::Table::create_with_rows(work / t.path, t.fields, t.fill) || t.tags.empty()) return;
+  auto table = store::Table::open(work / t.path);
+  table->set_tags(t.tags);
+  table->write_index();
 }
 
 void settings(store::Row& r, Role role) {

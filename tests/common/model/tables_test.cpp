@@ -89,8 +89,8 @@ TEST(Tables, EveryTagOrdersByAFieldOfItsTable) {
   for (const auto& [name, t] : tables) {
     ASSERT_FALSE(t.second.empty()) << name;
     for (const auto& tag : t.second) {
-      EXPECT_TRUE(tag.tag.starts_with("T_")) << name;
-      EXPECT_TRUE(find(t.first, tag.key)) << name << " " << tag.tag;
+      EXPECT_TRUE(tag.name.starts_with("T_")) << name;
+      EXPECT_TRUE(find(t.first, tag.field)) << name << " " << tag.name;
     }
   }
 }

@@ -1,0 +1,43 @@
+#include "platform/store/structural_index.h"
+
+#include "platform/store/index_file.h"
+#include "platform/store/order.h"
+#include "platform/store/table.h"
+
+namespace store {
+namespace fs = std::filesystem;
+
+fs::path structural_index_path(const fs::path& table) {
+  std::string ext = table.extension().string();
+  bool lower = ext.size() > 1 && std::islower(static_cast<unsigned char>(ext[1]));
+  fs::path p = table;
+  return p.replace_extension(lower ? ".cdx" : ".CDX");
+}
+
+void write_structural_index(const Table& table, const std::vector<TagSpec>& tags) {
+  std::vector<Row> rows = table.rows();
+  const Schema& schema = *table.schema();
+  std::vector<IndexTag> out;
+  for (const auto& spec : tags) {
+    const FieldDef& f = schema.fields()[schema.column(spec.field, schema.origin())];
+    IndexTag tag{.name = spec.name, .expression = f.name};
+    KeyFn key;
+    if (f.type == Type::date) {
+      key = key::date(f.name);
+      tag.numeric = true;
+      tag.key_length = 8;
+    } else if (f.type == Type::number || f.type == Type::floating || f.type == Type::integer) {
+      key = key::number(f.name);
+      tag.numeric = true;
+      tag.key_length = 8;
+    } else {
+      key = key::text(f.name);
+      tag.key_length = f.length;
+    }
+    tag.entries = Order(rows, key).index_entries();
+    out.push_back(std::move(tag));
+  }
+  write_cdx(structural_index_path(table.path()), out);
+}
+
+}  // namespace store
