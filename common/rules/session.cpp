@@ -1,0 +1,49 @@
+#include "common/rules/session.h"
+
+#include "common/model/baehap.h"
+#include "common/model/carno.h"
+#include "common/model/ger.h"
+#include "common/model/goljae.h"
+#include "common/model/hyun.h"
+#include "common/model/siment.h"
+#include "common/model/wator.h"
+
+namespace common {
+namespace {
+
+/// The orders other programs read from the structural index of an area's table.
+std::vector<store::TagSpec> tags_of(model::Area a) {
+  switch (a) {
+    case model::Area::customers:
+      return ger::tags();
+    case model::Area::sites:
+      return hyun::tags();
+    case model::Area::mixes:
+      return baehap::tags();
+    case model::Area::trucks:
+      return carno::tags();
+    case model::Area::aggregates:
+      return goljae::tags();
+    case model::Area::cements:
+      return siment::tags();
+    case model::Area::water_trips:
+      return wator::tags();
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+Session::Session(model::Role r, std::filesystem::path w)
+    : role(r), work(std::move(w)), site(host::Site::read(work)), drives(site) {}
+
+store::Cursor& Session::open(model::Area area, store::Mode mode) {
+  const auto& info = model::area_info(area);
+  std::string file = std::string(info.folder) + "\\" + model::table_file(area, day);
+  store::Cursor& c = ws.open(static_cast<int>(area), local(file), std::string(alias(area)), mode);
+  c.table().set_tags(tags_of(area));
+  return c;
+}
+
+}  // namespace common

@@ -1,0 +1,37 @@
+#include "common/rules/totals.h"
+
+#include "common/model/chek.h"
+#include "common/model/plant.h"
+#include "common/model/songjang.h"
+#include "common/model/yejung.h"
+
+namespace common {
+
+text::Decimal ScheduleTotals::ship_rate() const {
+  if (scheduled.is_zero()) return text::Decimal{};
+  return text::Decimal::divide(shipped * text::Decimal(100), scheduled, 2);
+}
+
+ScheduleTotals schedule_totals(const std::vector<store::Row>& schedule) {
+  ScheduleTotals t;
+  for (const auto& r : schedule) {
+    t.scheduled += r.get(yejung::YE);
+    t.shipped += r.get(yejung::CH);
+    t.loads += r.get(yejung::NUGE);
+  }
+  return t;
+}
+
+PlantTotals plant_totals(const std::vector<store::Row>& tickets) {
+  PlantTotals t;
+  for (const auto& r : tickets) {
+    if (r.deleted()) continue;
+    int chek = r.get(songjang::CHEK);
+    int plant = model::plant_of(r.get(songjang::BNO)) - 1;
+    if (model::counts_toward_shipped(chek)) t.shipped[plant] += r.get(songjang::LUBE);
+    if (model::counts_as_trip(chek)) ++t.trips[plant];
+  }
+  return t;
+}
+
+}  // namespace common

@@ -1,0 +1,80 @@
+#include "common/screens/program.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <fstream>
+
+#include "common/rules/session.h"
+#include "platform/forms/form.h"
+#include "platform/forms/kit.h"
+#include "platform/forms/message_box.h"
+#include "platform/text/failure.h"
+
+namespace common {
+namespace fs = std::filesystem;
+
+MainWindow::MainWindow() {
+  setObjectName("main_window");
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint);
+  resize(1020, 715);
+  setMinimumSize(1020, 715);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (closable_) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
+}
+
+namespace {
+
+/// "아니오" in the error dialog: the program ends at once and the marker stays behind.
+[[noreturn]] void quit_now() { ::_exit(1); }
+
+void read_configuration(Session& s, forms::Kit& kit) {
+  kit.gate().run([&] {
+    auto read = model::read_config(s.work, s.role);
+    s.config = read.config;
+    if (read.record_missing)
+      forms::tell_ok(forms::active_window(), " 환경 화일 열기 실패 ", "", host::Icon::none);
+  });
+}
+
+/// One cycle; returns true when another is to follow.
+bool run_cycle(QApplication& app, const ProgramSpec& spec, const fs::path& work, int& code) {
+  Session session(spec.role, work);
+  forms::Kit kit(spec.program, quit_now);
+  MainWindow window;
+  window.setWindowTitle("기초 자료 정리중");
+  window.show();
+  read_configuration(session, kit);
+  if (!spec.marker.empty()) std::ofstream(work / spec.marker, std::ios::trunc);
+  session.pick.look_code.clear();
+  window.setWindowTitle(spec.running_caption);
+  forms::Form* form = spec.main_form(kit, session, window);
+  if (!form) return false;
+  code = app.exec();
+  window.allow_close();
+  delete form;
+  session.ws.close_all();
+  if (!spec.marker.empty()) fs::remove(work / spec.marker);
+  if (session.pick.look_code.empty() || !spec.maintenance_step) return false;
+  kit.gate().run([&] { spec.maintenance_step(session); });
+  return true;
+}
+
+}  // namespace
+
+int run_program(QApplication& app, const ProgramSpec& spec, const fs::path& work) {
+  int code = 0;
+  while (run_cycle(app, spec, work, code)) {
+  }
+  return code;
+}
+
+}  // namespace common

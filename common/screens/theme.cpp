@@ -1,0 +1,29 @@
+#include "common/screens/theme.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace theme {
+
+void apply(QApplication& app) {
+  QFont font("NanumGothic");
+  font.setPixelSize(12);
+  app.setFont(font);
+  app.setStyle("Fusion");
+  app.setStyleSheet(R"(
+    QWidget { color: #1c2430; }
+    QMainWindow, QWidget#dispo, QWidget#kuvo { background: #e8ecf1; }
+    QGroupBox { border: 1px solid #b4bfcc; border-radius: 3px; margin-top: 8px; padding-top: 4px; }
+    QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; color: #34506e; }
+    QLineEdit { background: #ffffff; border: 1px solid #a7b3c2; padding: 1px 3px; selection-background-color: #3a6ea5; }
+    QLineEdit[readOnly="true"] { background: #f4f6f8; }
+    QPushButton { background: #f7f9fb; border: 1px solid #9aa8b8; border-radius: 3px; padding: 3px 8px; }
+    QPushButton:focus { border: 2px solid #3a6ea5; }
+    QPushButton:pressed { background: #dfe6ee; }
+    QHeaderView::section { background: #d5dde7; border: 0; border-right: 1px solid #b4bfcc; border-bottom: 1px solid #b4bfcc; padding: 2px 3px; }
+    QTableView { gridline-color: #5a6470; }
+  )");
+}
+
+}  // namespace theme
