@@ -39,9 +39,9 @@ class MainWindow : public QMainWindow {
 
 struct ProgramSpec {
   model::Role role;
-  QString program;                 ///< the name the error dialog gives ("dispo")
-  QString running_caption;         ///< "레미콘 출하관리 시스템"
-  std::filesystem::path marker;    ///< file that tells the other PC this program runs; may be empty
+  QString program;               ///< the name the error dialog gives ("dispo")
+  QString running_caption;       ///< "레미콘 출하관리 시스템"
+  std::filesystem::path marker;  ///< file that tells the other PC this program runs; may be empty
   /// Builds the main form; its opening (load step) runs inside.
   std::function<forms::Form*(forms::Kit&, Session&, MainWindow&)> main_form;
   /// After the event loop, when the maintenance editor left a file kind: its file step.

@@ -37,12 +37,12 @@ void Form::open_child(Form* child, Form* owner) {
 void Form::watch(QWidget* control) { control->installEventFilter(this); }
 
 void Form::on_enter(QWidget* control, std::function<void()> handler) {
-  enter_[control] = std::move(handler);
+  enter_[control].push_back(std::move(handler));
   watch(control);
 }
 
 void Form::on_leave(QWidget* control, std::function<void(Key)> handler) {
-  leave_[control] = std::move(handler);
+  leave_[control].push_back(std::move(handler));
   watch(control);
 }
 
@@ -56,14 +56,16 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusIn:
       if (!window_reason(static_cast<QFocusEvent*>(e)->reason())) {
         last_key_ = Key::other;
-        if (auto it = enter_.find(w); it != enter_.end()) kit_.gate().run(it->second);
+        if (auto it = enter_.find(w); it != enter_.end())
+          for (const auto& h : it->second) kit_.gate().run(h);
       }
       break;
     case QEvent::FocusOut:
       if (!window_reason(static_cast<QFocusEvent*>(e)->reason())) {
         Key last = last_key_;
         last_key_ = Key::other;
-        if (auto it = leave_.find(w); it != leave_.end()) kit_.gate().run([&] { it->second(last); });
+        if (auto it = leave_.find(w); it != leave_.end())
+          for (const auto& h : it->second) kit_.gate().run([&] { h(last); });
       }
       break;
     case QEvent::Destroy:

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/forms/keys.h"
 
@@ -31,7 +32,8 @@ class Form : public QWidget {
   /// Opens `child`, disabling `owner` (if any) until the child closes.
   void open_child(Form* child, Form* owner);
 
-  /// Handlers of a control gaining and losing the focus. `last` is the key that moved it.
+  /// Handlers of a control gaining and losing the focus, run in the order they were added.
+  /// `last` is the key that moved it.
   void on_enter(QWidget* control, std::function<void()> handler);
   void on_leave(QWidget* control, std::function<void(Key last)> handler);
 
@@ -50,8 +52,8 @@ class Form : public QWidget {
   bool input_enabled_ = true;
   QPointer<Form> owner_;        ///< the form this one disabled
   QPointer<Form> waiting_for_;  ///< the child this one waits for
-  std::map<QWidget*, std::function<void()>> enter_;
-  std::map<QWidget*, std::function<void(Key)>> leave_;
+  std::map<QWidget*, std::vector<std::function<void()>>> enter_;
+  std::map<QWidget*, std::vector<std::function<void(Key)>>> leave_;
   Key last_key_ = Key::other;
 };
 

@@ -32,6 +32,7 @@ Grid::Grid(Gate& gate, QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setTabKeyNavigation(false);
+  setWordWrap(false);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setFixedWidth(12);
   horizontalHeader()->setSectionsClickable(true);
@@ -162,9 +163,22 @@ void Grid::close_cell() {
   if (had_focus) QTableView::setFocus(Qt::OtherFocusReason);
 }
 
+void Grid::write(store::RecNo recno, std::string_view field, const store::Value& value) {
+  int f = source_->schema().column(field, source_->schema().origin());
+  source_->write(recno, f, value);
+  auto i = source_->index_of(recno);
+  if (!i) return;
+  model_->changed(*i);
+  int c = current_column();
+  if (cell_ && current_recno() == recno && c >= 0 && columns_[c].field.toStdString() == field &&
+      !cell_->edited())
+    cell_->set_value(shown(source_->rows()[*i], c));
+}
+
 void Grid::store_cell() {
   if (!cell_ || !cell_->edited() || !entered_ || !source_) return;
   const Column& col = columns_.at(entered_->column);
+  if (!col.stores) return;
   int f = col.field.isEmpty() ? -1 : source_->schema().find(col.field.toStdString());
   QString v = cell_->value();
   store::RecNo recno = entered_->recno;
@@ -201,6 +215,7 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   close_cell();
   open_cell(current);
   viewport()->update();
+  moved_by_ = last_key_;
   if (focused && cell_) cell_->setFocus(Qt::OtherFocusReason);  // enters the cell
   if (focused && !entered_) enter_current();
   last_key_ = Key::other;

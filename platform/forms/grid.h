@@ -30,6 +30,9 @@ struct Column {
   int width = 80;  ///< pixels
   bool editable = true;
   bool visible = true;
+  /// Whether a typed value is written into the field when the cell is left; a cell whose typing
+  /// only means something to its own handler (a code looked up on Enter) leaves it false.
+  bool stores = true;
   QString tooltip;
   /// The cell gained the cursor.
   std::function<void()> on_enter;
@@ -88,6 +91,11 @@ class Grid : public QTableView {
   void set_cell_text(const QString& text);
   /// Text shown for field `column` of `row`.
   QString shown(const store::Row& row, int column) const;
+  /// Writes `value` into field `field` of record `recno` and repaints its row; the current
+  /// cell's box shows it too when it stands on that field.
+  void write(store::RecNo recno, std::string_view field, const store::Value& value);
+  /// The key that moved the cursor into the current cell (Key::other for a click or code).
+  Key moved_by() const { return moved_by_; }
 
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -122,7 +130,7 @@ class Grid : public QTableView {
   };
   std::optional<Entered> entered_;  ///< the cell whose enter fired and whose leave has not
   Key last_key_ = Key::other;
-  bool moving_ = false;
+  Key moved_by_ = Key::other;
 };
 
 }  // namespace forms

@@ -152,7 +152,7 @@ std::vector<Node> plain_leaves(const std::vector<IndexEntry>& entries, int key_l
 /// Moves the finished file in; pointers are 32-bit offsets, so a larger file cannot be an index.
 void finish(const fs::path& file, const std::string& bytes) {
   if (bytes.size() >= no_node) refuse(file, "파일이 너무 큽니다");
-  replace_file(file, bytes);
+  replace_file(file, bytes, false);
 }
 
 std::string idx_header(const IndexTag& tag, std::uint32_t root, std::size_t file_size) {

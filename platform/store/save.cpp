@@ -36,12 +36,12 @@ void write_all(int fd, const fs::path& p, std::string_view bytes) {
   }
 }
 
-void write_built(const fs::path& built, std::string_view bytes) {
+void write_built(const fs::path& built, std::string_view bytes, bool durable = true) {
   int fd = ::open(built.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) fail_write(built, errno);
   try {
     write_all(fd, built, bytes);
-    if (::fsync(fd) != 0) fail_write(built, errno);
+    if (durable && ::fsync(fd) != 0) fail_write(built, errno);
   } catch (...) {
     ::close(fd);
     ::unlink(built.c_str());
@@ -81,9 +81,9 @@ bool move_in(const fs::path& built, const fs::path& target, bool replace) {
   fail_write(target, err);
 }
 
-void replace_file(const fs::path& target, std::string_view bytes) {
+void replace_file(const fs::path& target, std::string_view bytes, bool durable) {
   fs::path built = beside(target);
-  write_built(built, bytes);
+  write_built(built, bytes, durable);
   move_in(built, target, true);
 }
 

@@ -8,8 +8,9 @@
 namespace store {
 
 /// Writes `bytes` as `target`, replacing any file there. Throws text::Failure (disk_full,
-/// write_failed) and leaves the old file whole when it fails.
-void replace_file(const std::filesystem::path& target, std::string_view bytes);
+/// write_failed) and leaves the old file whole when it fails. Derived files that are rebuilt
+/// after every change (index files) skip the flush to disk with `durable` false.
+void replace_file(const std::filesystem::path& target, std::string_view bytes, bool durable = true);
 
 /// Writes `bytes` as `target` only when no file is there. Returns false, writing nothing,
 /// when one exists (also when another process places it first).

@@ -22,4 +22,11 @@ std::filesystem::path structural_index_path(const std::filesystem::path& table);
 /// Builds the index from the rows as one snapshot (every record, deleted ones too) and moves it in.
 void write_structural_index(const Table& table, const std::vector<TagSpec>& tags);
 
+/// A standalone index file of one order, kept beside a program rather than beside the table.
+struct StandaloneIndex {
+  std::filesystem::path file;
+  TagSpec order;
+};
+void write_standalone_index(const Table& table, const StandaloneIndex& index);
+
 }  // namespace store

@@ -195,11 +195,12 @@ void Table::update(RecNo n, const std::function<void(Row&)>& change) {
 }
 
 void Table::refresh_index() const {
-  if (tags_.empty()) return;
+  if (tags_.empty() && standalone_.empty()) return;
   // One rewrite at a time, each from a snapshot taken after the write it follows: the last file
   // moved in holds every write.
   LockGuard guard(file_, lock_at::index, 1, true);
-  write_structural_index(*this, tags_);
+  if (!tags_.empty()) write_structural_index(*this, tags_);
+  for (const auto& index : standalone_) write_standalone_index(*this, index);
 }
 
 void Table::set_deleted(RecNo n, bool deleted) {
@@ -227,6 +228,8 @@ void Table::rebuild(const std::vector<Row>& keep) {
 }
 
 void Table::set_tags(std::vector<TagSpec> tags) { tags_ = std::move(tags); }
+
+void Table::set_standalone_indexes(std::vector<StandaloneIndex> indexes) { standalone_ = std::move(indexes); }
 
 void Table::zap() {
   require_exclusive("비울");

@@ -77,7 +77,9 @@ class Table {
   /// The orders that other programs read from the table's structural index file. Once set,
   /// every change rewrites that file.
   void set_tags(std::vector<TagSpec> tags);
-  /// Writes the structural index file now.
+  /// Standalone index files that a program keeps of this table; every change rewrites them too.
+  void set_standalone_indexes(std::vector<StandaloneIndex> indexes);
+  /// Writes the index files now.
   void write_index() const { refresh_index(); }
 
  private:
@@ -99,6 +101,7 @@ class Table {
   std::shared_ptr<const MemoFile> memo_;
   std::filesystem::path memo_path_;
   std::vector<TagSpec> tags_;
+  std::vector<StandaloneIndex> standalone_;
 };
 
 }  // namespace store

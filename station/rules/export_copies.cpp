@@ -1,14 +1,16 @@
 #include "station/rules/export_copies.h"
 
+#include <functional>
 #include "common/model/ch_ip.h"
 #include "common/model/yejung.h"
+
 #include "platform/store/result.h"
 
 namespace station {
 namespace {
 
-void save(const std::filesystem::path& file, const Rows& in, const std::function<bool(const store::Row&)>& keep,
-          bool blank_row) {
+void save(const std::filesystem::path& file, const Rows& in,
+          const std::function<bool(const store::Row&)>& keep, bool blank_row) {
   store::Result copy(in.schema);
   for (const auto& r : in.rows)
     if (!keep || keep(r)) copy.add(r);
@@ -20,8 +22,9 @@ void save(const std::filesystem::path& file, const Rows& in, const std::function
 
 bool write_export_copies(const std::filesystem::path& folder, const std::string& stamp, const ExportInput& in,
                          bool blank_row) {
-  auto numbered = [](const store::Row& r) { return r.get(yejung::CODE) != 0; };
-  save(folder / ("ye" + stamp + ".dbf"), in.schedule, blank_row ? nullptr : numbered, blank_row);
+  std::function<bool(const store::Row&)> numbered;
+  if (!blank_row) numbered = [](const store::Row& r) { return r.get(yejung::CODE) != 0; };
+  save(folder / ("ye" + stamp + ".dbf"), in.schedule, numbered, blank_row);
   save(folder / ("so" + stamp + ".dbf"), in.tickets, nullptr, false);
   auto occupied = [](const store::Row& r) { return r.get(ch_ip::CODE) != 0; };
   save(folder / "ch_ip1.dbf", in.queue1, occupied, false);

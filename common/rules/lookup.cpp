@@ -1,0 +1,20 @@
+#include "common/rules/lookup.h"
+
+namespace common {
+
+std::optional<store::Row> first_beginning_with(const store::Cursor& master,
+                                               const store::Field<std::string>& code,
+                                               const std::string& typed) {
+  for (const auto& r : master.rows())
+    if (r.get(code).starts_with(typed)) return r;
+  return std::nullopt;
+}
+
+std::string without_blanks(std::string_view typed) {
+  std::string out;
+  for (char c : typed)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace common

@@ -1,0 +1,47 @@
+// The operator's switches and buttons around the schedule: plants on-line, ticket printing, the
+// batch mode, the input and list buttons, the schedule's modes and reordering, and quitting.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QPushButton;
+class QRadioButton;
+
+namespace forms {
+class Form;
+}
+
+namespace station {
+
+class ControlsPanel : public QWidget {
+ public:
+  explicit ControlsPanel(forms::Form& form, bool two_plants, QWidget* parent = nullptr);
+
+  /// Each button's action; the main form sets them.
+  std::function<void(int plant, bool online)> on_online;
+  std::function<void(bool print)> on_print;
+  std::function<void(int batch)> on_batch;
+  std::function<void(int plant)> on_input;
+  std::function<void()> on_quit, on_corrections, on_arbitrary, on_reports, on_maintenance;
+  std::function<void()> on_water_trucks, on_past_days;
+  std::function<void(bool)> on_editing, on_restoring;
+  std::function<void(int move)> on_reorder;  ///< 0 to the bottom, 1 to the top, 2 completed down
+
+  QPushButton* input_button(int plant) { return input_[plant - 1]; }
+  /// Puts every switch on its start position: both plants off-line, printing, three batches.
+  void reset();
+
+ private:
+  QWidget* plant_switch(int plant);
+  QPushButton* button(const char* name, const char* caption, std::function<void()>* action);
+
+  forms::Form& form_;
+  QRadioButton *online_[2], *offline_[2], *print_on_, *print_off_, *batch1_, *batch3_;
+  QPushButton* input_[2];
+  QCheckBox *editing_, *restoring_;
+};
+
+}  // namespace station

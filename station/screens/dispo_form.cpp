@@ -1,0 +1,250 @@
+#include "station/screens/dispo_form.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/model/day_files.h"
+#include "common/model/yejung.h"
+#include "common/rules/session.h"
+#include "common/screens/pickers.h"
+#include "common/screens/program.h"
+#include "platform/forms/clock_label.h"
+#include "platform/forms/kit.h"
+#include "platform/forms/message_box.h"
+#include "platform/forms/table_window.h"
+#include "platform/host/clock.h"
+#include "station/rules/export_copies.h"
+#include "station/screens/controls_panel.h"
+#include "station/screens/queue_panel.h"
+#include "station/screens/schedule_panel.h"
+#include "station/screens/settings_panel.h"
+#include "station/screens/totals_panel.h"
+#include "station/screens/trucks_panel.h"
+
+namespace station {
+using model::Area;
+
+DispoForm::DispoForm(forms::Kit& kit, common::Session& session, common::MainWindow& window)
+    : forms::Form(kit, "dispo"), session_(session), window_(window) {
+  pickers_ = common::make_pickers(kit, session, *this);
+  load_day();
+  build();
+  wire();
+  window.setCentralWidget(this);
+  set_up();
+}
+
+DispoForm::~DispoForm() = default;
+
+void DispoForm::load_day() {
+  session_.day = host::SystemClock().now().date;
+  struct Step {
+    const char* caption;
+    std::function<void()> work;
+  };
+  auto open = [this](Area a) { return [this, a] { session_.open(a); }; };
+  auto first_record = [this](Area a, store::RecNo& mark) {
+    return [this, a, &mark] {
+      session_.open(a);
+      mark = session_.at(a).recno();
+    };
+  };
+  auto& pick = session_.pick;
+  const Step steps[] = {
+      {"1호기입력 초기화 작업중", open(Area::queue1)},
+      {"2호기입력 초기화 작업중", open(Area::queue2)},
+      {"예정 자료 초기화 작업중",
+       [this] { model::open_day(session_.work, session_.day, model::Role::station); }},
+      {"금일 예정 자료 초기화 작업중",
+       [this] {
+         auto& schedule = session_.open(Area::schedule);
+         std::vector<store::StandaloneIndex> idx;
+         for (auto [file, field] : {std::pair{"A_IDX", "CODE"},
+                                    {"B_IDX", "SCODE"},
+                                    {"C_IDX", "SAHO"},
+                                    {"D_IDX", "BCODE"},
+                                    {"E_IDX", "BHAP"}})
+           idx.push_back({session_.local(std::string("idx\\") + file + ".IDX"), {file, field}});
+         schedule.table().set_standalone_indexes(std::move(idx));
+         schedule.table().write_index();
+       }},
+      {"송장 자료 초기화 작업중", [] {}},
+      {"금일 송장 자료 초기화 작업중", open(Area::tickets)},
+      {"물차 자료 초기화 작업중", [] {}},
+      {"금일 물차 자료 초기화 작업중", open(Area::water_trips)},
+      {"차량 자료 초기화 작업중", first_record(Area::trucks, pick.car_recno)},
+      {"규격 자료 초기화 작업중", first_record(Area::mixes, pick.b_recno)},
+      {"거래처 자료 초기화 작업중", first_record(Area::customers, pick.ger_recno)},
+      {"현장 자료 초기화 작업중", first_record(Area::sites, pick.hyu_recno)},
+      {"기초 자료 초기화 작업중", open(Area::ticket_settings)},
+      {"골재 자료 초기화 작업중", open(Area::aggregates)},
+      {"시멘트 자료 초기화 작업중", open(Area::cements)},
+      {"1호기 송장인쇄 자료 초기화 작업중", open(Area::print_plant1)},
+      {"2호기 송장인쇄 자료 초기화 작업중", open(Area::print_plant2)},
+      {"임의 송장인쇄 자료 초기화 작업중",
+       [this] {
+         session_.open(Area::print_own);
+         std::filesystem::copy_file(session_.local("SEDBF\\IM_SONG.DBF"),
+                                    session_.local("SODBF\\IM_SONG.DBF"),
+                                    std::filesystem::copy_options::overwrite_existing);
+       }},
+  };
+  for (const auto& step : steps) {
+    window_.setWindowTitle(step.caption);
+    kit().gate().run(step.work);  // a failure shows the error dialog; "예" goes on with the next step
+  }
+  window_.setWindowTitle("레미콘 출하관리 시스템");
+}
+
+void DispoForm::build() {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setSpacing(3);
+  bool two = session_.config.two_plants();
+  for (int p = 1; p <= 2; ++p) {
+    queues_[p - 1] = new QueuePanel(kit(), session_, state_, queue_plant(p), this);
+    grid->addWidget(queues_[p - 1], p - 1, 0);
+  }
+  queues_[1]->setVisible(two);
+  trucks_ = new TrucksPanel(kit(), session_, this);
+  grid->addWidget(trucks_, 0, 1, 2, 1);
+  schedule_ = new SchedulePanel(kit(), session_, state_, *this, *pickers_, this);
+  grid->addWidget(schedule_, 2, 0, 1, 2);
+  totals_ = new TotalsPanel(this);
+  grid->addWidget(totals_, 3, 0, 1, 2);
+  settings_ = new SettingsPanel(*this, session_.at(Area::ticket_settings), this);
+  grid->addWidget(settings_, 4, 0, 1, 2);
+  controls_ = new ControlsPanel(*this, two, this);
+  grid->addWidget(controls_, 5, 0, 1, 2);
+  auto* line = new QHBoxLayout;
+  auto* caption = new QLabel("메세지", this);
+  message_ = new QLineEdit(this);
+  message_->setObjectName("Text8");
+  message_->setReadOnly(true);
+  message_->setFocusPolicy(Qt::NoFocus);
+  auto* production = new QLabel("생산 메세지 : ", this);
+  status_ = new QLabel(this);
+  status_->setObjectName("Label27");
+  status_->setMinimumWidth(200);
+  auto* clock = new forms::ClockLabel(clock_, this);
+  clock->setMinimumWidth(150);
+  line->addWidget(caption);
+  line->addWidget(message_, 1);
+  line->addWidget(production);
+  line->addWidget(status_);
+  line->addWidget(clock);
+  grid->addLayout(line, 6, 0, 1, 2);
+  grid->setRowStretch(2, 1);
+  grid->setColumnStretch(0, 1);
+  cover_ = new QPushButton("즐거운 하루의 시작", this);
+  cover_->setObjectName("Command5");
+  cover_->setEnabled(false);
+  cover_->setGeometry(0, 0, 1020, 600);
+  cover_->raise();
+  kit().message_line = [this](const QString& text) { message(text); };
+}
+
+void DispoForm::wire() {
+  auto& c = *controls_;
+  c.on_online = [this](int plant, bool online) {
+    state_.online[plant - 1] = online;
+    if (plant == 1) message(online ? "1호기 전송준비 성공!" : "1호기 ON_LINE OFF!");
+    if (plant == 2 && online) message("2호기 전송준비 성공!");
+  };
+  c.on_print = [this](bool print) { session_.issue.print = print; };
+  c.on_batch = [this](int batch) { state_.batch = batch; };
+  c.on_quit = [this] { quit(); };
+  c.on_editing = [this](bool on) {
+    state_.editing = on;
+    if (on) message("예정 작업이 끝나면 예정작업을 다시눌러 주세요.(체크없어짐)");
+    schedule_->lay_out();
+    schedule_->grid().setFocus();
+    if (!on) message("예정 작업이 끝났습니다.");
+  };
+  c.on_restoring = [this](bool on) {
+    state_.restoring = on;
+    message(on ? "예정 복구 작업이 끝나면 예정복구를 다시눌러 주세요.(체크없어짐)"
+               : "예정 복구 작업이 끝났습니다.");
+    schedule_->set_restoring(on);
+    if (!on) tot_yejung();
+    auto& g = schedule_->grid();
+    if (g.source() && !g.source()->rows().empty())
+      g.go(g.source()->rows().front().recno(), SchedulePanel::no);
+  };
+  settings_->on_maintenance = [this] { open_settings_table(); };
+  settings_->on_batch_box_left = [this] { focus_schedule(SchedulePanel::no); };
+  trucks_->on_title_double_click = [this] {
+    session_.pick.head = common::PickRequest::Mode::manage;
+    session_.pick.isediting = false;
+    pickers_->open(common::Master::trucks);
+  };
+}
+
+void DispoForm::set_up() {
+  for (auto* q : queues_) q->paint_selection();
+  tot_yejung();
+  schedule_->grid().go(schedule_->grid().current_recno(), SchedulePanel::no);
+  kit().op().pause(0.1);
+  cover_->hide();
+  update();
+}
+
+void DispoForm::tot_yejung() {
+  auto& schedule = session_.at(Area::schedule);
+  auto& tickets = session_.at(Area::tickets);
+  auto visible = schedule.rows();
+  ExportInput copies{{schedule.table().schema(), visible},
+                     {tickets.table().schema(), tickets.table().rows()},
+                     {session_.at(Area::queue1).table().schema(), session_.at(Area::queue1).table().rows()},
+                     {session_.at(Area::queue2).table().schema(), session_.at(Area::queue2).table().rows()}};
+  state_.blank_export_row = write_export_copies(session_.local("imsi\\CHUL"), session_.day.stamp(), copies,
+                                                state_.blank_export_row);
+  totals_->show_totals(common::schedule_totals(visible), common::plant_totals(copies.tickets.rows));
+  if (schedule_) {
+    store::RecNo at = schedule_->grid().current_recno();
+    if (at) session_.pick.recpos = at;
+    schedule_->grid().refresh();
+  }
+}
+
+void DispoForm::refresh_schedule() { schedule_->grid().refresh(); }
+
+void DispoForm::focus_schedule(int column) {
+  schedule_->grid().go(schedule_->grid().current_recno(), column);
+}
+
+void DispoForm::message(const QString& text) { message_->setText(text); }
+
+text::Decimal DispoForm::shipped_today() const { return totals_->shipped(); }
+
+void DispoForm::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
+  kit().gate().run([this] { quit(); });
+}
+
+void DispoForm::quit() {
+  if (!kit().op().ask("레미콘 출하 관리 프로그램 1.0\n을 모두 종료하시겠습니까?", "종료 확인",
+                      host::Icon::none))
+    return;
+  session_.pick.look_code.clear();  // the main loop ends instead of starting the maintenance editor
+  state_.online[0] = false;
+  QApplication::exit(0);
+}
+
+void DispoForm::open_settings_table() {
+  auto& etc = session_.ws.open(static_cast<int>(Area::editing), session_.local("MADBF\\etc.dbf"), "etc",
+                               store::Mode::exclusive);
+  forms::open_table_window(kit(), this, etc, "etc", [this] {
+    session_.ws.close(static_cast<int>(Area::editing));
+    kit().gate().run([this] {
+      model::Config fresh = session_.config;  // only the printer mode takes effect before the next start
+      model::read_settings(fresh, session_.local("MADBF\\etc.dbf"));
+      session_.config.prt_use = fresh.prt_use;
+    });
+  });
+}
+
+}  // namespace station

@@ -1,0 +1,77 @@
+// The station's main form `dispo`: the day's schedule, both plants' queues, the trucks of the
+// day, the totals, the switches and the message line, composed of one panel each. Opening it
+// opens the day: its tables in their work areas and the day files created when missing.
+#pragma once
+
+#include <QLabel>
+#include <memory>
+
+#include "common/screens/main_form.h"
+#include "platform/forms/form.h"
+#include "platform/host/clock.h"
+#include "station/rules/station_state.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace common {
+class MainWindow;
+class Pickers;
+class Session;
+}  // namespace common
+
+namespace station {
+
+class ControlsPanel;
+class QueuePanel;
+class SchedulePanel;
+class SettingsPanel;
+class TotalsPanel;
+class TrucksPanel;
+
+class DispoForm : public forms::Form, public common::MainForm {
+ public:
+  DispoForm(forms::Kit& kit, common::Session& session, common::MainWindow& window);
+  ~DispoForm() override;
+
+  // What the shared modules reach.
+  forms::Form& form() override { return *this; }
+  void tot_yejung() override;
+  void refresh_schedule() override;
+  void focus_schedule(int column) override;
+  void message(const QString& text) override;
+  text::Decimal shipped_today() const override;
+
+  SchedulePanel& schedule() { return *schedule_; }
+  QueuePanel& queue(int plant) { return *queues_[plant - 1]; }
+  TrucksPanel& trucks() { return *trucks_; }
+  StationState& state() { return state_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void load_day();
+  void build();
+  void wire();
+  void set_up();
+  void quit();
+  void open_settings_table();
+
+  common::Session& session_;
+  common::MainWindow& window_;
+  StationState state_;
+  host::SystemClock clock_;
+  std::unique_ptr<common::Pickers> pickers_;
+  SchedulePanel* schedule_ = nullptr;
+  QueuePanel* queues_[2] = {nullptr, nullptr};
+  TrucksPanel* trucks_ = nullptr;
+  TotalsPanel* totals_ = nullptr;
+  SettingsPanel* settings_ = nullptr;
+  ControlsPanel* controls_ = nullptr;
+  QLineEdit* message_ = nullptr;  ///< Text8
+  QLabel* status_ = nullptr;      ///< Label27: plant 1's panel states
+  QPushButton* cover_ = nullptr;  ///< Command5
+};
+
+}  // namespace station

@@ -1,0 +1,130 @@
+#include "station/screens/trucks_panel.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <map>
+
+#include "common/model/chek.h"
+#include "common/model/songjang.h"
+#include "common/rules/session.h"
+#include "common/screens/theme.h"
+#include "platform/forms/kit.h"
+
+namespace station {
+namespace {
+
+const store::Field<std::string> CNO{"CNO"};
+const store::Field<std::string> NAME{"NAME"};
+const store::Field<int> TRIPS{"회전수"};
+const store::Field<text::Decimal> SHIPPED{"출하량"};
+
+std::unique_ptr<store::Result> trucks_of(const std::vector<store::Row>& tickets) {
+  auto result =
+      std::make_unique<store::Result>(std::vector<store::FieldSpec>{{"CNO", store::Type::text, 4},
+                                                                    {"NAME", store::Type::text, 20},
+                                                                    {"회전수", store::Type::number, 4},
+                                                                    {"출하량", store::Type::number, 8, 2}});
+  struct Truck {
+    std::string name;
+    int trips = 0;
+    text::Decimal m3;
+  };
+  std::map<std::string, Truck> trucks;  // ordered by truck number
+  for (const auto& t : tickets) {
+    if (t.get(songjang::CHEK) == static_cast<int>(model::Chek::deleted)) continue;
+    Truck& truck = trucks[t.get(songjang::CNO)];
+    truck.name = t.get(songjang::NAME);
+    ++truck.trips;
+    truck.m3 += t.get(songjang::LUBE);
+  }
+  for (const auto& [cno, truck] : trucks) {
+    store::Row& r = result->add();
+    r[CNO] = cno;
+    r[NAME] = truck.name;
+    r[TRIPS] = truck.trips;
+    r[SHIPPED] = truck.m3;
+  }
+  return result;
+}
+
+}  // namespace
+
+TrucksPanel::TrucksPanel(forms::Kit& kit, common::Session& session, QWidget* parent)
+    : QWidget(parent), session_(session) {
+  auto* title = new QLabel("차량별  현황", this);
+  title->setObjectName("trucks_title");
+  title->installEventFilter(this);
+  grid_ = new forms::Grid(kit.gate(), this);
+  grid_->setObjectName("Grid2");
+  grid_->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
+  grid_->verticalHeader()->setDefaultSectionSize(25);
+  grid_->verticalHeader()->hide();
+  std::vector<forms::Column> cols = {
+      {.caption = "코드", .field = "CNO", .mask = "9999", .width = 44, .editable = false},
+      {.caption = "기사명", .field = "NAME", .width = 70, .editable = false},
+      {.caption = "회전수", .field = "회전수", .mask = "999", .width = 46, .editable = false},
+      {.caption = "㎥", .field = "출하량", .mask = "999.99", .width = 54, .editable = false}};
+  cols[0].on_header_click = [this] { order_by(0); };
+  cols[1].on_header_click = [this] { order_by(1); };
+  for (auto& c : cols) c.on_enter = [this] { highlighted_ = grid_->current_recno(); };
+  grid_->set_columns(std::move(cols));
+  grid_->on_empty_double_click = [this] { rebuild({}); };
+  grid_->set_row_colours({.background =
+                              [this](const store::Row& r) {
+                                return r.recno() == highlighted_ ? theme::marked_row : theme::list_row;
+                              },
+                          .text = {}});
+  size_ = new QPushButton("확대", this);
+  size_->setObjectName("Command9");
+  size_->setToolTip("자료를 많이 보이게함");
+  connect(size_, &QPushButton::clicked, this, [this] {
+    bool small = size_->text() == "확대";
+    size_->setText(small ? "축소" : "확대");
+    setMinimumHeight(small ? minimumHeight() + 390 : minimumHeight() - 390);
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+  layout->addWidget(title);
+  layout->addWidget(grid_, 1);
+  layout->addWidget(size_);
+  rebuild({});
+}
+
+TrucksPanel::~TrucksPanel() = default;
+
+void TrucksPanel::rebuild(const std::string& truck) {
+  auto result = trucks_of(session_.at(model::Area::tickets).rows());
+  auto source = std::make_unique<forms::ResultSource>(*result);
+  grid_->set_source(source.get());
+  source_ = std::move(source);
+  result_ = std::move(result);
+  order_column_ = 0;
+  for (const auto& r : result_->rows())
+    if (!truck.empty() && r.get(CNO) == truck) highlighted_ = r.recno();
+}
+
+void TrucksPanel::order_by(int column) {
+  store::RecNo at = grid_->current_recno();
+  std::string truck = at ? result_->rows()[at - 1].get(CNO) : std::string();
+  std::string marked = highlighted_ ? result_->rows()[highlighted_ - 1].get(CNO) : std::string();
+  result_->reorder(store::Order(result_->rows(), store::key::text(column == 0 ? "CNO" : "NAME")));
+  order_column_ = column;
+  highlighted_ = 0;
+  for (const auto& r : result_->rows()) {
+    if (r.get(CNO) == marked) highlighted_ = r.recno();
+    if (r.get(CNO) == truck) at = r.recno();
+  }
+  grid_->refresh();
+  grid_->go(at, column);
+}
+
+bool TrucksPanel::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick && on_title_double_click) on_title_double_click();
+  return QWidget::eventFilter(watched, e);
+}
+
+}  // namespace station

@@ -1,0 +1,47 @@
+// The trucks of the day (Grid2): every truck that carried a load today, its driver, trips and m³.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "platform/forms/grid.h"
+#include "platform/store/result.h"
+
+class QPushButton;
+
+namespace forms {
+class Kit;
+}
+namespace common {
+class Session;
+}
+
+namespace station {
+
+class TrucksPanel : public QWidget {
+ public:
+  TrucksPanel(forms::Kit& kit, common::Session& session, QWidget* parent = nullptr);
+  ~TrucksPanel() override;
+
+  forms::Grid& grid() { return *grid_; }
+  /// Rebuilds the list from the day's tickets and highlights `truck` when it is there.
+  void rebuild(const std::string& truck);
+  /// Double-click on the title: the truck management screen.
+  std::function<void()> on_title_double_click;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void order_by(int column);
+
+  common::Session& session_;
+  forms::Grid* grid_;
+  QPushButton* size_;
+  std::unique_ptr<store::Result> result_;
+  std::unique_ptr<forms::ResultSource> source_;
+  store::RecNo highlighted_ = 0;  ///< no_recno
+  int order_column_ = 0;
+};
+
+}  // namespace station
