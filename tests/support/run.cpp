@@ -39,13 +39,26 @@ Output run(const std::vector<std::string>& argv) {
   return o;
 }
 
-std::vector<std::string> dbf_dump(const std::string& table) {
-  Output o = run({"/usr/bin/python3", std::string(KESTAL_SOURCE_DIR) + "/tests/support/dbf_dump.py", table});
+namespace {
+
+std::vector<std::string> script_lines(const std::string& script, const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"/usr/bin/python3",
+                                std::string(KESTAL_SOURCE_DIR) + "/tests/support/" + script};
+  argv.insert(argv.end(), args.begin(), args.end());
+  Output o = run(argv);
   std::vector<std::string> lines;
   if (o.status != 0) return lines;
   std::istringstream in(o.out);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> dbf_dump(const std::string& table) { return script_lines("dbf_dump.py", {table}); }
+
+std::vector<std::string> xls_dump(const std::vector<std::string>& args) {
+  return script_lines("xls_dump.py", args);
 }
 
 }  // namespace testing_support
