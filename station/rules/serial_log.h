@@ -15,9 +15,8 @@
 
 namespace station {
 
-/// Event codes of the port controls as the log records them.
+/// Codes the log records for port events other than a receive (which is 2).
 enum class PortEvent : int {
-  received = 2,
   line_dropped = 5,   ///< the device went away
   port_fault = 1009,  ///< any other failure the port reports
 };
