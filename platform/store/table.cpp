@@ -207,6 +207,25 @@ void Table::set_deleted(RecNo n, bool deleted) {
   update(n, [&](Row& r) { r.set_deleted(deleted); });
 }
 
+void Table::replace_records(RecNo first, const std::vector<Row>& rows) {
+  if (rows.empty()) return;
+  RecNo last = first + static_cast<RecNo>(rows.size()) - 1;
+  if (first < 1 || last > count())
+    throw Failure(Fault::bad_value,
+                  fmt::format("{}: {}~{}번 레코드가 없습니다", path().string(), first, last));
+  {
+    LockGuard guard(file_, lock_at::record(first), static_cast<off_t>(rows.size()), true);
+    std::string bytes;
+    for (const auto& r : rows) {
+      Row mine = adopt(r);
+      if (!mine.pending_memos().empty()) write_memos(mine);
+      bytes += mine.bytes();
+    }
+    file_.write(offset_of(first), bytes);
+  }
+  refresh_index();
+}
+
 void Table::require_exclusive(const char* what) const {
   if (mode_ != Mode::exclusive)
     throw Failure(Fault::file_in_use,

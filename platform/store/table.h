@@ -67,6 +67,9 @@ class Table {
   /// Locks record `n`, reads it afresh, lets `change` change it and writes it.
   void update(RecNo n, const std::function<void(Row&)>& change);
   void set_deleted(RecNo n, bool deleted);
+  /// Writes `rows` over records `first` onward, delete marks included, as one write under one lock
+  /// of all of them: a reader or a crash sees either the old range or the new one.
+  void replace_records(RecNo first, const std::vector<Row>& rows);
 
   /// Whole-file changes; they need exclusive use and rebuild the file beside its place.
   void zap();

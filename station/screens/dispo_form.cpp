@@ -17,6 +17,7 @@
 #include "platform/forms/table_window.h"
 #include "platform/host/clock.h"
 #include "station/rules/export_copies.h"
+#include "station/rules/reorder.h"
 #include "station/screens/controls_panel.h"
 #include "station/screens/queue_panel.h"
 #include "station/screens/schedule_panel.h"
@@ -173,6 +174,18 @@ void DispoForm::wire() {
     auto& g = schedule_->grid();
     if (g.source() && !g.source()->rows().empty())
       g.go(g.source()->rows().front().recno(), SchedulePanel::no);
+  };
+  c.on_reorder = [this](int how) {
+    auto& g = schedule_->grid();
+    store::RecNo at = g.current_recno();
+    if (!at) return;  // the grid shows no row
+    auto& table = session_.at(Area::schedule).table();
+    store::RecNo moved = how == 0   ? move_to_bottom(table, at)
+                         : how == 1 ? move_to_top(table, at)
+                                    : completed_to_bottom(table);
+    session_.ws.hide_deleted = true;  // also in restore mode, whose marks stay shown
+    g.refresh();
+    g.go(moved, SchedulePanel::no);
   };
   settings_->on_maintenance = [this] { open_settings_table(); };
   settings_->on_batch_box_left = [this] { focus_schedule(SchedulePanel::no); };
