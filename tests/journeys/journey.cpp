@@ -1,0 +1,102 @@
+#include "tests/journeys/journey.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "tests/support/run.h"
+
+extern char** environ;
+
+namespace journey {
+namespace fs = std::filesystem;
+
+Journey::Journey(bool sample) {
+  std::vector<std::string> argv{std::string(KESTAL_BIN) + "/mkplant", dir_.path().string()};
+  if (sample) argv.push_back("--sample");
+  testing_support::run(argv);
+}
+
+Journey::~Journey() {
+  if (pid_ > 0 && running()) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+void Journey::start(const std::string& program, const fs::path& folder, std::vector<std::string> args) {
+  std::string exe = std::string(KESTAL_BIN) + "/" + program;
+  std::vector<std::string> argv{exe};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> c_args;
+  for (auto& a : argv) c_args.push_back(a.data());
+  c_args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn(&pid_, exe.c_str(), &actions, nullptr, c_args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+bool Journey::wait_until(const std::function<bool()>& done, double seconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (std::chrono::steady_clock::now() < until) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return done();
+}
+
+bool Journey::wait_window(const std::string& title, double seconds) {
+  return wait_until(
+      [&] {
+        auto found = testing_support::run({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", title});
+        return found.status == 0 && !found.out.empty();
+      },
+      seconds);
+}
+
+void Journey::xdotool(std::vector<std::string> args) {
+  args.insert(args.begin(), "/usr/bin/xdotool");
+  testing_support::run(args);
+}
+
+void Journey::keys(const std::vector<std::string>& names) {
+  for (const auto& k : names) {
+    xdotool({"key", "--clearmodifiers", k});
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));  // as fast as a quick operator
+  }
+}
+
+void Journey::type(const std::string& text) {
+  xdotool({"type", "--delay", "40", text});
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
+bool Journey::running() {
+  if (pid_ <= 0) return false;
+  return ::waitpid(pid_, nullptr, WNOHANG) == 0;
+}
+
+int Journey::wait_exit(double seconds) {
+  int status = 0;
+  bool ended = wait_until(
+      [&] {
+        pid_t r = ::waitpid(pid_, &status, WNOHANG);
+        return r == pid_;
+      },
+      seconds);
+  if (!ended) return -1;
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+void Journey::screenshot(const std::string& name) {
+  testing_support::run(
+      {"/usr/bin/import", "-window", "root", (fs::temp_directory_path() / (name + ".png")).string()});
+}
+
+}  // namespace journey

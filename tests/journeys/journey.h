@@ -1,0 +1,48 @@
+// Driving the real programs as an operator does: a plant made by mkplant, the program started in
+// its working folder on the test's X display, keys pressed with xdotool, and the files looked at.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace journey {
+
+class Journey {
+ public:
+  explicit Journey(bool sample = true);
+  ~Journey();
+
+  std::filesystem::path station() const { return dir_.path() / "station/kestal/DISPO"; }
+  std::filesystem::path office() const { return dir_.path() / "office/kestal/DISPO"; }
+
+  /// Starts `program` (from the build's bin folder) in `folder`.
+  void start(const std::string& program, const std::filesystem::path& folder,
+             std::vector<std::string> args = {});
+  /// Waits until a window whose title contains `title` is shown; false after `seconds`.
+  bool wait_window(const std::string& title, double seconds = 10);
+  /// Keys by their X names ("Insert", "Tab", "Escape", "Return", "F5"), to the focused window.
+  void keys(const std::vector<std::string>& names);
+  /// Types ASCII text into the focused control.
+  void type(const std::string& text);
+  /// Waits until `done` holds; false after `seconds`.
+  bool wait_until(const std::function<bool()>& done, double seconds = 10);
+  /// Waits for the program to end; its exit code, or -1 when it still runs after `seconds`.
+  int wait_exit(double seconds = 10);
+  bool running();
+  /// Saves the screen as a PNG in the test's output folder, for looking at a failure.
+  void screenshot(const std::string& name);
+
+ private:
+  void xdotool(std::vector<std::string> args);
+  testing_support::TempDir dir_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace journey

@@ -1,0 +1,67 @@
+// The station as a new operator meets it, on a real display.
+#include <gtest/gtest.h>
+
+#include "common/model/yejung.h"
+#include "platform/host/clock.h"
+#include "platform/store/table.h"
+#include "tests/journeys/journey.h"
+
+namespace fs = std::filesystem;
+using journey::Journey;
+
+namespace {
+
+fs::path today(const Journey& j, const char* folder, const char* prefix) {
+  return j.station() / folder / (std::string(prefix) + host::SystemClock().now().date.stamp() + ".DBF");
+}
+
+TEST(StationJourney, OpensTheDayAddsAnOrderAndQuits) {
+  Journey j;
+  fs::remove(today(j, "YEDBF", "YE"));  // a new day: the station makes its files
+  j.start("dispo", j.station());
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+  ASSERT_TRUE(j.wait_until([&] {
+    return fs::exists(j.station() / "imsi/CHUL" / ("ye" + host::SystemClock().now().date.stamp() + ".dbf"));
+  }));
+  EXPECT_TRUE(fs::exists(j.station() / "CHUL.$$$"));
+  auto schedule = [&] { return store::Table::open(today(j, "YEDBF", "YE")); };
+  ASSERT_EQ(schedule()->count(), 1u) << "one blank order numbered 1";
+
+  j.keys({"Insert"});  // a new order, and the customer picker for it
+  ASSERT_TRUE(j.wait_until([&] { return schedule()->count() == 2; }));
+  EXPECT_EQ(schedule()->read(2).get(yejung::CODE), 2);
+  // From the customer's cell along the row to the scheduled volume.
+  j.keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+  j.type("12.5");
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] {
+    return schedule()->read(2).get(yejung::YE) == text::Decimal::from_text("12.50");
+  })) << (j.screenshot("station-volume"), "see station-volume.png");
+
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Return"});  // "예"
+  EXPECT_EQ(j.wait_exit(), 0);
+  EXPECT_FALSE(fs::exists(j.station() / "CHUL.$$$"));
+}
+
+TEST(StationJourney, AMissingTableGivesTheErrorDialogAndTheDayGoesOn) {
+  Journey j;
+  fs::remove(j.station() / "MADBF/GOLJAE.DBF");
+  j.start("dispo", j.station());
+  ASSERT_TRUE(j.wait_window("에러 발생", 15));
+  j.keys({"Return"});  // "예": on with the next step
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+  EXPECT_TRUE(j.running());
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Return"});
+  EXPECT_EQ(j.wait_exit(), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
