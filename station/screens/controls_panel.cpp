@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -81,12 +82,12 @@ ControlsPanel::ControlsPanel(forms::Form& form, bool two_plants, QWidget* parent
   });
   buttons->addWidget(reports);
   buttons->addWidget(button("Command6", "물차 현황", &on_water_trucks));
-  QPushButton* past = button("Command4", "지난일자보기", &on_past_days);
-  past->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(past, &QWidget::customContextMenuRequested, this, [this] {
+  past_ = button("Command4", "지난일자보기", &on_past_days);
+  past_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(past_, &QWidget::customContextMenuRequested, this, [this] {
     if (on_water_trucks) form_.kit().gate().run(on_water_trucks);
   });
-  buttons->addWidget(past);
+  buttons->addWidget(past_);
   buttons->addStretch();
   QPushButton* quit = button("Command1", "", &on_quit);
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -105,6 +106,10 @@ ControlsPanel::ControlsPanel(forms::Form& form, bool two_plants, QWidget* parent
           [this](bool on) { form_.kit().gate().run([&] { on_restoring(on); }); });
   schedule->addWidget(editing_);
   schedule->addWidget(restoring_);
+  for (QWidget* box : {static_cast<QWidget*>(editing_), static_cast<QWidget*>(restoring_)})
+    form_.on_enter(box, [this] {
+      if (on_check_entered) on_check_entered();
+    });
   const char* moves[] = {"아래로", " 위 로", " 완결▼ "};
   for (int m = 0; m < 3; ++m) {
     auto* b = new QPushButton(moves[m], this);
@@ -113,7 +118,43 @@ ControlsPanel::ControlsPanel(forms::Form& form, bool two_plants, QWidget* parent
     schedule->addWidget(b);
   }
   schedule->addStretch();
+  auto focus = [](QWidget* w) { return [w] { w->setFocus(Qt::OtherFocusReason); }; };
+  auto call = [](std::function<void()>& f) {
+    return [&f] {
+      if (f) f();
+    };
+  };
+  ring(input_[0], focus(input_[1]), focus(past_));
+  ring(input_[1], call(to_clearing_list), focus(input_[0]));
+  ring(editing_, call(to_manual_list), call(to_clearing_list));
+  ring(restoring_, focus(past_), call(to_manual_list));
+  ring(past_, call(to_confirm_cell), focus(restoring_));
   reset();
+}
+
+void ControlsPanel::ring(QWidget* control, std::function<void()> forward, std::function<void()> back) {
+  ring_[control] = {std::move(forward), std::move(back)};
+  control->installEventFilter(this);
+  // The control of the ring that has the keyboard shows a red caption.
+  control->setStyleSheet(
+      QString("%1:focus { color: rgb(220, 0, 0); }").arg(control->metaObject()->className()));
+}
+
+bool ControlsPanel::eventFilter(QObject* watched, QEvent* e) {
+  auto it = ring_.find(watched);
+  if (it == ring_.end() || e->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, e);
+  switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      it->second.first();
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      it->second.second();
+      return true;
+    default:
+      return QWidget::eventFilter(watched, e);
+  }
 }
 
 QPushButton* ControlsPanel::button(const char* name, const char* caption, std::function<void()>* action) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 
 class QAbstractButton;
 class QCheckBox;
@@ -29,19 +30,29 @@ class ControlsPanel : public QWidget {
   std::function<void()> on_water_trucks, on_past_days;
   std::function<void(bool)> on_editing, on_restoring;
   std::function<void(int move)> on_reorder;  ///< 0 to the bottom, 1 to the top, 2 completed down
+  std::function<void()> on_check_entered;    ///< a schedule check box got the keyboard
 
   QPushButton* input_button(int plant) { return input_[plant - 1]; }
+
+  /// The ring the arrow keys walk between the side controls: right or down goes on, up or left
+  /// goes back. Places outside this panel (the lists, the plant-1 confirm cell) are reached
+  /// through these, set by the main form.
+  std::function<void()> to_clearing_list, to_manual_list, to_confirm_cell;
   /// Puts every switch on its start position: both plants off-line, printing, three batches.
   void reset();
 
  private:
   QWidget* plant_switch(int plant);
   QPushButton* button(const char* name, const char* caption, std::function<void()>* action);
+  void ring(QWidget* control, std::function<void()> forward, std::function<void()> back);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   forms::Form& form_;
   QRadioButton *online_[2], *offline_[2], *print_on_, *print_off_, *batch1_, *batch3_;
   QPushButton* input_[2];
   QCheckBox *editing_, *restoring_;
+  QPushButton* past_;
+  std::map<QObject*, std::pair<std::function<void()>, std::function<void()>>> ring_;
 };
 
 }  // namespace station

@@ -187,6 +187,8 @@ void DispoForm::wire() {
     g.refresh();
     g.go(moved, SchedulePanel::no);
   };
+  c.on_check_entered = [this] { message({}); };
+  c.to_confirm_cell = [this] { queues_[0]->grid().go(queues_[0]->grid().current_recno(), 5); };
   settings_->on_maintenance = [this] { open_settings_table(); };
   settings_->on_batch_box_left = [this] { focus_schedule(SchedulePanel::no); };
   trucks_->on_title_double_click = [this] {
