@@ -136,11 +136,12 @@ void Grid::open_cell(const QModelIndex& index) {
   box->set_format(col.mask, number, bytes);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
   box->setReadOnly(!col.editable);
-  QPalette p = box->palette();
+  // The cell keeps its row's colours; the caret and the selection show where typing goes.
   QVariant bg = model_->data(index, Qt::BackgroundRole), fg = model_->data(index, Qt::ForegroundRole);
-  if (bg.isValid()) p.setColor(QPalette::Base, bg.value<QColor>());
-  if (fg.isValid()) p.setColor(QPalette::Text, fg.value<QColor>());
-  box->setPalette(p);
+  QString colours = "QLineEdit { border: 1px solid #ffd400; padding: 0 2px;";
+  if (bg.isValid()) colours += " background: " + bg.value<QColor>().name() + ";";
+  if (fg.isValid()) colours += " color: " + fg.value<QColor>().name() + ";";
+  box->setStyleSheet(colours + " }");
   box->setToolTip(col.tooltip);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);

@@ -42,6 +42,7 @@ SchedulePanel::SchedulePanel(forms::Kit& kit, common::Session& session, StationS
   grid_->verticalHeader()->setDefaultSectionSize(30);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->horizontalHeader()->setStretchLastSection(true);  // the remark takes the room that is left
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);
