@@ -1,0 +1,101 @@
+// Speed figures of the programs, each beside its yardstick measured in the same run. Exits
+// non-zero when a figure misses its target. Needs an X display (./bench provides one).
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/host/clock.h"
+#include "tools/bench/plant.h"
+#include "tools/bench/process.h"
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+fs::path bin() { return fs::canonical("/proc/self/exe").parent_path(); }
+
+int run(std::vector<std::string> argv) {
+  std::vector<char*> c;
+  for (auto& a : argv) c.push_back(a.data());
+  c.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawn(&pid, c[0], nullptr, nullptr, c.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Figure {
+  std::string name;
+  double value, yardstick, target;
+  std::string unit, rule;
+  bool ok() const { return value <= target; }
+};
+
+void print(const Figure& f) {
+  fmt::print("{:<44} {:>9.3f} {:<3} yardstick {:>9.3f} {:<3} target ≤ {:.3f} ({}) {}\n", f.name, f.value,
+             f.unit, f.yardstick, f.unit, f.target, f.rule, f.ok() ? "ok" : "MISSED");
+}
+
+/// Seconds from start until the station's day is open and its first export copies are written.
+double station_start(const fs::path& station, const std::string& stamp) {
+  fs::remove(station / "imsi/CHUL" / ("ye" + stamp + ".dbf"));
+  double t0 = bench::now();
+  bench::Process dispo(bin() / "dispo", station);
+  while (!fs::exists(station / "imsi/CHUL" / ("ye" + stamp + ".dbf")) && bench::now() - t0 < 30)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  bench::wait_window("레미콘 출하관리 시스템", 30);
+  return bench::now() - t0;
+}
+
+double bare_start() {
+  double t0 = bench::now();
+  bench::Process bare(bin() / "bench-bare-window", fs::temp_directory_path());
+  bench::wait_window("bare window", 30);
+  return bench::now() - t0;
+}
+
+}  // namespace
+
+int main() {
+  fs::path dir = fs::temp_directory_path() / fmt::format("kestal-bench-{}", ::getpid());
+  if (run({(bin() / "mkplant").string(), dir.string(), "--sample"}) != 0) return 2;
+  fs::path station = dir / "station/kestal/DISPO";
+  text::Date today = host::SystemClock().now().date;
+  bench::make_busy(station, today, {});
+  std::vector<Figure> figures;
+
+  double bare = 0, dispo = 0;
+  for (int i = 0; i < 3; ++i) {  // the best of three, for both
+    double b = bare_start(), d = station_start(station, today.stamp());
+    bare = i == 0 ? b : std::min(bare, b);
+    dispo = i == 0 ? d : std::min(dispo, d);
+  }
+  figures.push_back({"start with 99 orders, 600 tickets, 5000 customers", dispo, bare, 3 * bare + 0.1, "s",
+                     "3 × bare window + 0.1 s"});
+
+  {
+    bench::Process idle(bin() / "dispo", station);
+    bench::wait_window("레미콘 출하관리 시스템", 30);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    double c0 = idle.cpu_seconds(), t0 = bench::now();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    double share = 100 * (idle.cpu_seconds() - c0) / (bench::now() - t0);
+    figures.push_back({"idle station: share of a core", share, 0, 1, "%", "under 1 %"});
+    figures.push_back({"idle station: resident memory", idle.resident_mb(), 0, 100, "MB", "under 100 MB"});
+  }
+
+  bool missed = false;
+  for (const auto& f : figures) {
+    print(f);
+    missed |= !f.ok();
+  }
+  fs::remove_all(dir);
+  return missed ? 1 : 0;
+}

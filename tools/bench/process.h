@@ -1,0 +1,35 @@
+// Programs under measure: started in a folder, watched through /proc and the X display.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class Process {
+ public:
+  Process(const std::filesystem::path& exe, const std::filesystem::path& folder,
+          std::vector<std::string> args = {});
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  pid_t pid() const { return pid_; }
+  /// CPU seconds used so far (user and system).
+  double cpu_seconds() const;
+  /// Resident memory in megabytes.
+  double resident_mb() const;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+/// Seconds on a steady clock.
+double now();
+/// True once a window whose title contains `title` is visible; false after `seconds`.
+bool wait_window(const std::string& title, double seconds);
+
+}  // namespace bench
