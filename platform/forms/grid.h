@@ -33,6 +33,10 @@ struct Column {
   /// Whether a typed value is written into the field when the cell is left; a cell whose typing
   /// only means something to its own handler (a code looked up on Enter) leaves it false.
   bool stores = true;
+  /// The column's own cell colour and its header's look, over the row's colours (the column a
+  /// list is ordered by shows so).
+  std::optional<QColor> cell_background;
+  bool marked_header = false;
   QString tooltip;
   /// The cell gained the cursor.
   std::function<void()> on_enter;

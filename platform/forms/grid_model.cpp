@@ -2,6 +2,8 @@
 
 #include "platform/forms/grid.h"
 
+#include <QFont>
+
 namespace forms {
 
 int GridModel::rowCount(const QModelIndex& parent) const {
@@ -23,7 +25,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       if (c < 0) return row.deleted() ? QStringLiteral("●") : QString();
       return grid_.shown(row, c);
     case Qt::BackgroundRole:
+      if (c >= 0 && grid_.columns_[c].cell_background) return *grid_.columns_[c].cell_background;
       if (grid_.colours_.background) return grid_.colours_.background(row);
+      return {};
+    case Qt::FontRole:
+      if (c >= 0 && grid_.columns_[c].cell_background) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
       return {};
     case Qt::ForegroundRole:
       if (grid_.colours_.text) return grid_.colours_.text(row);
@@ -45,10 +55,24 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return {};
   int c = section - grid_.mark_columns();
-  return c < 0 ? QString() : grid_.columns_.at(c).caption;
+  bool marked = c >= 0 && grid_.columns_.at(c).marked_header;
+  switch (role) {
+    case Qt::DisplayRole:
+      return c < 0 ? QString() : grid_.columns_.at(c).caption;
+    case Qt::ForegroundRole:
+      return marked ? QVariant(QColor(Qt::red)) : QVariant();
+    case Qt::FontRole:
+      if (marked) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+      }
+      return {};
+    default:
+      return {};
+  }
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

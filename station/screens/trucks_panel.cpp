@@ -103,8 +103,19 @@ void TrucksPanel::rebuild(const std::string& truck) {
   source_ = std::move(source);
   result_ = std::move(result);
   order_column_ = 0;
+  mark_order();
   for (const auto& r : result_->rows())
     if (!truck.empty() && r.get(CNO) == truck) highlighted_ = r.recno();
+}
+
+void TrucksPanel::mark_order() {
+  // The column the list is ordered by: yellow bold cells under a red header; the other white.
+  for (int c : {0, 1}) {
+    grid_->column(c).cell_background = c == order_column_ ? QColor(255, 255, 0) : QColor(Qt::white);
+    grid_->column(c).marked_header = c == order_column_;
+  }
+  grid_->horizontalHeader()->viewport()->update();
+  grid_->viewport()->update();
 }
 
 void TrucksPanel::order_by(int column) {
@@ -113,6 +124,7 @@ void TrucksPanel::order_by(int column) {
   std::string marked = highlighted_ ? result_->rows()[highlighted_ - 1].get(CNO) : std::string();
   result_->reorder(store::Order(result_->rows(), store::key::text(column == 0 ? "CNO" : "NAME")));
   order_column_ = column;
+  mark_order();
   highlighted_ = 0;
   for (const auto& r : result_->rows()) {
     if (r.get(CNO) == marked) highlighted_ = r.recno();

@@ -34,6 +34,7 @@ class TrucksPanel : public QWidget {
 
  private:
   void order_by(int column);
+  void mark_order();
 
   common::Session& session_;
   forms::Grid* grid_;

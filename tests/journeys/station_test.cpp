@@ -1,6 +1,7 @@
 // The station as a new operator meets it, on a real display.
 #include <gtest/gtest.h>
 
+#include "common/model/day_files.h"
 #include "common/model/yejung.h"
 #include "platform/host/clock.h"
 #include "platform/store/table.h"
@@ -53,6 +54,21 @@ TEST(StationJourney, AMissingTableGivesTheErrorDialogAndTheDayGoesOn) {
   j.keys({"Return"});  // "예": on with the next step
   ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
   EXPECT_TRUE(j.running());
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Return"});
+  EXPECT_EQ(j.wait_exit(), 0);
+}
+
+TEST(StationJourney, AScheduleWithoutRowsWorks) {
+  Journey j;
+  model::open_day(j.station(), host::SystemClock().now().date, model::Role::station);
+  store::Table::open(today(j, "YEDBF", "YE"), store::Mode::exclusive)->zap();  // every order gone
+  j.start("dispo", j.station());
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+  j.keys({"Down", "Return", "Delete", "Tab"});  // keys on an empty grid change nothing
+  EXPECT_TRUE(j.running());
+  EXPECT_EQ(store::Table::open(today(j, "YEDBF", "YE"))->count(), 0u);
   j.keys({"Escape"});
   ASSERT_TRUE(j.wait_window("종료 확인"));
   j.keys({"Return"});
