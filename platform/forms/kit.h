@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/forms/gate.h"
+#include "platform/forms/key_probe.h"
 #include "platform/host/operator.h"
 
 class QWidget;
@@ -50,6 +51,7 @@ class Kit : public QObject {
   std::function<void()> quit_;
   Gate gate_;
   WindowOperator operator_;
+  KeyProbe probe_;
 };
 
 /// The window that message boxes should stand over.

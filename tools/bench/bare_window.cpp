@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <QTableWidget>
 
+#include "platform/forms/key_probe.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  forms::KeyProbe probe;  // the same measure as the programs'
   QTableWidget table(99, 17);
   for (int r = 0; r < 99; ++r)
     for (int c = 0; c < 17; ++c) table.setItem(r, c, new QTableWidgetItem(QString::number(r * c)));

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/host/clock.h"
@@ -61,6 +62,28 @@ double bare_start() {
   return bench::now() - t0;
 }
 
+/// The slowest of a run of arrow keys through `program`'s grid, from arrival to the first paint.
+double key_latency(const fs::path& program, const fs::path& folder, const std::string& title) {
+  fs::path log = fs::temp_directory_path() / fmt::format("kestal-keys-{}.txt", ::getpid());
+  fs::remove(log);
+  ::setenv("KESTAL_KEY_LOG", log.c_str(), 1);
+  bench::Process p(program, folder);
+  ::unsetenv("KESTAL_KEY_LOG");
+  bench::wait_window(title, 30);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  for (const char* key : {"Down", "Up"})
+    for (int i = 0; i < 12; ++i) {
+      run({"/usr/bin/xdotool", "key", key});
+      std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  std::ifstream in(log);
+  double worst = 0;
+  for (double ms; in >> ms;) worst = std::max(worst, ms);
+  fs::remove(log);
+  return worst;
+}
+
 }  // namespace
 
 int main() {
@@ -79,6 +102,11 @@ int main() {
   }
   figures.push_back({"start with 99 orders, 600 tickets, 5000 customers", dispo, bare, 3 * bare + 0.1, "s",
                      "3 × bare window + 0.1 s"});
+
+  double bare_key = key_latency(bin() / "bench-bare-window", fs::temp_directory_path(), "bare window");
+  double dispo_key = key_latency(bin() / "dispo", station, "레미콘 출하관리 시스템");
+  figures.push_back(
+      {"key answered on screen (slowest of 24)", dispo_key, bare_key, 16, "ms", "within 16 ms"});
 
   {
     bench::Process idle(bin() / "dispo", station);
