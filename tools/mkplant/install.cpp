@@ -21,6 +21,7 @@
 #include "platform/store/table.h"
 #include "tools/mkplant/plant_files.h"
 #include "tools/mkplant/sample.h"
+#include "weighing/rules/install.h"
 
 namespace mkplant {
 namespace fs = std::filesystem;
@@ -148,6 +149,15 @@ void working_folder(const fs::path& work, Role role) {
   for (const auto& t : local_tables(role)) place(work, t);
 }
 
+/// The weighing records' plant folders in the office, and mix designs for the sample's mixes.
+void weighing_tables(const fs::path& dir, const Masters* sample) {
+  std::vector<weighing::MixDesignSeed> seeds;
+  if (sample)
+    for (const auto& m : sample->mixes)
+      seeds.push_back({m.code, m.parts.size, m.parts.strength, m.parts.slump});
+  weighing::install(office_folder(dir), dir / "office", seeds);
+}
+
 /// DIR/network/출하/C is the station's drive as the office reaches it.
 void share(const fs::path& dir) {
   fs::path pc = dir / "network" / "출하";
@@ -174,6 +184,7 @@ void install(const fs::path& dir, const Options& options) {
   for (const auto& t : station_tables(sample ? &*sample : nullptr)) place(station, t);
   if (sample)
     for (const auto& t : sample_days(*sample, options.today)) place(station, t);
+  weighing_tables(dir, sample ? &*sample : nullptr);
 }
 
 }  // namespace mkplant
