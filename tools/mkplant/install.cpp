@@ -1,5 +1,6 @@
 #include "tools/mkplant/install.h"
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,8 +143,17 @@ std::vector<TableFile> sample_days(const Masters& m, text::Date today) {
   return files;
 }
 
-void working_folder(const fs::path& work, Role role) {
+void layouts(const fs::path& work, const fs::path& from) {
+  if (from.empty() || !fs::is_directory(from)) return;
+  for (const auto& e : fs::directory_iterator(from)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    store::place_new_file(work / "print" / e.path().filename(), std::string((std::istreambuf_iterator<char>(in)), {}));
+  }
+}
+
+void working_folder(const fs::path& work, Role role, const fs::path& layout_folder) {
   for (const char* f : folders) fs::create_directories(work / f);
+  layouts(work, layout_folder);
   store::place_new_file(work / std::string(model::record_file_name(role)), config_record(role));
   store::place_new_file(work / "site.ini", site_ini(role));
   for (const auto& t : local_tables(role)) place(work, t);
@@ -173,8 +183,8 @@ fs::path office_folder(const fs::path& dir) { return dir / "office" / "kestal" /
 
 void install(const fs::path& dir, const Options& options) {
   fs::path station = station_folder(dir);
-  working_folder(station, Role::station);
-  working_folder(office_folder(dir), Role::office);
+  working_folder(station, Role::station, options.layouts);
+  working_folder(office_folder(dir), Role::office, options.layouts);
   share(dir);
   fs::create_directories(dir / "ports");
   fs::create_directories(dir / "paper");

@@ -12,6 +12,7 @@ namespace mkplant {
 struct Options {
   bool sample = false;  ///< invented masters, today's orders and forty past days
   text::Date today;
+  std::filesystem::path layouts;  ///< the report layouts to put into each print folder
 };
 
 void install(const std::filesystem::path& dir, const Options& options);

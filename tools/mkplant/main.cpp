@@ -1,5 +1,6 @@
 // mkplant DIR [--sample]: installs a plant in DIR, never overwriting a file.
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <string_view>
 
@@ -18,7 +19,9 @@ text::Date today() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  mkplant::Options options{.sample = false, .today = today()};
+  // The report layouts are built beside the programs, in the build's print folder.
+  std::filesystem::path layouts = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "print";
+  mkplant::Options options{.sample = false, .today = today(), .layouts = layouts};
   const char* dir = nullptr;
   bool usable = true;
   for (int i = 1; i < argc; ++i) {
