@@ -47,7 +47,7 @@ QString text_of_bytes(const std::string& bytes) {
   return out;
 }
 
-std::string bytes_of_text(const QString& text) {
+std::string bytes_of_text(const QString& text, bool crlf) {
   std::string out;
   QString run;
   auto flush = [&] {
@@ -64,7 +64,7 @@ std::string bytes_of_text(const QString& text) {
       out += '\x7F';
     } else if (u == '\n') {
       flush();
-      out += "\r\n";
+      out += crlf ? "\r\n" : "\n";
     } else {
       run += c;
     }
@@ -84,14 +84,16 @@ Form* open_text_window(Kit& kit, Form* owner, const std::filesystem::path& file,
   edit->setLineWrapMode(QPlainTextEdit::NoWrap);
   edit->setReadOnly(!editable);
   std::ifstream in(file, std::ios::binary);
-  edit->setPlainText(text_of_bytes(std::string((std::istreambuf_iterator<char>(in)), {})));
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  bool crlf = bytes.find('\n') == std::string::npos || bytes.find("\r\n") != std::string::npos;
+  edit->setPlainText(text_of_bytes(bytes));
   edit->document()->setModified(false);
   auto* layout = new QVBoxLayout(form);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(edit);
-  auto save = [&kit, edit, file] {
+  auto save = [&kit, edit, file, crlf] {
     kit.gate().run([&] {
-      store::replace_file(file, bytes_of_text(edit->toPlainText()));
+      store::replace_file(file, bytes_of_text(edit->toPlainText(), crlf));
       edit->document()->setModified(false);
     });
   };

@@ -13,9 +13,10 @@ namespace forms {
 class Form;
 class Kit;
 
-/// CP949 bytes to the window's text, and back.
+/// CP949 bytes to the window's text, and back; line ends go back as CR LF, or as LF for a file
+/// that has no CR LF.
 QString text_of_bytes(const std::string& bytes);
-std::string bytes_of_text(const QString& text);
+std::string bytes_of_text(const QString& text, bool crlf = true);
 
 /// Opens `file` (an empty window for a file not there yet), disabling `owner` meanwhile. With
 /// `editable`, Ctrl+S saves and closing asks about unsaved changes.

@@ -147,7 +147,8 @@ void layouts(const fs::path& work, const fs::path& from) {
   if (from.empty() || !fs::is_directory(from)) return;
   for (const auto& e : fs::directory_iterator(from)) {
     std::ifstream in(e.path(), std::ios::binary);
-    store::place_new_file(work / "print" / e.path().filename(), std::string((std::istreambuf_iterator<char>(in)), {}));
+    store::place_new_file(work / "print" / e.path().filename(),
+                          std::string((std::istreambuf_iterator<char>(in)), {}));
   }
 }
 

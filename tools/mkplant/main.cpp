@@ -1,7 +1,7 @@
 // mkplant DIR [--sample]: installs a plant in DIR, never overwriting a file.
 #include <cstdio>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/text/failure.h"
@@ -20,7 +20,8 @@ text::Date today() {
 
 int main(int argc, char** argv) {
   // The report layouts are built beside the programs, in the build's print folder.
-  std::filesystem::path layouts = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "print";
+  std::filesystem::path layouts =
+      std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "print";
   mkplant::Options options{.sample = false, .today = today(), .layouts = layouts};
   const char* dir = nullptr;
   bool usable = true;
