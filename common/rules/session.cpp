@@ -7,6 +7,7 @@
 #include "common/model/hyun.h"
 #include "common/model/siment.h"
 #include "common/model/wator.h"
+#include "platform/host/follow_case.h"
 
 namespace common {
 namespace {
@@ -36,12 +37,16 @@ std::vector<store::TagSpec> tags_of(model::Area a) {
 }  // namespace
 
 Session::Session(model::Role r, std::filesystem::path w)
-    : role(r), work(std::move(w)), site(host::Site::read(work)), drives(site) {}
+    : role(r), work(std::move(w)), site(host::Site::read(work)), drives(site), station(work) {}
 
 store::Cursor& Session::open(model::Area area, store::Mode mode) {
   const auto& info = model::area_info(area);
   std::string file = std::string(info.folder) + "\\" + model::table_file(area, day);
-  store::Cursor& c = ws.open(static_cast<int>(area), local(file), std::string(alias(area)), mode);
+  std::filesystem::path path =
+      info.local || station == work
+          ? local(file)
+          : host::follow_case(station, {std::string(info.folder), model::table_file(area, day)});
+  store::Cursor& c = ws.open(static_cast<int>(area), path, std::string(alias(area)), mode);
   c.table().set_tags(tags_of(area));
   return c;
 }

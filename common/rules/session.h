@@ -46,10 +46,14 @@ class Session {
   IssueFlags issue;
   /// The day of the run: its day files stay those of the day the main form opened.
   text::Date day;
+  /// The station's working folder on this host: the working folder itself at the station, the
+  /// share (or the fallback copy) at the office. Shared tables open from there.
+  std::filesystem::path station;
 
   /// A path of the working folder as the plant writes it ("MADBF\GER.DBF"), on this host.
   std::filesystem::path local(std::string_view plant_path) const { return drives.host(plant_path); }
-  /// Opens `area`'s table, found in `folder` (the working folder's copy unless given).
+  /// Opens `area`'s table: a program's own table from its working folder, a shared one from
+  /// the station's.
   store::Cursor& open(model::Area area, store::Mode mode = store::Mode::shared);
   store::Cursor& at(model::Area area) { return ws.at(static_cast<int>(area)); }
   std::string_view alias(model::Area area) const { return model::alias(area, role); }
