@@ -19,8 +19,10 @@ std::string designation(const store::Row& order) {
 }
 
 /// A truck takes 7 m³; what it already carries as mortar or returned concrete is less to batch.
+/// Past the schedule nothing is proposed and the operator types the volume.
 Decimal proposed_volume(const Decimal& remaining, const Decimal& carried) {
-  return (remaining < Decimal(7) ? remaining : Decimal(7)) - carried;
+  Decimal v = (remaining < Decimal(7) ? remaining : Decimal(7)) - carried;
+  return v < Decimal(0) ? Decimal(0) : v;
 }
 
 }  // namespace

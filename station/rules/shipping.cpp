@@ -128,6 +128,7 @@ void Shipping::status_label(const std::string& text) {
 }
 
 void Shipping::print_finished(int number, const std::string& finish) {
+  if (number < 1) return;  // a mortar batch: its truck's ticket was printed with the load before it
   auto& buffer = session_.at(Area::print_plant1).table();
   auto& tickets = session_.at(Area::tickets).table();
   bool holds = buffer.count() > 0 && buffer.read(1).get(song_prt::CONO) == number;
