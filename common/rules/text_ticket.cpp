@@ -88,8 +88,8 @@ Items items(const store::Row& b, const store::Row& settings, const TextTicketTex
   std::string time = fit_bytes(stored(b, "TIME"), 4);
   it.hour = time.substr(0, 2);
   it.minute = time.substr(time.size() - 2);
-  it.volume = report::format(b.get(song_prt::LUBE), "9,999.9");
-  it.cumulative = report::format(b.get(song_prt::NUGE2), "9,999.9");
+  it.volume = fmt::format("{:>7}", report::format(b.get(song_prt::LUBE), "9,999.9"));
+  it.cumulative = fmt::format("{:>7}", report::format(b.get(song_prt::NUGE2), "9,999.9"));
   it.aggregate = text::trim(bhap.substr(0, 2)).empty() ? to_cp949("몰  탈") : fit_bytes(stored(b, "GOL"), 6);
   it.strength = bhap.substr(3, 3);
   it.slump = bhap.substr(7, 2);

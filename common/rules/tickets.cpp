@@ -44,6 +44,8 @@ void fill_ticket(store::Row& ticket, const TicketOf& of) {
   ticket[so::CONO] = of.number;
   ticket[so::NUGE1] = of.order.get(yejung::NUGE);
   ticket[so::NUGE2] = of.order.get(yejung::CH);
+  ticket[so::CHEK] = 0;  // a valid ticket
+  ticket[so::CHEK_CONT] = std::string();
 }
 
 store::Row fill_buffer(store::Table& buffer, const store::Row& ticket, const std::string& previous_truck) {
