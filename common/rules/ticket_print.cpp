@@ -25,8 +25,8 @@ report::Document compose_ticket(const Session& s, Sheet sheet, const store::Row&
 
 }  // namespace
 
-Printed print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
-                     const store::Row& settings) {
+void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
+                  const store::Row& settings) {
   const Session& s = how.session;
   if (s.issue.print) {
     if (s.config.prt_use.starts_with("DOS")) {
@@ -34,11 +34,10 @@ Printed print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& b
     } else {
       report::print(compose_ticket(s, sheet, buffer, settings), {.pdf_folder = s.site.pdf});
     }
-    return Printed::paper;
+    return;
   }
-  if (!how.preview || !std::filesystem::exists(s.local("config.etc"))) return Printed::nothing;
-  how.preview(compose_ticket(s, sheet, buffer, settings));
-  return Printed::previewed;
+  if (how.preview && std::filesystem::exists(s.local("config.etc")))
+    how.preview(compose_ticket(s, sheet, buffer, settings));
 }
 
 }  // namespace common

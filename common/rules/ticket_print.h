@@ -24,10 +24,7 @@ struct TicketPrinting {
   TextTicketTexts texts{};  ///< what the text page adds
 };
 
-/// What became of a print, for the caller's records.
-enum class Printed { paper, previewed, nothing };
-
-Printed print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
-                     const store::Row& settings);
+void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
+                  const store::Row& settings);
 
 }  // namespace common
