@@ -4,6 +4,7 @@
 #include "common/model/plant.h"
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
+#include "common/rules/ticket_counts.h"
 
 namespace common {
 
@@ -28,7 +29,7 @@ PlantTotals plant_totals(const std::vector<store::Row>& tickets) {
     if (r.deleted()) continue;
     int chek = r.get(songjang::CHEK);
     int plant = model::plant_of(r.get(songjang::BNO)) - 1;
-    if (model::counts_toward_shipped(chek)) t.shipped[plant] += r.get(songjang::LUBE);
+    if (counts(r)) t.shipped[plant] += r.get(songjang::LUBE);
     if (model::counts_as_trip(chek)) ++t.trips[plant];
   }
   return t;

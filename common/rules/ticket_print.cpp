@@ -1,0 +1,43 @@
+#include "common/rules/ticket_print.h"
+
+#include <fmt/format.h>
+
+#include "common/model/songjang.h"
+#include "platform/report/compose.h"
+#include "platform/report/layout_reader.h"
+#include "platform/report/output.h"
+
+namespace common {
+namespace {
+
+report::Document compose_ticket(const Session& s, Sheet sheet, const store::Row& buffer,
+                                const store::Row& settings) {
+  auto name = fmt::format("print\\SONG{}{}.layout", static_cast<int>(sheet), buffer.get(songjang::PRT));
+  report::Layout layout = report::read_layout(s.local(name));
+  report::Data data{.rows = std::span(&buffer, 1)};
+  data.tables.emplace("HOCHING", settings);
+  for (const char* text : {"tform7", "plant_place"}) {
+    auto it = s.site.texts.find(text);
+    data.variables[text] = it == s.site.texts.end() ? std::string() : it->second;
+  }
+  return report::compose(layout, data);
+}
+
+}  // namespace
+
+void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
+                  const store::Row& settings) {
+  const Session& s = how.session;
+  if (s.issue.print) {
+    if (s.config.prt_use.starts_with("DOS")) {
+      print_text_page(s.site, text_ticket(buffer, settings, how.texts));
+    } else {
+      report::print(compose_ticket(s, sheet, buffer, settings), {.pdf_folder = s.site.pdf});
+    }
+    return;
+  }
+  if (how.preview && std::filesystem::exists(s.local("config.etc")))
+    how.preview(compose_ticket(s, sheet, buffer, settings));
+}
+
+}  // namespace common

@@ -1,0 +1,30 @@
+// Printing a delivery ticket from its print buffer. With printing on, the ticket goes to paper:
+// as the text page on the printer port when the printer mode is "DOS", otherwise through the
+// layout print\SONG<sheet><firm> (firm: the order's PRT, 0 own, 1 other), to the site's PDF
+// folder or the default printer. With printing off nothing is printed; a working folder holding
+// config.etc then shows the layout's preview instead, in either printer mode.
+#pragma once
+
+#include <functional>
+
+#include "common/rules/session.h"
+#include "common/rules/text_ticket.h"
+#include "platform/report/document.h"
+#include "platform/store/row.h"
+
+namespace common {
+
+/// Which buffer the ticket comes from, naming its layouts: SONG1x, SONG2x or SONG3x.
+enum class Sheet { plant1 = 1, plant2 = 2, own = 3 };
+
+struct TicketPrinting {
+  const Session& session;  ///< its site, printer mode, print switch and working folder
+  /// Shows a composed ticket on the screen; empty where no screen is.
+  std::function<void(const report::Document&)> preview{};
+  TextTicketTexts texts{};  ///< what the text page adds
+};
+
+void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
+                  const store::Row& settings);
+
+}  // namespace common

@@ -1,0 +1,149 @@
+#include "station/rules/shipping.h"
+
+#include <fmt/format.h>
+
+#include "common/model/ch_ip.h"
+#include "common/model/song_prt.h"
+#include "common/rules/ledger.h"
+#include "common/rules/tickets.h"
+#include "platform/store/file.h"
+
+namespace station {
+using model::Area;
+namespace q = ch_ip;
+
+namespace {
+
+/// Puts what was written so far on the disk itself, so that a ticket on paper is in the books.
+void flush(const store::Table& table) { store::File(table.path(), false).sync(); }
+
+}  // namespace
+
+Shipping::Shipping(common::Session& session, const StationState& state, host::Operator& op,
+                   const host::Clock& clock, ShippingScreen screen)
+    : session_(session), state_(state), op_(op), clock_(clock), screen_(std::move(screen)) {
+  for (int p = 1; p <= 2; ++p) queues_[p - 1] = std::make_unique<PlantQueue>(session_, issue_traits(p));
+}
+
+std::string Shipping::ticket_time(const store::Row& slot) const {
+  std::string t = slot.get(q::TIME);
+  if (!t.empty() && t.find('-') == std::string::npos) return t;
+  text::DateTime now = clock_.now();
+  return fmt::format("{:02}{:02}", now.hour(), now.minute());
+}
+
+Issued Shipping::issue(int plant, int s, bool print) {
+  PlantQueue& queue = this->queue(plant);
+  const IssueTraits& t = queue.traits();
+  if (queue.mark(s).issued()) {
+    op_.message_line(std::string(t.already_issued));
+    op_.pause(2);
+    return Issued::already;
+  }
+  store::Row slot = queue.slot(s);
+  if (slot.get(q::S_LUBE).is_zero() && slot.get(q::MOLLUBE).is_zero()) return Issued::no_volume;
+  std::string time = ticket_time(slot);
+  auto& schedule = session_.at(Area::schedule);
+  int code = slot.get(q::CODE);
+  auto order = code == 0 ? std::nullopt : common::find_order(schedule, code);
+  if (!order) {
+    op_.message_line(std::string(t.failed));
+    return Issued::no_order;
+  }
+  store::Row buffer;
+  queue.mark(s).ticket = record_ticket(t, slot, *order, time, buffer);
+  if (print) this->print(t.sheet, buffer);
+  if (screen_.ticket_issued) screen_.ticket_issued(slot.get(q::CNO));
+  schedule.go(*order);
+  return Issued::ticket;
+}
+
+int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store::RecNo order,
+                            const std::string& time, store::Row& buffer) {
+  auto& schedule = session_.at(Area::schedule).table();
+  auto& tickets = session_.at(Area::tickets).table();
+  common::Booked booked = common::put_on(schedule, order, slot.get(q::S_LUBE), time, slot.get(q::CNO));
+  int number = common::next_ticket_number(tickets);
+  store::Row ticket = tickets.blank();
+  common::fill_ticket(
+      ticket,
+      {.order = booked.order, .slot = slot, .number = number, .date = clock_.now().date, .time = time});
+  tickets.append(ticket);
+  buffer = common::fill_buffer(session_.at(t.buffer).table(), ticket, booked.previous_truck);
+  flush(schedule);
+  flush(tickets);
+  return number;
+}
+
+void Shipping::print(common::Sheet sheet, const store::Row& buffer) {
+  common::TicketPrinting how{.session = session_, .preview = screen_.preview};
+  if (auto it = session_.site.texts.find("plant_place"); it != session_.site.texts.end())
+    how.texts.place = it->second;
+  if (screen_.shipped_today) how.texts.day_total = screen_.shipped_today();
+  common::print_ticket(how, sheet, buffer, session_.at(Area::ticket_settings).table().read(1));
+}
+
+bool Shipping::may_leave(const PlantQueue& q, int s) const {
+  return q.slot(s).get(q::CODE) == 0 || q.mark(s).ticket || q.mark(s).companion;
+}
+
+Issued Shipping::by_hand(int plant, int s, Road road) {
+  PlantQueue& q = queue(plant);
+  const IssueTraits& t = q.traits();
+  bool online = state_.online[plant - 1];
+  if ((road == Road::confirm_online || road == Road::manual) && q.mark(s).issued()) {
+    op_.message_line(std::string(t.already_printed));
+    op_.pause(2);
+    return Issued::already;
+  }
+  Issued done = issue(plant, s, true);
+  if (done == Issued::ticket)
+    op_.message_line(std::string(road == Road::confirm_offline ? t.printed_offline : t.printed));
+  bool leaves =
+      road == Road::no_batching || road == Road::confirm_offline || (road == Road::manual && !online);
+  if (leaves && may_leave(q, s)) q.remove(s);
+  if (road == Road::manual && online) send_frame(plant);
+  return done;
+}
+
+std::optional<int> Shipping::slot1_ticket(int plant) const {
+  const SlotMark& m = queues_.at(static_cast<std::size_t>(plant - 1))->mark(1);
+  return m.companion ? std::optional<int>(mortar_batch_ticket) : m.ticket;
+}
+
+text::Decimal Shipping::slot1_volume(int plant) const {
+  return queues_.at(static_cast<std::size_t>(plant - 1))->slot(1).get(q::LUBE);
+}
+
+void Shipping::issue_slot1(int plant, bool print) { issue(plant, 1, print); }
+
+void Shipping::remove_slot1(int plant) { queue(plant).remove(1); }
+
+void Shipping::send_frame(int plant) {
+  if (screen_.send_frame) screen_.send_frame(plant);
+}
+
+void Shipping::status_label(const std::string& text) {
+  if (screen_.status_label) screen_.status_label(text);
+}
+
+void Shipping::print_finished(int number, const std::string& finish) {
+  if (number < 1) return;  // a mortar batch: its truck's ticket was printed with the load before it
+  auto& buffer = session_.at(Area::print_plant1).table();
+  auto& tickets = session_.at(Area::tickets).table();
+  bool holds = buffer.count() > 0 && buffer.read(1).get(song_prt::CONO) == number;
+  if (!holds) {
+    // Another plant-1 ticket was issued since: the finished load's own ticket goes back in.
+    auto ticket = common::find_ticket(tickets, number);
+    if (!ticket) return;
+    common::fill_buffer(buffer, *ticket, common::truck_before(tickets, *ticket));
+  }
+  store::Row stamped;
+  buffer.update(1, [&](store::Row& r) {
+    r[song_prt::TIME] = finish;
+    stamped = r;
+  });
+  print(common::Sheet::plant1, stamped);
+}
+
+}  // namespace station
