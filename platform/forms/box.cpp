@@ -165,7 +165,10 @@ void Box::keyPressEvent(QKeyEvent* e) {
     }
     return;
   }
-  if (isReadOnly()) return;
+  if (isReadOnly()) {
+    if (typing) emit typed(e->text());
+    return;
+  }
   if (e->key() == Qt::Key_Backspace) {
     erase_back();
     edited_ = true;

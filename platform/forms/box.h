@@ -35,6 +35,8 @@ class Box : public QLineEdit {
   /// A key that is not typing: Enter, Tab, arrows, function keys, Del, Ins, Esc. It arrives
   /// ignored; a receiver that uses it accepts it, otherwise the box or its form takes it.
   void key(QKeyEvent* event);
+  /// A character typed into a read-only box, for a handler that gives it a meaning.
+  void typed(const QString& text);
 
  protected:
   bool event(QEvent* event) override;

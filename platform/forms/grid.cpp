@@ -119,6 +119,8 @@ std::optional<store::Row> Grid::current_row() const {
 
 QString Grid::cell_text() const { return cell_ ? cell_->text() : QString(); }
 
+bool Grid::cell_edited() const { return cell_ && cell_->edited(); }
+
 void Grid::set_cell_text(const QString& text) {
   if (cell_) cell_->set_value(text);
 }
@@ -145,6 +147,9 @@ void Grid::open_cell(const QModelIndex& index) {
   box->setToolTip(col.tooltip);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);
+  connect(box, &forms::Box::typed, this, [this, c](const QString& text) {
+    if (columns_[c].on_typed && !text.isEmpty()) run([&] { columns_[c].on_typed(text[0]); });
+  });
   setIndexWidget(index, box);
   cell_ = box;
   cell_index_ = index;

@@ -44,6 +44,8 @@ struct Column {
   std::function<void(Key last)> on_leave;
   /// A key in the cell; return true when it was used.
   std::function<bool(Key key)> on_key;
+  /// A character typed into a cell that is not edited as text (a confirm digit, say).
+  std::function<void(QChar typed)> on_typed;
   std::function<void()> on_click;
   std::function<void()> on_double_click;
   std::function<void()> on_right_click;
@@ -74,6 +76,8 @@ class Grid : public QTableView {
   /// Double-click and right-click on the grid where there is no cell.
   std::function<void()> on_empty_double_click;
   std::function<void()> on_empty_right_click;
+  /// The row's label at the left edge (a slot number, say); none shows nothing.
+  std::function<QString(int row)> row_label;
   /// Called after the mark of a row was toggled.
   std::function<void(store::RecNo)> on_mark_toggled;
 
@@ -92,6 +96,8 @@ class Grid : public QTableView {
   void go_column(int column) { go(current_recno(), column); }
   /// The text in the current cell's box ("Column2.Text1" of the screens).
   QString cell_text() const;
+  /// True when the operator typed into the current cell since it was entered.
+  bool cell_edited() const;
   void set_cell_text(const QString& text);
   /// Text shown for field `column` of `row`.
   QString shown(const store::Row& row, int column) const;

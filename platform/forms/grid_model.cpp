@@ -55,7 +55,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Vertical) return {};
+  if (orientation == Qt::Vertical)
+    return role == Qt::DisplayRole && grid_.row_label ? QVariant(grid_.row_label(section)) : QVariant();
   int c = section - grid_.mark_columns();
   bool marked = c >= 0 && grid_.columns_.at(c).marked_header;
   switch (role) {

@@ -90,7 +90,7 @@ bool Shipping::may_leave(const PlantQueue& q, int s) const {
 Issued Shipping::by_hand(int plant, int s, Road road) {
   PlantQueue& q = queue(plant);
   const IssueTraits& t = q.traits();
-  bool online = state_.online[plant - 1];
+  bool online = state_.panel[plant - 1].online;
   if ((road == Road::confirm_online || road == Road::manual) && q.mark(s).issued()) {
     op_.message_line(std::string(t.already_printed));
     op_.pause(2);

@@ -151,7 +151,7 @@ void DispoForm::build() {
 void DispoForm::wire() {
   auto& c = *controls_;
   c.on_online = [this](int plant, bool online) {
-    state_.online[plant - 1] = online;
+    state_.panel[plant - 1].online = online;
     if (plant == 1) message(online ? "1호기 전송준비 성공!" : "1호기 ON_LINE OFF!");
     if (plant == 2 && online) message("2호기 전송준비 성공!");
   };
@@ -245,7 +245,7 @@ void DispoForm::quit() {
                       host::Icon::none))
     return;
   session_.pick.look_code.clear();  // the main loop ends instead of starting the maintenance editor
-  state_.online[0] = false;
+  state_.panel[0].online = false;
   QApplication::exit(0);
 }
 

@@ -228,7 +228,7 @@ TEST_F(Queue, ByHandALoadLeavesOnlyWhenEmptyIssuedOrAMortarBatch) {
       q(c.plant).change_load(q(c.plant).load_in(1), [](store::Row& r) { r[ch_ip::CODE] = 9; });
     if (setup == "empty") q(c.plant).clear(1);
     if (setup == "issued") shipping->issue(c.plant, 1, false);
-    state.online[c.plant - 1] = c.online;
+    state.panel[c.plant - 1].online = c.online;
     op.lines.clear();
     frames.clear();
     EXPECT_EQ(shipping->by_hand(c.plant, 1, c.road), c.result) << c.name;

@@ -101,7 +101,7 @@ class RandomRun : public testing::Test, public PlantFixture {
   void by_hand(int p) {
     int s = pick(1, 4);
     Road road = static_cast<Road>(pick(0, 3));
-    bool online = state.online[p - 1];
+    bool online = state.panel[p - 1].online;
     const auto& mark = shipping->queue(p).mark(s);
     bool had = mark.ticket.has_value(), batch = mark.companion;
     auto before = table(Area::tickets).count();
@@ -172,7 +172,7 @@ TEST_F(RandomRun, TheBooksBalanceAndEveryLoadIsIssuedOnceOrStillWaits) {
         clear(p);
         break;
       default:
-        state.online[p - 1] = !state.online[p - 1];
+        state.panel[p - 1].online = !state.panel[p - 1].online;
     }
     ASSERT_EQ(seen(1), model[0]) << "step " << step;
     ASSERT_EQ(seen(2), model[1]) << "step " << step;

@@ -251,7 +251,7 @@ TEST_F(ThreeBatches, TheFinishPrintsTheFinishedLoadsOwnTicketWithTheFinishTime) 
   reply("BB", 12);
   EXPECT_EQ(tickets(), 1);
   // Slot 2's ticket issued by hand overwrites the buffer; the finish still prints ticket 1.
-  state.online[0] = true;
+  state.panel[0].online = true;
   EXPECT_EQ(shipping->by_hand(1, 2, station::Road::manual), Issued::ticket);
   ASSERT_EQ(pdfs().size(), 1u);
   reply("N", 35);
