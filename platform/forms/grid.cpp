@@ -68,6 +68,25 @@ void Grid::set_row_colours(RowColours colours) {
   viewport()->update();
 }
 
+void Grid::set_cell_colour(QColor colour) {
+  cell_colour_ = colour;
+  restyle_cell();
+}
+
+void Grid::restyle_cell() {
+  if (!cell_ || !cell_index_.isValid()) return;
+  const Column& col = columns_[cell_index_.column() - mark_columns()];
+  cell_->setReadOnly(!col.editable);
+  QPalette p = cell_->palette();
+  QVariant bg = model_->data(cell_index_, Qt::BackgroundRole),
+           fg = model_->data(cell_index_, Qt::ForegroundRole);
+  if (cell_colour_.isValid()) bg = cell_colour_;
+  if (bg.isValid()) p.setColor(QPalette::Base, bg.value<QColor>());
+  if (fg.isValid()) p.setColor(QPalette::Text, fg.value<QColor>());
+  cell_->setPalette(p);
+  cell_->setToolTip(col.tooltip);
+}
+
 void Grid::show_delete_marks(bool shown) {
   if (shown == marks_shown_) return;
   store::RecNo at = current_recno();
@@ -135,18 +154,12 @@ void Grid::open_cell(const QModelIndex& index) {
   int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
   box->set_format(col.mask, number, bytes);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
-  box->setReadOnly(!col.editable);
-  QPalette p = box->palette();
-  QVariant bg = model_->data(index, Qt::BackgroundRole), fg = model_->data(index, Qt::ForegroundRole);
-  if (bg.isValid()) p.setColor(QPalette::Base, bg.value<QColor>());
-  if (fg.isValid()) p.setColor(QPalette::Text, fg.value<QColor>());
-  box->setPalette(p);
-  box->setToolTip(col.tooltip);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);
   setIndexWidget(index, box);
   cell_ = box;
   cell_index_ = index;
+  restyle_cell();
 }
 
 void Grid::close_cell() {
@@ -234,6 +247,17 @@ void Grid::go(store::RecNo recno, int column) {
   setCurrentIndex(target);
   if (cell_) cell_->setFocus(Qt::OtherFocusReason);
   if (!entered_) enter_current();
+}
+
+void Grid::place(store::RecNo recno, int column) {
+  if (!source_ || source_->rows().empty()) return;
+  int row = source_->index_of(recno).value_or(0);
+  QModelIndex target = model_->index(row, column + mark_columns());
+  if (hasFocus() || (cell_ && cell_->hasFocus())) return go(recno, column);
+  store_cell();
+  leave_current(Key::other);
+  setCurrentIndex(target);
+  scrollTo(target);
 }
 
 void Grid::refresh() {

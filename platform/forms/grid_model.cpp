@@ -2,7 +2,16 @@
 
 #include "platform/forms/grid.h"
 
+#include <QFont>
+
 namespace forms {
+namespace {
+QFont bold_font() {
+  QFont f;
+  f.setBold(true);
+  return f;
+}
+}  // namespace
 
 int GridModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid() || !grid_.source_) return 0;
@@ -22,8 +31,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       if (c < 0) return row.deleted() ? QStringLiteral("●") : QString();
       return grid_.shown(row, c);
-    case Qt::BackgroundRole:
-      if (grid_.colours_.background) return grid_.colours_.background(row);
+    case Qt::BackgroundRole: {
+      QColor colour = grid_.colours_.background ? grid_.colours_.background(row) : QColor();
+      if (!colour.isValid() && c >= 0) colour = grid_.columns_[c].background;
+      return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    case Qt::FontRole:
+      if (c >= 0 && grid_.columns_[c].bold) return bold_font();
       return {};
     case Qt::ForegroundRole:
       if (grid_.colours_.text) return grid_.colours_.text(row);
@@ -45,10 +59,19 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return {};
   int c = section - grid_.mark_columns();
-  return c < 0 ? QString() : grid_.columns_.at(c).caption;
+  if (orientation == Qt::Vertical || c < 0) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+  const Column& col = grid_.columns_.at(c);
+  switch (role) {
+    case Qt::DisplayRole:
+      return col.caption;
+    case Qt::ForegroundRole:
+      return col.header_colour.isValid() ? QVariant(col.header_colour) : QVariant();
+    case Qt::FontRole:
+      return col.header_bold ? QVariant(bold_font()) : QVariant();
+    default:
+      return {};
+  }
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
