@@ -25,6 +25,8 @@ class OpenPickers : public Pickers {
     forms::Form* owner = form_chk ? form_chk : &dispo_.form();
     ed_name_ =
         new PickerForm(kit_, picker_kind(master), {session_, dispo_, owner, trucks_, std::move(returned)});
+    QWidget* over = owner->window();  // the picker stands over the middle of its caller
+    ed_name_->move(over->geometry().center() - QPoint(ed_name_->width() / 2, ed_name_->height() / 2));
     owner->open_child(ed_name_, owner);
     ed_name_->start();
   }

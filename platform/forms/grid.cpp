@@ -18,6 +18,10 @@ bool window_reason(Qt::FocusReason r) {
   return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
 }
 
+/// The widget has the keyboard, or will have it when its window is active again: a picker or a
+/// message box standing over the grid does not take the cell's place in its own window.
+bool holds_focus(const QWidget* w) { return w && w->window()->focusWidget() == w; }
+
 bool is_number(store::Type t) {
   return t == store::Type::number || t == store::Type::floating || t == store::Type::integer ||
          t == store::Type::currency;
@@ -78,12 +82,16 @@ void Grid::restyle_cell() {
   const Column& col = columns_[cell_index_.column() - mark_columns()];
   cell_->setReadOnly(!col.editable);
   QPalette p = cell_->palette();
-  QVariant bg = model_->data(cell_index_, Qt::BackgroundRole),
-           fg = model_->data(cell_index_, Qt::ForegroundRole);
-  if (cell_colour_.isValid()) bg = cell_colour_;
+  QVariant bg = model_->data(cell_index_, Qt::BackgroundRole);
+  QVariant fg = model_->data(cell_index_, Qt::ForegroundRole);
   if (bg.isValid()) p.setColor(QPalette::Base, bg.value<QColor>());
   if (fg.isValid()) p.setColor(QPalette::Text, fg.value<QColor>());
   cell_->setPalette(p);
+  // A style sheet of the box's own, since the theme's style sheet outweighs its palette.
+  QString text = fg.isValid() ? fg.value<QColor>().name() : QString("black");
+  QString sheet =
+      "QLineEdit { background: %1; selection-background-color: %1; color: %2; selection-color: %2; }";
+  cell_->setStyleSheet(cell_colour_.isValid() ? sheet.arg(cell_colour_.name(), text) : QString());
   cell_->setToolTip(col.tooltip);
 }
 
@@ -166,7 +174,7 @@ void Grid::close_cell() {
   if (!cell_) return;
   cell_->removeEventFilter(this);
   disconnect(cell_, nullptr, this, nullptr);
-  bool had_focus = cell_->hasFocus();
+  bool had_focus = holds_focus(cell_);
   if (cell_index_.isValid()) {
     setIndexWidget(cell_index_, nullptr);  // deletes the box
   } else {
@@ -264,7 +272,7 @@ void Grid::refresh() {
   if (!source_) return;
   store::RecNo at = current_recno();
   int column = std::max(0, current_column());
-  bool focused = cell_ && cell_->hasFocus();
+  bool focused = holds_focus(cell_);
   bool edited = cell_ && cell_->edited();
   QString typed = cell_ ? cell_->text() : QString();
   int caret = cell_ ? cell_->cursorPosition() : 0;

@@ -71,7 +71,8 @@ class Grid : public QTableView {
   Column& column(int c) { return columns_.at(c); }
   int column_count() const { return static_cast<int>(columns_.size()); }
   void set_row_colours(RowColours colours);
-  /// Back colour of the current cell's box; an invalid colour leaves it to the row and column.
+  /// Back colour of the current cell's box and of the text selected in it; an invalid colour
+  /// leaves the box to the row and column colours.
   void set_cell_colour(QColor colour);
   /// Applies the current column's editability, tooltip and colours to the open cell again, after
   /// the screen changed them; what is being typed stays.
