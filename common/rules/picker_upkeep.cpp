@@ -65,11 +65,17 @@ int delete_blank_codes(store::Table& master, std::string_view field) {
   return n;
 }
 
-void write_flag_file(const std::filesystem::path& file) { store::replace_file(file, "Ye_R", false); }
+void picker_opened(model::Role role, const std::filesystem::path& flag) {
+  // Four characters and no line end: nothing reads the file, its being there is the message.
+  if (role == model::Role::station && !flag.empty()) store::replace_file(flag, "Ye_R", false);
+}
 
-void erase_flag_file(const std::filesystem::path& file) {
+void picker_closed(model::Role role, const std::filesystem::path& flag, store::Table& master,
+                   std::string_view code_field) {
+  if (role != model::Role::station || flag.empty()) return;
+  delete_blank_codes(master, code_field);
   std::error_code ignored;  // already gone is as good as erased
-  std::filesystem::remove(file, ignored);
+  std::filesystem::remove(flag, ignored);
 }
 
 }  // namespace common

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/model/role.h"
 #include "platform/host/operator.h"
 #include "platform/store/workspace.h"
 
@@ -27,8 +28,11 @@ void resolve_mix_duplicates(store::Workspace& ws, store::Cursor& mixes, const st
 /// Marks every record whose code is blank deleted; returns how many.
 int delete_blank_codes(store::Table& master, std::string_view code_field);
 
-/// The flag file of an open station picker ("GER.$$$"): four characters, no line end.
-void write_flag_file(const std::filesystem::path& file);
-void erase_flag_file(const std::filesystem::path& file);
+/// A station picker of customers, sites, mixes or trucks (`flag` names its flag file, "GER.$$$";
+/// empty for the others) writes the flag file while it is open, and on closing marks its
+/// records without a code deleted and erases the file. Office pickers leave both alone.
+void picker_opened(model::Role role, const std::filesystem::path& flag);
+void picker_closed(model::Role role, const std::filesystem::path& flag, store::Table& master,
+                   std::string_view code_field);
 
 }  // namespace common

@@ -80,10 +80,6 @@ void PickerForm::on_esc() {
   if (known) close();
 }
 
-void PickerForm::clean_up() {
-  if (links_.session.role != model::Role::station || !*kind_.flag_file) return;
-  delete_blank_codes(table(), kind_.code_field);
-  erase_flag_file(flag_path());
-}
+void PickerForm::clean_up() { picker_closed(links_.session.role, flag_path(), table(), kind_.code_field); }
 
 }  // namespace common

@@ -38,7 +38,9 @@ PickerForm::~PickerForm() = default;
 
 store::Cursor& PickerForm::cursor() { return links_.session.at(kind_.area); }
 
-std::filesystem::path PickerForm::flag_path() const { return links_.session.work / kind_.flag_file; }
+std::filesystem::path PickerForm::flag_path() const {
+  return *kind_.flag_file ? links_.session.work / kind_.flag_file : std::filesystem::path();
+}
 
 void PickerForm::build() {
   title_ = new QLabel(this);
@@ -196,7 +198,6 @@ void PickerForm::place(store::RecNo recno) { grid_->place(recno, 0); }
 
 void PickerForm::start() {
   auto& pick = links_.session.pick;
-  bool station = links_.session.role == model::Role::station;
   if (kind_.shows_deleted) grid_->show_delete_marks(!links_.session.ws.hide_deleted);
   const auto& rows = source_->rows();
   store::RecNo first = rows.empty() ? 0 : rows.front().recno();
@@ -209,7 +210,7 @@ void PickerForm::start() {
     place(first);
   }
   set_mode(pick.isediting);
-  if (station && *kind_.flag_file) write_flag_file(flag_path());
+  picker_opened(links_.session.role, flag_path());
   if (!kind_.starts_on_mark) {
     sort_by(kind_.code_field);
     auto found = first_containing(cursor(), store::Field<std::string>(kind_.code_field),
