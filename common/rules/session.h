@@ -22,14 +22,16 @@ struct PickRequest {
   Mode head = Mode::into_schedule;
   store::RecNo recpos = 0;  ///< the schedule row a choice fills
   bool isediting = false;   ///< the picker opens in manage mode
+  bool mortar = false;      ///< moltal1: the station's mortar form or box is choosing a mortar mix
   store::RecNo ger_recno = 0, hyu_recno = 0, b_recno = 0, car_recno = 0, now_recno = 0;
 };
 
 /// Whether an arbitrary or a corrected ticket is being made, and whether tickets print.
 struct IssueFlags {
-  bool arbitrary = false;  ///< 임의발행
-  bool corrected = false;  ///< 수정발행
-  bool print = true;       ///< 송장인쇄
+  bool arbitrary = false;   ///< 임의발행
+  bool corrected = false;   ///< 수정발행
+  bool print = true;        ///< 송장인쇄
+  store::RecNo so_pos = 0;  ///< the ticket being corrected, in the day's tickets and their copy
 };
 
 class Session {

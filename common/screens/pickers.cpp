@@ -1,24 +1,48 @@
 #include "common/screens/pickers.h"
 
+#include <QPointer>
+
 #include "common/screens/main_form.h"
+#include "common/screens/picker_form.h"
 
 namespace common {
 namespace {
 
-/// Until the picker form is in place a choice cannot be made; the message line says so.
-class NoPickers : public Pickers {
+class OpenPickers : public Pickers {
  public:
-  explicit NoPickers(MainForm& dispo) : dispo_(dispo) {}
-  void open(Master) override { dispo_.message("선택 화면이 아직 없습니다."); }
+  OpenPickers(forms::Kit& kit, Session& session, MainForm& dispo, TruckTarget trucks)
+      : kit_(kit), session_(session), dispo_(dispo), trucks_(std::move(trucks)) {}
+  ~OpenPickers() override { delete ed_name_; }
+
+  void open(Master master, forms::Form* form_chk) override { show(master, form_chk, {}); }
+  void pick_truck(forms::Form* form_chk, TruckReturn returned) override {
+    show(Master::trucks, form_chk, std::move(returned));
+  }
 
  private:
+  void show(Master master, forms::Form* form_chk, TruckReturn returned) {
+    if (ed_name_) return;  // its caller is disabled: a second opening can only come from code
+    forms::Form* owner = form_chk ? form_chk : &dispo_.form();
+    ed_name_ =
+        new PickerForm(kit_, picker_kind(master), {session_, dispo_, owner, trucks_, std::move(returned)});
+    QWidget* over = owner->window();  // the picker stands over the middle of its caller
+    ed_name_->move(over->geometry().center() - QPoint(ed_name_->width() / 2, ed_name_->height() / 2));
+    owner->open_child(ed_name_, owner);
+    ed_name_->start();
+  }
+
+  forms::Kit& kit_;
+  Session& session_;
   MainForm& dispo_;
+  TruckTarget trucks_;
+  QPointer<PickerForm> ed_name_;  ///< the open picker; it deletes itself when it closes
 };
 
 }  // namespace
 
-std::unique_ptr<Pickers> make_pickers(forms::Kit&, Session&, MainForm& dispo) {
-  return std::make_unique<NoPickers>(dispo);
+std::unique_ptr<Pickers> make_pickers(forms::Kit& kit, Session& session, MainForm& dispo,
+                                      TruckTarget trucks) {
+  return std::make_unique<OpenPickers>(kit, session, dispo, std::move(trucks));
 }
 
 }  // namespace common

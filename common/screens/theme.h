@@ -13,6 +13,13 @@ namespace theme {
 inline const QColor marked_row{240, 208, 48};
 inline const QColor list_row{40, 148, 255};
 inline const QColor manage_cell{128, 255, 128};
+// A picker's columns: the code column grey-green, the others white in manage mode; the truck
+// picker's sorted column yellow. The header of the order in force is red.
+inline const QColor picker_column{192, 220, 192};
+inline const QColor picker_plain{255, 255, 255};
+inline const QColor sorted_column{255, 255, 0};
+inline const QColor sorted_header{255, 0, 0};
+inline const QColor list_text{0, 0, 0};
 // Queues: the selected plant's light green, the other's light cyan.
 inline const QColor selected_queue{128, 255, 128};
 inline const QColor other_queue{170, 255, 255};

@@ -18,6 +18,10 @@ bool window_reason(Qt::FocusReason r) {
   return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
 }
 
+/// The widget has the keyboard, or will have it when its window is active again: a picker or a
+/// message box standing over the grid does not take the cell's place in its own window.
+bool holds_focus(const QWidget* w) { return w && w->window()->focusWidget() == w; }
+
 bool is_number(store::Type t) {
   return t == store::Type::number || t == store::Type::floating || t == store::Type::integer ||
          t == store::Type::currency;
@@ -66,6 +70,27 @@ void Grid::set_columns(std::vector<Column> columns) {
 void Grid::set_row_colours(RowColours colours) {
   colours_ = std::move(colours);
   viewport()->update();
+}
+
+void Grid::set_cell_colour(QColor colour) {
+  cell_colour_ = colour;
+  restyle_cell();
+}
+
+void Grid::restyle_cell() {
+  if (!cell_ || !cell_index_.isValid()) return;
+  const Column& col = columns_[cell_index_.column() - mark_columns()];
+  cell_->setReadOnly(!col.editable);
+  // The cell keeps its row's colours (or the colour set for it), in a style sheet of the box's
+  // own since the theme's style sheet outweighs a palette; a thin frame shows where typing goes.
+  QVariant bg = model_->data(cell_index_, Qt::BackgroundRole);
+  QVariant fg = model_->data(cell_index_, Qt::ForegroundRole);
+  QColor back = cell_colour_.isValid() ? cell_colour_ : bg.isValid() ? bg.value<QColor>() : QColor(Qt::white);
+  QColor text = fg.isValid() ? fg.value<QColor>() : QColor(Qt::black);
+  cell_->setStyleSheet(
+      QString("QLineEdit { border: 1px solid #ffd400; padding: 0 2px; background: %1; color: %2; }")
+          .arg(back.name(), text.name()));
+  cell_->setToolTip(col.tooltip);
 }
 
 void Grid::show_delete_marks(bool shown) {
@@ -137,14 +162,6 @@ void Grid::open_cell(const QModelIndex& index) {
   int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
   box->set_format(col.mask, number, bytes);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
-  box->setReadOnly(!col.editable);
-  // The cell keeps its row's colours; the caret and the selection show where typing goes.
-  QVariant bg = model_->data(index, Qt::BackgroundRole), fg = model_->data(index, Qt::ForegroundRole);
-  QString colours = "QLineEdit { border: 1px solid #ffd400; padding: 0 2px;";
-  if (bg.isValid()) colours += " background: " + bg.value<QColor>().name() + ";";
-  if (fg.isValid()) colours += " color: " + fg.value<QColor>().name() + ";";
-  box->setStyleSheet(colours + " }");
-  box->setToolTip(col.tooltip);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);
   connect(box, &forms::Box::typed, this, [this, c](const QString& text) {
@@ -153,13 +170,14 @@ void Grid::open_cell(const QModelIndex& index) {
   setIndexWidget(index, box);
   cell_ = box;
   cell_index_ = index;
+  restyle_cell();
 }
 
 void Grid::close_cell() {
   if (!cell_) return;
   cell_->removeEventFilter(this);
   disconnect(cell_, nullptr, this, nullptr);
-  bool had_focus = cell_->hasFocus();
+  bool had_focus = holds_focus(cell_);
   if (cell_index_.isValid()) {
     setIndexWidget(cell_index_, nullptr);  // deletes the box
   } else {
@@ -242,11 +260,22 @@ void Grid::go(store::RecNo recno, int column) {
   if (!entered_) enter_current();
 }
 
+void Grid::place(store::RecNo recno, int column) {
+  if (!source_ || source_->rows().empty()) return;
+  int row = source_->index_of(recno).value_or(0);
+  QModelIndex target = model_->index(row, column + mark_columns());
+  if (hasFocus() || (cell_ && cell_->hasFocus())) return go(recno, column);
+  store_cell();
+  leave_current(Key::other);
+  setCurrentIndex(target);
+  scrollTo(target);
+}
+
 void Grid::refresh() {
   if (!source_) return;
   store::RecNo at = current_recno();
   int column = std::max(0, current_column());
-  bool focused = cell_ && cell_->hasFocus();
+  bool focused = holds_focus(cell_);
   bool edited = cell_ && cell_->edited();
   QString typed = cell_ ? cell_->text() : QString();
   int caret = cell_ ? cell_->cursorPosition() : 0;

@@ -33,11 +33,15 @@ struct Column {
   /// Whether a typed value is written into the field when the cell is left; a cell whose typing
   /// only means something to its own handler (a code looked up on Enter) leaves it false.
   bool stores = true;
-  /// The column's own cell colour and its header's look, over the row's colours (the column a
-  /// list is ordered by shows so).
+  /// The column's own cell colour over the row's colours (the column a list is ordered by).
   std::optional<QColor> cell_background;
-  bool marked_header = false;
   QString tooltip;
+  /// Back colour of the column's cells where the row colours give none (an invalid colour).
+  QColor background;
+  bool bold = false;
+  /// Caption colour (invalid: the theme's) and weight.
+  QColor header_colour;
+  bool header_bold = false;
   /// The cell gained the cursor.
   std::function<void()> on_enter;
   /// The cell lost the cursor; `last` is the key that moved it (Key::other for a click or code).
@@ -71,6 +75,12 @@ class Grid : public QTableView {
   Column& column(int c) { return columns_.at(c); }
   int column_count() const { return static_cast<int>(columns_.size()); }
   void set_row_colours(RowColours colours);
+  /// Back colour of the current cell's box and of the text selected in it; an invalid colour
+  /// leaves the box to the row and column colours.
+  void set_cell_colour(QColor colour);
+  /// Applies the current column's editability, tooltip and colours to the open cell again, after
+  /// the screen changed them; what is being typed stays.
+  void restyle_cell();
   /// Shows or hides the column of delete marks; a click on a mark toggles its row.
   void show_delete_marks(bool shown);
   /// Double-click and right-click on the grid where there is no cell.
@@ -94,6 +104,8 @@ class Grid : public QTableView {
   /// Moves the cursor (leave and enter fire) and gives the grid the keyboard.
   void go(store::RecNo recno, int column);
   void go_column(int column) { go(current_recno(), column); }
+  /// Moves the cursor without taking the keyboard; enter fires once the grid gets it.
+  void place(store::RecNo recno, int column);
   /// The text in the current cell's box ("Column2.Text1" of the screens).
   QString cell_text() const;
   /// True when the operator typed into the current cell since it was entered.
@@ -131,6 +143,7 @@ class Grid : public QTableView {
   std::unique_ptr<GridModel> model_;
   std::vector<Column> columns_;
   RowColours colours_;
+  QColor cell_colour_;
   bool marks_shown_ = false;
   forms::Box* cell_ = nullptr;        ///< the box over the current cell
   QPersistentModelIndex cell_index_;  ///< where it stands

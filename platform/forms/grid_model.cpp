@@ -5,6 +5,13 @@
 #include <QFont>
 
 namespace forms {
+namespace {
+QFont bold_font() {
+  QFont f;
+  f.setBold(true);
+  return f;
+}
+}  // namespace
 
 int GridModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid() || !grid_.source_) return 0;
@@ -24,16 +31,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       if (c < 0) return row.deleted() ? QStringLiteral("●") : QString();
       return grid_.shown(row, c);
-    case Qt::BackgroundRole:
+    case Qt::BackgroundRole: {
       if (c >= 0 && grid_.columns_[c].cell_background) return *grid_.columns_[c].cell_background;
-      if (grid_.colours_.background) return grid_.colours_.background(row);
-      return {};
+      QColor colour = grid_.colours_.background ? grid_.colours_.background(row) : QColor();
+      if (!colour.isValid() && c >= 0) colour = grid_.columns_[c].background;
+      return colour.isValid() ? QVariant(colour) : QVariant();
+    }
     case Qt::FontRole:
-      if (c >= 0 && grid_.columns_[c].cell_background) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-      }
+      if (c >= 0 && grid_.columns_[c].bold) return bold_font();
       return {};
     case Qt::ForegroundRole:
       if (grid_.colours_.text) return grid_.colours_.text(row);
@@ -58,19 +63,15 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   if (orientation == Qt::Vertical)
     return role == Qt::DisplayRole && grid_.row_label ? QVariant(grid_.row_label(section)) : QVariant();
   int c = section - grid_.mark_columns();
-  bool marked = c >= 0 && grid_.columns_.at(c).marked_header;
+  if (c < 0) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+  const Column& col = grid_.columns_.at(c);
   switch (role) {
     case Qt::DisplayRole:
-      return c < 0 ? QString() : grid_.columns_.at(c).caption;
+      return col.caption;
     case Qt::ForegroundRole:
-      return marked ? QVariant(QColor(Qt::red)) : QVariant();
+      return col.header_colour.isValid() ? QVariant(col.header_colour) : QVariant();
     case Qt::FontRole:
-      if (marked) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-      }
-      return {};
+      return col.header_bold ? QVariant(bold_font()) : QVariant();
     default:
       return {};
   }

@@ -6,7 +6,10 @@
 
 namespace forms {
 namespace {
-bool placeholder(char m) { return m == '9' || m == '#' || m == 'X' || m == 'A' || m == 'N' || m == '!'; }
+// X takes any character in either case, as the plant's masks write it both ways ("9x9").
+bool placeholder(char m) {
+  return m == '9' || m == '#' || m == 'X' || m == 'x' || m == 'A' || m == 'N' || m == '!';
+}
 }  // namespace
 
 Mask::Mask(std::string_view pattern, bool number) : pattern_(pattern), number_(number) {

@@ -3,7 +3,7 @@
 // A number box ("9999.99" on a number field) takes a number as it is typed and shows it with the
 // mask's places: 6.5 becomes 6.50. A text mask ("9-999", "99-999-99XXX", "####") fixes its
 // literal characters and lets each placeholder take one kind of character:
-//   9  a digit          #  a digit or a blank      X  any character
+//   9  a digit          #  a digit or a blank      X (or x)  any character
 //   A  a letter         N  a letter or a digit     !  any character, made upper case
 #pragma once
 

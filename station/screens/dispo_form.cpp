@@ -30,7 +30,14 @@ using model::Area;
 
 DispoForm::DispoForm(forms::Kit& kit, common::Session& session, common::MainWindow& window)
     : forms::Form(kit, "dispo"), session_(session), window_(window) {
-  pickers_ = common::make_pickers(kit, session, *this);
+  pickers_ =
+      common::make_pickers(kit, session, *this, [this](const std::string& cno, const std::string& name) {
+        auto& q = queue(state_.selected_plant).grid();  // the slot the operator stands on
+        store::RecNo slot = q.current_recno();
+        if (!slot) return;
+        q.write(slot, "CNO", cno);
+        q.write(slot, "NAME", name);
+      });
   load_day();
   build();
   wire();

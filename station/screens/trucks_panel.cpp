@@ -112,7 +112,9 @@ void TrucksPanel::mark_order() {
   // The column the list is ordered by: yellow bold cells under a red header; the other white.
   for (int c : {0, 1}) {
     grid_->column(c).cell_background = c == order_column_ ? QColor(255, 255, 0) : QColor(Qt::white);
-    grid_->column(c).marked_header = c == order_column_;
+    grid_->column(c).bold = c == order_column_;
+    grid_->column(c).header_colour = c == order_column_ ? QColor(Qt::red) : QColor(Qt::black);
+    grid_->column(c).header_bold = c == order_column_;
   }
   grid_->horizontalHeader()->viewport()->update();
   grid_->viewport()->update();

@@ -51,12 +51,14 @@ bool Journey::wait_until(const std::function<bool()>& done, double seconds) {
 }
 
 bool Journey::wait_window(const std::string& title, double seconds) {
-  return wait_until(
+  bool shown = wait_until(
       [&] {
         auto found = testing_support::run({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", title});
         return found.status == 0 && !found.out.empty();
       },
       seconds);
+  if (shown) settle();  // the window takes the keyboard once it is up
+  return shown;
 }
 
 void Journey::xdotool(std::vector<std::string> args) {
@@ -75,6 +77,8 @@ void Journey::type(const std::string& text) {
   xdotool({"type", "--delay", "40", text});
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
+
+void Journey::settle() const { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
 bool Journey::running() {
   if (pid_ <= 0) return false;

@@ -31,6 +31,8 @@ class Journey {
   void keys(const std::vector<std::string>& names);
   /// Types ASCII text into the focused control.
   void type(const std::string& text);
+  /// Gives the windows a moment after one opens or closes, as an operator's eye does.
+  void settle() const;
   /// Waits until `done` holds; false after `seconds`.
   bool wait_until(const std::function<bool()>& done, double seconds = 10);
   /// Waits for the program to end; its exit code, or -1 when it still runs after `seconds`.

@@ -1,6 +1,8 @@
 // The station as a new operator meets it, on a real display.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "common/model/day_files.h"
 #include "common/model/yejung.h"
 #include "platform/host/clock.h"
@@ -28,16 +30,36 @@ TEST(StationJourney, OpensTheDayAddsAnOrderAndQuits) {
   auto schedule = [&] { return store::Table::open(today(j, "YEDBF", "YE")); };
   ASSERT_EQ(schedule()->count(), 1u) << "one blank order numbered 1";
 
+  j.settle();
   j.keys({"Insert"});  // a new order, and the customer picker for it
   ASSERT_TRUE(j.wait_until([&] { return schedule()->count() == 2; }));
   EXPECT_EQ(schedule()->read(2).get(yejung::CODE), 2);
-  // From the customer's cell along the row to the scheduled volume.
-  j.keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+  ASSERT_TRUE(j.wait_window("거래처관리"));
+  j.keys({"Return", "Return"});  // from the name search to the list, and its first customer
+  ASSERT_TRUE(j.wait_until([&] { return !schedule()->read(2).get(yejung::SCODE).empty(); }));
+  j.settle();
+  j.keys({"Tab", "Return"});  // the site's cell, and its picker
+  ASSERT_TRUE(j.wait_window("현장관리"));
+  j.keys({"Return", "Return"});  // the site picker also opens on its name search
+  ASSERT_TRUE(j.wait_until([&] { return !schedule()->read(2).get(yejung::HCODE).empty(); }));
+  j.settle();
+  j.keys({"Tab", "Tab", "Tab", "Tab", "Return"});  // on to the designation, and the mix picker
+  ASSERT_TRUE(j.wait_window("배합관리"));
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] { return !schedule()->read(2).get(yejung::BCODE).empty(); }))
+      << (j.screenshot("station-mix"), "see station-mix.png");
+  j.settle();
+  j.keys({"Tab"});
   j.type("12.5");
   j.keys({"Return"});
   ASSERT_TRUE(j.wait_until([&] {
     return schedule()->read(2).get(yejung::YE) == text::Decimal::from_text("12.50");
   })) << (j.screenshot("station-volume"), "see station-volume.png");
+  auto copy = j.station() / "imsi/CHUL" / ("ye" + host::SystemClock().now().date.stamp() + ".dbf");
+  EXPECT_TRUE(j.wait_until([&] {
+    auto rows = store::Table::open(copy)->rows();
+    return rows.size() >= 2 && rows[1].get(yejung::YE) == text::Decimal::from_text("12.50");
+  })) << "the export copies follow";
 
   j.keys({"Escape"});
   ASSERT_TRUE(j.wait_window("종료 확인"));

@@ -171,6 +171,28 @@ TEST_F(GridTest, ARefreshKeepsWhatIsBeingTypedAndTheCursor) {
   EXPECT_EQ(row(2).get(YE), Decimal::from_text("3.20"));
 }
 
+TEST_F(GridTest, APlacedCursorEntersOnlyWithTheKeyboardAndColumnsColourWhereRowsDoNot) {
+  other->setFocus();
+  QApplication::processEvents();
+  events.clear();
+  grid->place(3, 1);
+  EXPECT_EQ(grid->current_recno(), 3u);
+  EXPECT_TRUE(events.empty()) << events.front();
+  grid->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(events, std::vector<std::string>{"enter SAHO"});
+
+  grid->column(1).background = QColor(192, 220, 192);
+  grid->column(1).header_colour = QColor(255, 0, 0);
+  grid->set_row_colours(
+      {.background = [](const store::Row& r) { return r.recno() == 1 ? QColor(40, 148, 255) : QColor(); },
+       .text = {}});
+  auto* m = grid->model();
+  EXPECT_EQ(m->data(m->index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(40, 148, 255));
+  EXPECT_EQ(m->data(m->index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+  EXPECT_FALSE(m->data(m->index(1, 0), Qt::BackgroundRole).isValid());
+  EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

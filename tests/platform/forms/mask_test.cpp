@@ -54,4 +54,8 @@ TEST(Mask, TextMasksKeepTheirLiterals) {
   EXPECT_EQ(designation.accept(9, '*'), '*');
   EXPECT_EQ(Mask("!!", false).accept(0, 'a'), 'A');
   EXPECT_EQ(Mask("##", false).accept(1, ' '), ' ');
+  Mask strength("9x9", false);  // a strength or a mortar ratio "1:3"
+  EXPECT_EQ(strength.blank_text(), "   ");
+  EXPECT_EQ(strength.accept(1, ':'), ':');
+  EXPECT_EQ(strength.laid_out("240"), "240");
 }

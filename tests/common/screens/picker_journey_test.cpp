@@ -1,0 +1,201 @@
+// The customer picker as the operator meets it over a schedule: opened on a row, searched,
+// chosen with Enter; Esc refused for a code nobody has; a new code from its block in manage
+// mode. Runs on a real X display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "common/model/ger.h"
+#include "common/model/yejung.h"
+#include "common/rules/session.h"
+#include "common/screens/main_form.h"
+#include "common/screens/pickers.h"
+#include "platform/forms/box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/kit.h"
+#include "platform/text/failure.h"
+#include "tests/support/temp_dir.h"
+
+using namespace common;
+using forms::Key;
+
+namespace {
+
+/// A main form of nothing but a schedule grid whose cells report their leaving.
+class ScheduleForm : public forms::Form, public MainForm {
+ public:
+  ScheduleForm(forms::Kit& kit, store::Cursor& schedule, std::vector<std::string>& events)
+      : forms::Form(kit, "dispo"), source_(schedule) {
+    grid_ = new forms::Grid(kit.gate(), this);
+    std::vector<forms::Column> cols;
+    for (auto [caption, field] : {std::pair{"CODE", "SCODE"}, {"거 래 처", "SAHO"}}) {
+      std::string f = field;
+      cols.push_back({.caption = caption, .field = field, .width = 160, .editable = false});
+      cols.back().on_enter = [&events, f] { events.push_back("enter " + f); };
+      cols.back().on_leave = [&events, f](Key) { events.push_back("leave " + f); };
+    }
+    grid_->set_columns(std::move(cols));
+    grid_->set_source(&source_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_);
+    resize(400, 200);
+  }
+  forms::Form& form() override { return *this; }
+  void tot_yejung() override {}
+  void refresh_schedule() override { grid_->refresh(); }
+  void focus_schedule(int column) override { grid_->go_column(column); }
+  void message(const QString&) override {}
+  text::Decimal shipped_today() const override { return {}; }
+  forms::Grid& grid() { return *grid_; }
+
+ private:
+  forms::CursorSource source_;
+  forms::Grid* grid_;
+};
+
+/// Hangul arrives from the input method, not as key presses.
+void type_hangul(QWidget* w, const QString& text) {
+  QInputMethodEvent typed;
+  typed.setCommitString(text);
+  QApplication::sendEvent(w, &typed);
+}
+
+forms::Form* open_picker() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "ger" && w->isVisible()) return static_cast<forms::Form*>(w);
+  return nullptr;
+}
+
+class CustomerPicker : public testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  forms::Kit kit{"dispo", [] { ADD_FAILURE() << "the program was to end"; }};
+  Session session{model::Role::station, dir.path()};
+  std::vector<std::string> events;
+  std::unique_ptr<ScheduleForm> dispo;
+  std::unique_ptr<Pickers> pickers;
+
+  void SetUp() override {
+    store::Table::create(dir / "GER.DBF", ger::fields());
+    auto& customers = session.ws.open(7, dir / "GER.DBF", "IM_GER").table();
+    for (auto [code, name, tel] : {std::tuple{"100000", "(주)한결건설", "031-555-0101"},
+                                   {"100001", "푸른들종합건설(주)", "031-555-0102"},
+                                   {"100002", "새터산업개발", "031-555-0103"},
+                                   {"200001", "누리군청 건설교통과", "033-555-0202"}})
+      customers.append([&](store::Row& r) {
+        r[ger::GCODE] = std::string(code);
+        r[ger::GERAE] = std::string(name);
+        r[ger::TEL] = std::string(tel);
+        r[ger::REMK] = std::string("비고 ") + code;
+      });
+    store::Table::create(dir / "YE.DBF", yejung::fields());
+    auto& schedule = session.ws.open(10, dir / "YE.DBF", "CHUL_YEJUNG");
+    for (int i = 1; i <= 3; ++i) schedule.table().append([&](store::Row& r) { r[yejung::CODE] = i; });
+    dispo = std::make_unique<ScheduleForm>(kit, schedule, events);
+    pickers = make_pickers(kit, session, *dispo);
+    dispo->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dispo.get()));
+    dispo->grid().go(2, 1);
+    events.clear();
+  }
+  void TearDown() override {
+    if (auto* p = open_picker()) p->close();
+    QApplication::processEvents();
+  }
+
+  forms::Form* open(const std::string& look_code, PickRequest::Mode head, bool manage) {
+    session.pick = {.look_code = look_code, .head = head, .recpos = 2, .isediting = manage};
+    pickers->open(Master::customers);
+    forms::Form* p = open_picker();
+    if (p) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(p));
+    }
+    return p;
+  }
+  QWidget* focused() { return QApplication::focusWidget(); }
+  store::Row row(store::RecNo n) { return session.at(model::Area::schedule).table().read(n); }
+};
+
+TEST_F(CustomerPicker, SearchedAndChosenWithEnterItFillsTheScheduleRow) {
+  forms::Form* picker = open("", PickRequest::Mode::into_schedule, false);
+  ASSERT_TRUE(picker);
+  EXPECT_FALSE(dispo->input_enabled());
+  EXPECT_TRUE(events.empty()) << "opening the picker left the schedule cell: " << events.front();
+  EXPECT_TRUE(std::filesystem::exists(dir / "GER.$$$"));
+  ASSERT_EQ(focused()->objectName(), "Text2") << "the name search box has the keyboard";
+  type_hangul(focused(), "누리");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  auto* grid = picker->findChild<forms::Grid*>("Grid1");
+  EXPECT_EQ(grid->current_recno(), 4u);
+  EXPECT_EQ(session.pick.ger_recno, 4u);
+  QTest::keyClick(focused(), Qt::Key_Return);
+  QApplication::processEvents();
+
+  EXPECT_FALSE(open_picker());
+  EXPECT_TRUE(dispo->input_enabled());
+  store::Row r = row(2);
+  EXPECT_EQ(r.get(yejung::SCODE), "200001");
+  EXPECT_EQ(r.get(yejung::SAHO), "누리군청 건설교통과");
+  EXPECT_EQ(r.get(yejung::S_TEL), "033-555-0202");
+  EXPECT_EQ(r.get(yejung::S_GER), "비고 200001");
+  EXPECT_EQ(dispo->grid().cell_text().toStdString(), "누리군청 건설교통과") << "the schedule shows it";
+  EXPECT_FALSE(std::filesystem::exists(dir / "GER.$$$"));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dispo.get()));
+  EXPECT_TRUE(dispo->grid().isAncestorOf(focused())) << "the keyboard is back in the schedule cell";
+  EXPECT_TRUE(events.empty()) << events.front();
+}
+
+TEST_F(CustomerPicker, EscClosesOnlyForACodeThatSomeCustomerBeginsWith) {
+  forms::Form* picker = open("999", PickRequest::Mode::into_schedule, false);
+  ASSERT_TRUE(picker);
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(open_picker(), picker) << "no customer code begins with 999";
+  EXPECT_FALSE(dispo->input_enabled());
+  session.pick.look_code = "2000";
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(open_picker());
+  EXPECT_TRUE(dispo->input_enabled());
+  EXPECT_EQ(row(2).get(yejung::SCODE), "") << "Esc chooses nothing";
+}
+
+TEST_F(CustomerPicker, InsInManageModeGivesTheNextCodeOfTheBlock) {
+  forms::Form* picker = open("", PickRequest::Mode::manage, true);
+  ASSERT_TRUE(picker);
+  auto* grid = picker->findChild<forms::Grid*>("Grid1");
+  grid->go(1, 0);
+  QTest::keyClick(focused(), Qt::Key_Insert);
+  store::RecNo added = grid->current_recno();
+  EXPECT_EQ(added, 5u);
+  EXPECT_EQ(grid->current_column(), 1) << "the new record's name cell";
+  type_hangul(focused(), "대한건설");
+  QTest::keyClick(focused(), Qt::Key_Backtab);
+  ASSERT_EQ(grid->current_column(), 0);
+  QTest::keyClick(focused(), Qt::Key_1);
+  QTest::keyClick(focused(), Qt::Key_Return);
+  QApplication::processEvents();
+  store::Row r = session.at(model::Area::customers).table().read(added);
+  EXPECT_EQ(r.get(ger::GCODE), "100003");
+  EXPECT_EQ(r.get(ger::GERAE), "대한건설");
+  EXPECT_EQ(grid->current_recno(), added) << "the record keeps the cursor in code order";
+
+  picker->findChild<QWidget*>("Command1")->setFocus();
+  QTest::mouseClick(picker->findChild<QWidget*>("Command1"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(open_picker());
+  EXPECT_EQ(session.pick.head, PickRequest::Mode::into_schedule) << "a management screen resets head";
+  EXPECT_FALSE(session.pick.isediting);
+  EXPECT_EQ(row(2).get(yejung::SCODE), "") << "a management screen writes nothing";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
