@@ -95,6 +95,7 @@ QString Grid::shown(const store::Row& row, int c) const {
   int f = row.schema().find(col.field.toStdString());
   if (f < 0) return {};
   const auto& def = row.schema().fields()[f];
+  if (col.check) return row.number(f) == text::Decimal{} ? QStringLiteral("☐") : QStringLiteral("☑");
   if (is_number(def.type)) {
     text::Decimal d = row.number(f);
     int places = col.mask.isEmpty() ? def.decimals : Mask(col.mask.toStdString(), true).decimals();
@@ -135,7 +136,8 @@ void Grid::open_cell(const QModelIndex& index) {
   int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
   box->set_format(col.mask, number, bytes);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
-  box->setReadOnly(!col.editable);
+  box->setReadOnly(!col.editable || col.check);
+  if (col.check) box->setAlignment(Qt::AlignCenter);
   // The cell keeps its row's colours; the caret and the selection show where typing goes.
   QVariant bg = model_->data(index, Qt::BackgroundRole), fg = model_->data(index, Qt::ForegroundRole);
   QString colours = "QLineEdit { border: 1px solid #ffd400; padding: 0 2px;";
@@ -174,6 +176,16 @@ void Grid::write(store::RecNo recno, std::string_view field, const store::Value&
   if (cell_ && current_recno() == recno && c >= 0 && columns_[c].field.toStdString() == field &&
       !cell_->edited())
     cell_->set_value(shown(source_->rows()[*i], c));
+}
+
+void Grid::toggle_check() {
+  int c = current_column();
+  store::RecNo recno = current_recno();
+  if (c < 0 || !recno || !columns_[c].check || !columns_[c].editable) return;
+  auto row = current_row();
+  int f = source_->schema().column(columns_[c].field.toStdString(), source_->schema().origin());
+  bool on = row->number(f) != text::Decimal{};
+  run([&] { write(recno, columns_[c].field.toStdString(), text::Decimal(on ? 0 : 1)); });
 }
 
 void Grid::store_cell() {
@@ -346,9 +358,19 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
         run(columns_[c].on_right_click);
         return true;
       }
-      if (c >= 0 && m->button() == Qt::LeftButton && columns_[c].on_click) run(columns_[c].on_click);
+      if (c >= 0 && m->button() == Qt::LeftButton) {
+        toggle_check();
+        if (columns_[c].on_click) run(columns_[c].on_click);
+      }
       break;
     }
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && current_column() >= 0 &&
+          columns_[current_column()].check) {
+        toggle_check();
+        return true;
+      }
+      break;
     case QEvent::MouseButtonDblClick: {
       int c = current_column();
       if (c >= 0 && columns_[c].on_double_click) {
@@ -385,6 +407,7 @@ void Grid::mousePressEvent(QMouseEvent* e) {
   int c = at.column() - mark_columns();
   if (c < 0) return;
   if (e->button() == Qt::RightButton && columns_[c].on_right_click) run(columns_[c].on_right_click);
+  if (e->button() == Qt::LeftButton) toggle_check();
   if (e->button() == Qt::LeftButton && columns_[c].on_click) run(columns_[c].on_click);
 }
 
