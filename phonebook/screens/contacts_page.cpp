@@ -207,6 +207,11 @@ void ContactsPage::redraw() {
   voice_mail_->setChecked(!c.eof() && c.row().get(z::PAGERVMS) == 1);
 }
 
+void ContactsPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  redraw();
+}
+
 void ContactsPage::arrive() {
   store::RecNo at = grid_->current_recno();
   if (!at || at == hub_.contacts().current()) return;

@@ -44,6 +44,11 @@ class ContactsPage : public QWidget {
   /// "전체자료보기" cleared the search filter.
   std::function<void()> all_shown;
 
+ protected:
+  /// The rows are read before the grid takes the focus: the search, the seeks and the speed-dial
+  /// lookups may have moved the contacts while the page was hidden.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void build_list();
   void build_details(QWidget* box);

@@ -60,7 +60,7 @@ void TelbookForm::build() {
   count_->setMinimumWidth(140);
   count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   layout->addWidget(count_, 0, 1);
-  auto* quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "끝내기");
+  auto* quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "끝내기(&X)");
   quit->setObjectName("cmdQuit");
   quit->setToolTip("프로그램을 끝냄니다.");
   connect(quit, &QPushButton::clicked, this, [this] { close(); });
