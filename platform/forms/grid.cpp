@@ -80,7 +80,7 @@ void Grid::set_cell_colour(QColor colour) {
 void Grid::restyle_cell() {
   if (!cell_ || !cell_index_.isValid()) return;
   const Column& col = columns_[cell_index_.column() - mark_columns()];
-  cell_->setReadOnly(!col.editable);
+  cell_->setReadOnly(!col.editable || col.check);
   // The cell keeps its row's colours (or the colour set for it), in a style sheet of the box's
   // own since the theme's style sheet outweighs a palette; a thin frame shows where typing goes.
   QVariant bg = model_->data(cell_index_, Qt::BackgroundRole);
@@ -120,6 +120,7 @@ QString Grid::shown(const store::Row& row, int c) const {
   int f = row.schema().find(col.field.toStdString());
   if (f < 0) return {};
   const auto& def = row.schema().fields()[f];
+  if (col.check) return row.number(f) == text::Decimal{} ? QStringLiteral("☐") : QStringLiteral("☑");
   if (is_number(def.type)) {
     text::Decimal d = row.number(f);
     int places = col.mask.isEmpty() ? def.decimals : Mask(col.mask.toStdString(), true).decimals();
@@ -162,6 +163,7 @@ void Grid::open_cell(const QModelIndex& index) {
   int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
   box->set_format(col.mask, number, bytes);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
+  if (col.check) box->setAlignment(Qt::AlignCenter);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);
   connect(box, &forms::Box::typed, this, [this, c](const QString& text) {
@@ -197,6 +199,16 @@ void Grid::write(store::RecNo recno, std::string_view field, const store::Value&
   if (cell_ && current_recno() == recno && c >= 0 && columns_[c].field.toStdString() == field &&
       !cell_->edited())
     cell_->set_value(shown(source_->rows()[*i], c));
+}
+
+void Grid::toggle_check() {
+  int c = current_column();
+  store::RecNo recno = current_recno();
+  if (c < 0 || !recno || !columns_[c].check || !columns_[c].editable) return;
+  auto row = current_row();
+  int f = source_->schema().column(columns_[c].field.toStdString(), source_->schema().origin());
+  bool on = row->number(f) != text::Decimal{};
+  run([&] { write(recno, columns_[c].field.toStdString(), text::Decimal(on ? 0 : 1)); });
 }
 
 void Grid::store_cell() {
@@ -380,9 +392,19 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
         run(columns_[c].on_right_click);
         return true;
       }
-      if (c >= 0 && m->button() == Qt::LeftButton && columns_[c].on_click) run(columns_[c].on_click);
+      if (c >= 0 && m->button() == Qt::LeftButton) {
+        toggle_check();
+        if (columns_[c].on_click) run(columns_[c].on_click);
+      }
       break;
     }
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && current_column() >= 0 &&
+          columns_[current_column()].check) {
+        toggle_check();
+        return true;
+      }
+      break;
     case QEvent::MouseButtonDblClick: {
       int c = current_column();
       if (c >= 0 && columns_[c].on_double_click) {
@@ -419,6 +441,7 @@ void Grid::mousePressEvent(QMouseEvent* e) {
   int c = at.column() - mark_columns();
   if (c < 0) return;
   if (e->button() == Qt::RightButton && columns_[c].on_right_click) run(columns_[c].on_right_click);
+  if (e->button() == Qt::LeftButton) toggle_check();
   if (e->button() == Qt::LeftButton && columns_[c].on_click) run(columns_[c].on_click);
 }
 

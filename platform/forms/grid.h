@@ -33,6 +33,8 @@ struct Column {
   /// Whether a typed value is written into the field when the cell is left; a cell whose typing
   /// only means something to its own handler (a code looked up on Enter) leaves it false.
   bool stores = true;
+  /// A number field of 0 and 1 shown as a check box; a click or Space on the cell toggles it.
+  bool check = false;
   /// The column's own cell colour over the row's colours (the column a list is ordered by).
   std::optional<QColor> cell_background;
   QString tooltip;
@@ -135,6 +137,7 @@ class Grid : public QTableView {
   void enter_current();
   void leave_current(Key last);
   void key_in_cell(QKeyEvent* event);
+  void toggle_check();
   bool move_by_key(Key key);
   void run(const std::function<void()>& handler);
 

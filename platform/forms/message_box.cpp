@@ -43,6 +43,18 @@ bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host
   return box->clickedButton() == yes;
 }
 
+bool ask_ok_cancel(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
+  std::unique_ptr<QMessageBox> box(make(parent, text, title, icon));
+  QPushButton* ok = box->addButton("확인", QMessageBox::AcceptRole);
+  QPushButton* cancel = box->addButton("취소", QMessageBox::RejectRole);
+  ok->setObjectName("ok");
+  cancel->setObjectName("cancel");
+  box->setDefaultButton(ok);
+  box->setEscapeButton(cancel);
+  box->exec();
+  return box->clickedButton() == ok;
+}
+
 void tell_ok(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
   std::unique_ptr<QMessageBox> box(make(parent, text, title, icon));
   QPushButton* ok = box->addButton("확인", QMessageBox::AcceptRole);

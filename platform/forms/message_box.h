@@ -11,6 +11,8 @@ namespace forms {
 
 /// Yes/No; true for "예", the default button. Esc answers "아니오".
 bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host::Icon icon);
+/// OK/Cancel; true for "확인", the default button. Esc answers "취소".
+bool ask_ok_cancel(QWidget* parent, const QString& text, const QString& title, host::Icon icon);
 void tell_ok(QWidget* parent, const QString& text, const QString& title, host::Icon icon);
 host::Choice ask_abort_retry_ignore(QWidget* parent, const QString& text, const QString& title);
 

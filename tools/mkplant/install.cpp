@@ -20,6 +20,7 @@
 #include "common/model/wator.h"
 #include "platform/store/save.h"
 #include "platform/store/table.h"
+#include "tools/mkplant/phonebook.h"
 #include "tools/mkplant/plant_files.h"
 #include "tools/mkplant/sample.h"
 #include "weighing/rules/install.h"
@@ -189,6 +190,7 @@ void install(const fs::path& dir, const Options& options) {
   fs::path station = station_folder(dir);
   working_folder(station, Role::station, options.layouts);
   working_folder(office_folder(dir), Role::office, options.layouts);
+  install_phonebook(office_folder(dir), options.sample);
   share(dir);
   fs::create_directories(dir / "ports");
   fs::create_directories(dir / "paper");

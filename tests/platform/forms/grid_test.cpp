@@ -101,6 +101,23 @@ TEST_F(GridTest, TypingReplacesTheCellAndEnterStoresAndMovesOn) {
   EXPECT_EQ(grid->current_recno(), 1u);
 }
 
+TEST_F(GridTest, ACheckColumnTogglesOnAClickAndOnSpace) {
+  grid->column(0).check = true;
+  grid->column(0).editable = true;
+  grid->refresh();
+  EXPECT_EQ(grid->shown(source->rows()[1], 0), "☑");
+  QRect cell = grid->visualRect(grid->model()->index(1, 0));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());  // onto another row
+  EXPECT_EQ(grid->current_recno(), 2u);
+  EXPECT_EQ(row(2).get(CODE), 0);
+  EXPECT_EQ(grid->cell_text(), "☐");
+  QTest::keyClick(focused(), Qt::Key_Space);
+  EXPECT_EQ(row(2).get(CODE), 1);
+  QTest::mouseClick(focused(), Qt::LeftButton);  // on the current cell's box
+  EXPECT_EQ(row(2).get(CODE), 0);
+  EXPECT_EQ(row(1).get(CODE), 1) << "only the row clicked changes";
+}
+
 TEST_F(GridTest, ANumberTooWideIsRefusedWhereItIsTyped) {
   grid->go(1, 2);
   QTest::keyClicks(focused(), "123456.789");

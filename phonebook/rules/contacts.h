@@ -1,0 +1,72 @@
+// The contacts as the phone book's pages see them: in stored, name or company order, through at
+// most one search filter, with a current contact. Every view of the contacts (the list, the seeks,
+// the speed-dial lookups and name lists) sees only the contacts that pass the filter.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/workspace.h"
+
+namespace phonebook {
+
+/// Which fields a search looks in.
+enum class SearchIn { name = 1, company, address, comment, all_text, all_numbers };
+
+struct Search {
+  SearchIn in = SearchIn::all_text;
+  std::string text;  ///< looked for as a plain substring, case kept
+};
+
+/// True when `row` of the contacts passes `search`.
+bool passes(const store::Row& row, const Search& search);
+
+/// The syllable an initial-consonant button seeks ("ㄱ" seeks "가"); empty for another text.
+std::string syllable_for(std::string_view consonant);
+
+class Contacts {
+ public:
+  enum class Sort { none, name, company };
+
+  explicit Contacts(store::Cursor& cursor) : cursor_(cursor) {}
+
+  store::Cursor& cursor() { return cursor_; }
+  Sort sort() const { return sort_; }
+  /// Orders the contacts; the current contact stays current.
+  void sort_by(Sort sort);
+
+  /// Sets the filter; returns how many contacts pass, and on success makes the first of them
+  /// current. With none passing no filter is left.
+  std::size_t search(const Search& search);
+  void clear_filter() { filter_.reset(); }
+  bool filtered() const { return filter_.has_value(); }
+
+  /// The contacts seen, in the current order.
+  std::vector<store::Row> rows() const;
+  /// Records stored, deleted ones too.
+  std::size_t stored() const { return cursor_.table().count(); }
+
+  store::RecNo current() const { return cursor_.recno(); }
+  void go(store::RecNo recno) { cursor_.go(recno); }
+  /// The first contact at or after `text` in the current order (past the end when none).
+  void seek_near(std::string_view text);
+  /// The first contact in name order whose name begins with `name` (trailing blanks aside); it
+  /// becomes current, or after a miss the next name in that order. Leaves the name order set.
+  std::optional<store::Row> find_name(std::string_view name);
+  /// Appends a copy of the current contact and makes it current.
+  store::RecNo copy_current();
+  /// Appends a contact of that name only.
+  store::RecNo add_named(std::string_view name);
+
+ private:
+  store::Order order() const;
+  bool seen(const store::Row& r) const;
+
+  store::Cursor& cursor_;
+  Sort sort_ = Sort::none;
+  std::optional<Search> filter_;
+};
+
+}  // namespace phonebook

@@ -1,0 +1,23 @@
+// The contacts as a grid shows them: through the search filter, in the order set.
+#pragma once
+
+#include "phonebook/rules/contacts.h"
+#include "platform/forms/grid_source.h"
+
+namespace phonebook {
+
+class ContactsSource : public forms::GridSource {
+ public:
+  explicit ContactsSource(Contacts& contacts) : contacts_(contacts) { refresh(); }
+  void refresh() override { rows_ = contacts_.rows(); }
+  const std::vector<store::Row>& rows() const override { return rows_; }
+  void write(store::RecNo recno, int column, const store::Value& value) override;
+  void set_deleted(store::RecNo recno, bool deleted) override;
+  const store::Schema& schema() const override { return *contacts_.cursor().table().schema(); }
+
+ private:
+  Contacts& contacts_;
+  std::vector<store::Row> rows_;
+};
+
+}  // namespace phonebook

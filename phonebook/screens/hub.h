@@ -1,0 +1,49 @@
+// What the pages of the phone book reach of the form that holds them: its tables, its dialling
+// and the lines outside the pages. The pages know each other only through this.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "phonebook/rules/dial_request.h"
+
+namespace forms {
+class Kit;
+class Form;
+}  // namespace forms
+
+namespace phonebook {
+
+class Bell;
+class Book;
+class Contacts;
+
+enum class Page { contacts, settings, log, search, dial };
+
+class Hub {
+ public:
+  virtual ~Hub() = default;
+  virtual forms::Kit& kit() = 0;
+  virtual forms::Form& form() = 0;
+  virtual Book& book() = 0;
+  virtual Contacts& contacts() = 0;
+  virtual Bell& bell() = 0;
+
+  /// Dials `request` through the dial panel.
+  virtual void dial(const DialRequest& request) = 0;
+  /// A telephone text: several numbers open the number chooser, one is dialled as a telephone call.
+  virtual void dial_text(const std::string& text, const Party& party) = 0;
+
+  /// "총 1,234 건", or an empty line.
+  virtual void set_count(std::optional<std::size_t> count) = 0;
+  virtual void show_page(Page page) = 0;
+  /// A search found `found` contacts: page 1 shows them as "검색자료".
+  virtual void show_search_result(std::size_t found) = 0;
+  /// The current call-back number moved on page 4.
+  virtual void callback_moved() = 0;
+};
+
+/// "총 1,234 건": the count with a thousands comma.
+std::string count_line(std::size_t count);
+
+}  // namespace phonebook

@@ -1,0 +1,156 @@
+#include "phonebook/screens/speed_dial_group.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "phonebook/rules/book.h"
+#include "phonebook/rules/contacts.h"
+#include "phonebook/rules/dial_strings.h"
+#include "phonebook/screens/hub.h"
+#include "platform/forms/form.h"
+#include "platform/forms/kit.h"
+#include "platform/forms/passing_message.h"
+
+namespace phonebook {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+SpeedDialGroup::SpeedDialGroup(Hub& hub, int group, QWidget* parent)
+    : QWidget(parent), hub_(hub), group_(group) {
+  setObjectName(QString("group%1").arg(group));
+  build();
+}
+
+void SpeedDialGroup::run(std::function<void()> handler) { hub_.kit().gate().run(handler); }
+
+void SpeedDialGroup::build() {
+  store::Cursor& record = hub_.book().at(group_area(group_));
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(5);
+  title_ = new QLabel(q(group_title(record)));
+  title_->setObjectName(group_ == 1 ? "grLabel1" : QString("GRLABEL%1").arg(group_));
+  title_->setAlignment(Qt::AlignCenter);
+  title_->setMinimumHeight(28);
+  title_->setStyleSheet(
+      "QLabel { background: #34506e; color: white; font-weight: bold; border-radius: 3px; }");
+  title_->installEventFilter(this);
+  layout->addWidget(title_, 0, 0, 1, 2);
+  for (int k = 1; k <= grphone::buttons; ++k) {
+    auto* b = new QPushButton(q(button_name(record, k)));
+    b->setObjectName(QString("GR%1CMD%2").arg(group_).arg(k));
+    b->setMinimumHeight(38);
+    b->setMouseTracking(true);
+    b->installEventFilter(this);
+    connect(b, &QPushButton::clicked, this, [this, k] { run([this, k] { click(k); }); });
+    buttons_[k - 1] = b;
+    layout->addWidget(b, 1 + (k - 1) / 2, (k - 1) % 2);
+  }
+  layout->setRowStretch(7, 1);
+  editor_ = new QLineEdit(this);
+  editor_->setObjectName(QString("TXTCAP%1").arg(group_));
+  names_ = new QComboBox(this);
+  names_->setObjectName(QString("TXTCMDCAP%1").arg(group_));
+  names_->setEditable(true);
+  names_->setInsertPolicy(QComboBox::NoInsert);
+  hub_.form().on_leave(editor_, [this](forms::Key) { commit_editor(); });
+  hub_.form().on_leave(names_->lineEdit(), [this](forms::Key) { commit_names(); });
+  connect(names_, &QComboBox::activated, this, [this](int) { run([this] { commit_names(); }); });
+  editor_->hide();
+  names_->hide();
+}
+
+bool SpeedDialGroup::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == title_ && e->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+    if (title_right_clicked) run([this] { title_right_clicked(*this); });
+    return true;
+  }
+  for (int k = 1; k <= grphone::buttons; ++k) {
+    if (watched != buttons_[k - 1]) continue;
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) run([this, k] { point_at(k); });
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+      run([this, k] { open_editors(k); });
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void SpeedDialGroup::point_at(int k) {
+  QPushButton* b = buttons_[k - 1];
+  std::string tip = button_tip(hub_.contacts(), b->text().toStdString());
+  store::Cursor& c = hub_.contacts().cursor();
+  bool found = tip.starts_with("전화번호");
+  parties_[k - 1] = found ? Party{c.row().get(zqpphone::NAME), c.row().get(zqpphone::COMPANY),
+                                  c.row().get(zqpphone::PAGERVMS)}
+                          : Party{};
+  b->setToolTip(q(tip));
+}
+
+void SpeedDialGroup::click(int k) {
+  if (clicked) clicked(number_from_tip(buttons_[k - 1]->toolTip().toStdString()), parties_[k - 1]);
+}
+
+void SpeedDialGroup::open_editors(int k) {
+  QPushButton* b = buttons_[k - 1];
+  target_ = k;
+  editor_->setGeometry(b->x(), b->y(), b->width() / 2 + 10, b->height());
+  editor_->setText(q(trimmed(b->text().toStdString())));
+  names_->clear();
+  for (const auto& r : hub_.contacts().rows()) names_->addItem(q(r.get(zqpphone::NAME)));
+  names_->setEditText(editor_->text());
+  int width = b->width() - editor_->width() + 40;
+  int left = group_ == 1 && k == 1 ? b->x() + editor_->width() : b->x() + b->width() - width;
+  names_->setGeometry(left, b->y(), width, b->height());
+  editor_->show();
+  editor_->raise();
+  names_->show();
+  names_->raise();
+}
+
+void SpeedDialGroup::commit_editor() {
+  if (!target_) return;
+  std::string typed = trimmed(editor_->text().toStdString());
+  if (hub_.contacts().find_name(typed)) {
+    buttons_[target_ - 1]->setText(q(typed));
+    set_button_name(hub_.book().at(group_area(group_)), target_, typed);
+  } else if (hub_.kit().op().ask("등록된 이름이 아닙나다\n등록 하시겠습니까", "확인", host::Icon::question)) {
+    hub_.contacts().add_named(typed);
+    forms::show_passing(&hub_.form(), "전화번호를 등록하셔야 합니다.");
+  } else {
+    forms::show_passing(&hub_.form(), "등록이 취소 되었습니다");
+    return;
+  }
+  close_editors();
+}
+
+void SpeedDialGroup::commit_names() {
+  if (!target_) return;
+  std::string picked = trimmed(names_->currentText().toStdString());
+  buttons_[target_ - 1]->setText(q(picked));
+  set_button_name(hub_.book().at(group_area(group_)), target_, picked);
+  close_editors();
+}
+
+void SpeedDialGroup::close_editors() {
+  target_ = 0;
+  editor_->hide();
+  names_->hide();
+  update();
+}
+
+void SpeedDialGroup::set_title(const QString& title) {
+  std::string t = trimmed(title.toStdString());
+  title_->setText(q(t));
+  set_group_title(hub_.book().at(group_area(group_)), t);
+}
+
+}  // namespace phonebook

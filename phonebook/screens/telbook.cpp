@@ -1,0 +1,33 @@
+#include "phonebook/screens/telbook.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <optional>
+
+#include "phonebook/screens/telbook_form.h"
+#include "platform/forms/kit.h"
+#include "platform/host/site.h"
+
+namespace phonebook {
+
+int run_telbook(QApplication& app, const std::filesystem::path& work) {
+  forms::Kit kit("rkuvo", [] { std::_Exit(1); });  // "아니오" in the error dialog ends it at once
+  host::Site site;
+  kit.gate().run([&] { site = host::Site::read(work); });
+  std::optional<Book> book;
+  kit.gate().run([&] { book.emplace(work); });
+  if (!book) return 1;
+  SiteModemLine line(site);
+  std::unique_ptr<TelbookForm> form;
+  kit.gate().run([&] { form = std::make_unique<TelbookForm>(kit, *book, line); });
+  if (!form) return 1;
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    form->move(screen->availableGeometry().center() - form->rect().center());
+  form->show();
+  int code = app.exec();
+  form->bell().finish(3000);
+  return code;
+}
+
+}  // namespace phonebook

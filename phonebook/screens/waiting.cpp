@@ -1,0 +1,78 @@
+#include "phonebook/screens/waiting.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace phonebook {
+
+InputWatch::InputWatch() { qApp->installEventFilter(this); }
+InputWatch::~InputWatch() { qApp->removeEventFilter(this); }
+
+bool InputWatch::eventFilter(QObject*, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+      any_ = true;
+      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) esc_ = true;
+      return true;
+    case QEvent::MouseButtonPress:
+      any_ = true;
+      return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void let_pass(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+namespace {
+
+/// The notice: a framed line in the middle of the window.
+QLabel* notice(QWidget* over, const QString& text) {
+  auto* label = new QLabel(text, over->window());
+  label->setObjectName("notice");
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet("QLabel { background: #fff8d0; border: 1px solid #a08000; padding: 10px 16px; }");
+  label->adjustSize();
+  QWidget* w = over->window();
+  label->move((w->width() - label->width()) / 2, (w->height() - label->height()) / 2);
+  label->show();
+  label->raise();
+  return label;
+}
+
+void hold(QWidget* over, const QString& text, double seconds, bool until_input) {
+  InputWatch watch;
+  QLabel* label = notice(over, text);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < seconds * 1000 && !(until_input && watch.any())) let_pass(20);
+  delete label;
+}
+
+}  // namespace
+
+void hold_notice(QWidget* over, const QString& text, double seconds) { hold(over, text, seconds, false); }
+void wait_notice(QWidget* over, const QString& text, double seconds) { hold(over, text, seconds, true); }
+
+bool WatchPacer::moment() {
+  let_pass(20);
+  return watch_.esc();
+}
+
+}  // namespace phonebook

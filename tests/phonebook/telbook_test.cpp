@@ -1,0 +1,328 @@
+// The phone book's real form on a real display, dialling a stand-in modem on a pty.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "phonebook/rules/book.h"
+#include "phonebook/rules/call_log.h"
+#include "phonebook/screens/contacts_page.h"
+#include "phonebook/screens/dial_page.h"
+#include "phonebook/screens/log_page.h"
+#include "phonebook/screens/number_chooser.h"
+#include "phonebook/screens/speed_dial_group.h"
+#include "phonebook/screens/telbook_form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/kit.h"
+#include "platform/store/table.h"
+#include "tests/phonebook/fixture.h"
+#include "tests/phonebook/stand_in_modem.h"
+
+using namespace phonebook;
+using namespace std::chrono_literals;
+using phonebook_test::Contact;
+
+namespace {
+
+/// Presses the button named `button` of the next message box, once one shows.
+void answer_box(const char* button, int tries = 60) {
+  QTimer::singleShot(50, [button, tries] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        box->findChild<QPushButton*>(button)->click();
+        return;
+      }
+    if (tries > 0) answer_box(button, tries - 1);
+  });
+}
+
+bool wait_for(const std::function<bool()>& done, int ms = 5000) { return QTest::qWaitFor(done, ms); }
+
+class Telbook : public testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  StandInModem modem;
+  forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
+  std::unique_ptr<Book> book;
+  std::unique_ptr<SiteModemLine> line;
+  std::unique_ptr<TelbookForm> form;
+
+  void SetUp() override {
+    phonebook_test::install(dir.path(), modem.device());
+    store::Table::open(dir / "tables/qmxphone.dbf")->append([](store::Row& r) {
+      r[qmxphone::PHONE] = std::string("031-555-0100");
+    });
+    for (const Contact& c :
+         std::initializer_list<Contact>{{.name = "김서연",
+         .company = "동해레미콘",
+         .tel = "02-555-1234, 010-5555-7788",
+         .cellular = "010-5555-7788"},
+                                        {.name = "탁준영",
+                                        .company = "대성산업",
+                                        .tel = "041-555-7007",
+                                        .pager = "012-555-7007",
+                                        .vms = 1},
+                                        {.name = "강민호", .company = "", .tel = "031-555-2101"},
+                                        {.name = "나현우", .tel = "031-555-4410"}})
+      phonebook_test::add_contact(dir.path(), c);
+    auto group = store::Table::open(dir / "tables/grphone1.dbf");
+    group->update(1, [](store::Row& r) {
+      r[grphone::GR_CODE] = std::string("거래처");
+      r[store::Field<std::string>("NAME1")] = std::string("김서연");
+      r[store::Field<std::string>("NAME2")] = std::string("최");
+    });
+  }
+  void TearDown() override {
+    form.reset();
+    book.reset();
+  }
+  void open() {
+    book = std::make_unique<Book>(dir.path());
+    line = std::make_unique<SiteModemLine>(host::Site::read(dir.path()));
+    PanelTimes times{.modem = {.reply = 400ms}, .busy_notice = 0.2, .confirm_notice = 0.3};
+    form = std::make_unique<TelbookForm>(kit, *book, *line, times);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  template <class T>
+  T* find(const char* name) {
+    T* w = form->findChild<T*>(name);
+    EXPECT_TRUE(w) << name;
+    return w;
+  }
+  void click(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+  std::vector<store::Row> log() { return store::Table::open(dir / "tables/qmxrec.dbf")->rows(); }
+  std::string dialled() {
+    auto c = modem.commands();
+    return c.empty() ? std::string() : c.back();
+  }
+};
+
+TEST_F(Telbook, ASpeedDialButtonDialsItsContactsFirstNumberWhileTheWindowPaints) {
+  open();
+  form->pages().setCurrentIndex(4);
+  SpeedDialGroup& group = form->dial_page().group(1);
+  EXPECT_EQ(group.title().text(), "거래처");
+  QPushButton& kim = group.button(1);
+  QTest::mouseMove(&kim);
+  ASSERT_TRUE(wait_for([&] { return !kim.toolTip().isEmpty(); }));
+  EXPECT_EQ(kim.toolTip(), "전화번호 : 02-555-1234, 010-5555-7788 , 회사 : 동해레미콘");
+  QTest::mouseMove(&group.button(2));
+  ASSERT_TRUE(wait_for([&] { return !group.button(2).toolTip().isEmpty(); }));
+  EXPECT_EQ(group.button(2).toolTip(), "등록이 되지 않은 이름입니다.");
+  QTest::mouseMove(&group.button(3));
+  ASSERT_TRUE(wait_for([&] { return group.button(3).toolTip() == "미사용중입니다."; }));
+
+  // While the dialler waits for a busy line, the count line repaints for a timer.
+  int paints = 0, ticks = 0;
+  struct PaintCount : QObject {
+    int& n;
+    PaintCount(int& n) : n(n) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  } counter(paints);
+  form->count_label().installEventFilter(&counter);
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] { form->count_label().setText(QString::number(++ticks)); });
+  tick.start(40);
+  QTest::mouseMove(&kim);
+  QTest::mouseClick(&kim, Qt::LeftButton);
+  tick.stop();
+  EXPECT_GE(paints, 5) << "the window kept painting";
+  EXPECT_EQ(dialled(), "ATDT02-555-1234\r");
+  EXPECT_FALSE(form->chooser().isVisible());
+  EXPECT_FALSE(form->panel().isVisible());
+  EXPECT_TRUE(find<QPushButton>("cmdRedial")->isEnabled());
+  auto records = log();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].get(qmxrec::NAME), "김서연");
+  EXPECT_EQ(records[0].get(qmxrec::COMPANY), "동해레미콘");
+  EXPECT_EQ(records[0].get(qmxrec::OTHERTEL), "02-555-1234");
+}
+
+TEST_F(Telbook, TelephoneMobileAndPagerCallsSendTheirStringsAndLogThem) {
+  open();
+  form->contacts_page().grid().go(1, 0);  // 김서연: two telephone numbers
+  click("cmdTel");
+  ASSERT_TRUE(form->chooser().isVisible());
+  QListWidget& list = form->chooser().list();
+  ASSERT_EQ(list.count(), 2);
+  list.setCurrentRow(1);
+  click("cmdChoose");
+  EXPECT_EQ(dialled(), "ATDT010-5555-7788\r");
+
+  find<QLineEdit>("txtLine1")->setFocus();  // the local outside-line digit
+  QTest::keyClicks(find<QLineEdit>("txtLine1"), "9");
+  QTest::keyClick(find<QLineEdit>("txtLine1"), Qt::Key_Tab);
+  form->contacts_page().grid().go(2, 0);  // 탁준영: a pager with a voice mailbox
+  click("cmdPager");
+  EXPECT_EQ(dialled(), "ATDT9,012-555-7007,,,,,1,031-555-0100*,*\r");
+  form->contacts_page().grid().go(1, 0);
+  click("cmdMobile");
+  EXPECT_EQ(dialled(), "ATDT9,010-5555-7788\r");
+  auto records = log();
+  ASSERT_EQ(records.size(), 2u);  // the mobile number was called twice
+  EXPECT_EQ(records[1].get(qmxrec::MYTEL), "031-555-0100");
+  EXPECT_EQ(records[1].get(qmxrec::VMS), 1);
+  EXPECT_EQ(records[1].get(qmxrec::NAME), "탁준영");
+}
+
+TEST_F(Telbook, ABusyLineIsLoggedAndClosesTheForm) {
+  modem.set_answer("BUSY");
+  open();
+  form->contacts_page().grid().go(3, 0);  // 강민호
+  click("cmdTel");
+  EXPECT_EQ(dialled(), "ATDT031-555-2101\r");
+  EXPECT_FALSE(form->isVisible());
+  auto records = log();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].get(qmxrec::NAME), "강민호");
+  EXPECT_FALSE(line->is_open());
+}
+
+TEST_F(Telbook, EscDuringTheWaitCancelsWithoutALogRecord) {
+  open();
+  form->contacts_page().grid().go(1, 0);
+  QTimer::singleShot(150, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+  click("cmdMobile");
+  EXPECT_EQ(dialled(), "ATDT010-5555-7788\r");
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(log().empty());
+  EXPECT_FALSE(line->is_open());
+}
+
+TEST_F(Telbook, ANumberTypedOnThePadIsLoggedWithoutANameAndACallBackKeepsTheRecords) {
+  open();
+  form->pages().setCurrentIndex(4);
+  for (const char* key : {"cmdDigit0", "cmdDigit2", "cmdDigit5"}) click(key);
+  click("cmdCall");
+  EXPECT_EQ(dialled(), "ATDT025\r");
+  ASSERT_EQ(log().size(), 1u);
+  EXPECT_EQ(log()[0].get(qmxrec::NAME), "");
+
+  store::Cursor& records = book->at(Area::log);
+  records.table().update(1, [](store::Row& r) {
+    r[qmxrec::NAME] = std::string("나현우");
+    r[qmxrec::COMPANY] = std::string("현우상회");
+  });
+  form->pages().setCurrentIndex(2);
+  form->log_page().grid().go(1, 0);
+  click("cmdCallBack");
+  EXPECT_EQ(dialled(), "ATDT025\r");
+  ASSERT_EQ(log().size(), 1u);
+  EXPECT_EQ(log()[0].get(qmxrec::NAME), "나현우");
+  EXPECT_EQ(log()[0].get(qmxrec::COMPANY), "현우상회");
+}
+
+TEST_F(Telbook, AnEmptyNumberIsNotDialledAndAMissingPortLeavesThePanelIdle) {
+  open();
+  form->contacts_page().grid().go(3, 0);  // 강민호 has no mobile number
+  click("cmdMobile");
+  auto* note = form->findChild<QLabel*>("passing");
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->text(), "전화번호가 없어 전화를 걸지 않습니다.");
+  EXPECT_TRUE(modem.commands().empty());
+
+  book->update_settings([](store::Row& r) { r[qmxconf::PORTNO] = 3; });
+  answer_box("yes");  // the error dialog: go on
+  click("cmdTel");
+  EXPECT_TRUE(modem.commands().empty());
+  EXPECT_FALSE(form->panel().isVisible());
+  EXPECT_TRUE(find<QPushButton>("cmdTel")->isVisible());
+  EXPECT_TRUE(form->isVisible());
+  book->update_settings([](store::Row& r) { r[qmxconf::PORTNO] = 1; });
+  click("cmdTel");  // the next call goes
+  EXPECT_EQ(dialled(), "ATDT031-555-2101\r");
+}
+
+TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
+  open();
+  EXPECT_EQ(form->count_label().text(), "총 4 건");
+  form->pages().setCurrentIndex(3);
+  auto* text = find<QComboBox>("cboSearch");
+  text->setEditText("산업");
+  click("cmdFIND");
+  EXPECT_EQ(form->pages().currentIndex(), 0);
+  EXPECT_EQ(form->pages().tabText(0), "검색자료");
+  EXPECT_EQ(form->count_label().text(), "총 1 건");
+  EXPECT_EQ(form->contacts_page().grid().current_recno(), 2u);
+  EXPECT_TRUE(find<QPushButton>("cmdFilter")->isEnabled());
+  click("cmdFilter");
+  EXPECT_EQ(form->pages().tabText(0), "전체자료");
+  EXPECT_FALSE(find<QPushButton>("cmdFilter")->isEnabled());
+
+  click("cmdInitial12");  // ㅌ
+  EXPECT_EQ(form->contacts_page().grid().current_recno(), 2u);
+  click("cmdInitial2");  // ㄴ
+  EXPECT_EQ(form->contacts_page().grid().current_recno(), 4u);
+  EXPECT_EQ(find<QLineEdit>("txtTel")->text(), "031-555-4410");
+
+  forms::Grid& grid = form->contacts_page().grid();
+  answer_box("yes");
+  QRect cell = grid.visualRect(grid.currentIndex());
+  QTest::mouseClick(
+      grid.viewport()->childAt(cell.center()) ? grid.viewport()->childAt(cell.center()) : grid.viewport(),
+      Qt::RightButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(wait_for([&] { return form->count_label().text() == "총 5 건"; }));
+  EXPECT_EQ(book->at(Area::contacts).table().read(5).get(zqpphone::TEL), "031-555-4410");
+
+  for (int n = 0; n < 2; ++n) {
+    form->pages().setCurrentIndex(4);
+    click("cmdClearDisplay");
+    click("cmdDigit1");
+    click("cmdCall");
+  }
+  log_call(book->at(Area::log), {.number = "02"}, {text::Date(2025, 1, 2), 0});
+  form->pages().setCurrentIndex(2);
+  EXPECT_EQ(form->count_label().text(), "총 2 건");
+  form->log_page().grid().go(1, 0);
+  click("cmdDel");
+  EXPECT_EQ(form->log_page().grid().model()->rowCount(), 1);
+  form->pages().setCurrentIndex(0);
+  form->pages().setCurrentIndex(2);
+  EXPECT_EQ(form->count_label().text(), "총 2 건");  // deleted, not yet tidied away
+  click("cmdPack");
+  EXPECT_EQ(log().size(), 1u);
+  EXPECT_EQ(form->log_page().grid().model()->rowCount(), 1);
+}
+
+TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothing) {
+  store::Table::open(dir / "tables/qmxconf.dbf")->update(1, [](store::Row& r) {
+    r[qmxconf::BACK] = 2;
+    r[qmxconf::BACKIMAGE] = std::string("/nonexistent/back.bmp");
+    r[qmxconf::PAGEWAV] = std::string("/nonexistent/page.wav");
+    r[qmxconf::ENDWAV] = std::string("no-such.wav");
+  });
+  open();
+  for (int page = 1; page < 5; ++page) {
+    form->pages().setCurrentIndex(page);
+    QApplication::processEvents();
+    form->grab().save(QString::fromStdString(
+        (std::filesystem::temp_directory_path() / ("telbook-page" + std::to_string(page + 1) + ".png"))
+            .string()));
+  }
+  form->pages().setCurrentIndex(0);
+  form->grab().save(
+      QString::fromStdString((std::filesystem::temp_directory_path() / "telbook-page1.png").string()));
+  EXPECT_EQ(form->size(), QSize(1020, 715));
+  click("cmdQuit");
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
