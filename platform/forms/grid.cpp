@@ -138,6 +138,8 @@ void Grid::open_cell(const QModelIndex& index) {
   box->setReadOnly(!col.editable);
   // The cell keeps its row's colours; the caret and the selection show where typing goes.
   QVariant bg = model_->data(index, Qt::BackgroundRole), fg = model_->data(index, Qt::ForegroundRole);
+  if (col.typing_background) bg = *col.typing_background;
+  if (col.typing_text) fg = *col.typing_text;
   QString colours = "QLineEdit { border: 1px solid #ffd400; padding: 0 2px;";
   if (bg.isValid()) colours += " background: " + bg.value<QColor>().name() + ";";
   if (fg.isValid()) colours += " color: " + fg.value<QColor>().name() + ";";
@@ -239,7 +241,7 @@ void Grid::go(store::RecNo recno, int column) {
 
 void Grid::refresh() {
   if (!source_) return;
-  store::RecNo at = current_recno();
+  std::optional<store::Row> was = current_row();
   int column = std::max(0, current_column());
   bool focused = cell_ && cell_->hasFocus();
   bool edited = cell_ && cell_->edited();
@@ -253,7 +255,8 @@ void Grid::refresh() {
     entered_.reset();
     return;
   }
-  auto row = source_->index_of(at);
+  auto row = was ? source_->find_again(*was) : std::nullopt;
+  if (row && entered_) entered_->recno = source_->rows()[*row].recno();  // typing follows its row
   QModelIndex target = model_->index(row.value_or(0), column + mark_columns());
   QSignalBlocker quiet(selectionModel());  // a refresh is no move of the cursor
   setCurrentIndex(target);

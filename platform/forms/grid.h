@@ -37,6 +37,8 @@ struct Column {
   /// list is ordered by shows so).
   std::optional<QColor> cell_background;
   bool marked_header = false;
+  /// The current cell's own colours while it is being typed into, over the row's.
+  std::optional<QColor> typing_background, typing_text;
   QString tooltip;
   /// The cell gained the cursor.
   std::function<void()> on_enter;
@@ -77,7 +79,8 @@ class Grid : public QTableView {
   /// Called after the mark of a row was toggled.
   std::function<void(store::RecNo)> on_mark_toggled;
 
-  /// Reads the rows afresh; the cursor stays on its record and what is being typed stays.
+  /// Reads the rows afresh; the cursor stays on its row (as the source finds it again) and what
+  /// is being typed stays, to be written into that row.
   void refresh();
   /// Re-applies widths and visibility after the screen changed its columns.
   void lay_out();
