@@ -75,7 +75,7 @@ const ScheduleRole& schedule_role(model::Role role) {
       .counters_typed = false,
       .code_widths = {55, 40},
       .name_widths = {119, 141},
-      .remarks_widths = {74, 74},
+      .remarks_widths = {60, 60},
       .pick_only_editing = false,
       .names_typed = true,
       .short_details = true,
@@ -187,7 +187,7 @@ void ScheduleGrid::lay_out() {
   set(site_code, role_.code_widths[1], edit);
   set(customer, edit ? role_.name_widths[0] : 173, true);
   set(site, edit ? role_.name_widths[1] : 180, true);
-  set(extra, 18 + (role_.extra_follows_firms ? 0 : 22), !role_.extra_follows_firms || edit || two_firms);
+  set(extra, role_.extra_follows_firms ? 18 : 34, !role_.extra_follows_firms || edit || two_firms);
   set(trucks, role_.remarks_widths[edit ? 1 : 0], true);
   grid_->column(mix_code).editable = edit;
   grid_->column(site).editable = site_typed_;
@@ -240,8 +240,8 @@ std::vector<Column> ScheduleGrid::columns() {
       {"거 래 처", "SAHO", "", 173, false},
       {"CODE", "HCODE", role_.site_code_mask, 45, true},
       {"현 장 명", "HYUN", "", 180, false},
-      {role_.aggregate_caption, "GOL", "", role_.names_typed ? 44 : 34, role_.names_typed},
-      {role_.cement_caption, "SIMEN", "", role_.names_typed ? 44 : 34, role_.names_typed},
+      {role_.aggregate_caption, "GOL", "", role_.names_typed ? 40 : 34, role_.names_typed},
+      {role_.cement_caption, "SIMEN", "", role_.names_typed ? 40 : 34, role_.names_typed},
       {"CODE", "BCODE", role_.mix_code_mask, 46, false},
       {"규격명", "BHAP", role_.designation_mask, 96, false},
       {"예정량", "YE", "9999.99", 58, true},

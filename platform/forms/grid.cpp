@@ -247,8 +247,8 @@ void Grid::refresh() {
   bool edited = cell_ && cell_->edited();
   QString typed = cell_ ? cell_->text() : QString();
   int caret = cell_ ? cell_->cursorPosition() : 0;
+  source_->refresh();  // first: when the rows cannot be read, the grid stays as it was
   close_cell();
-  source_->refresh();
   model_->reset();
   lay_out();
   if (source_->rows().empty()) {

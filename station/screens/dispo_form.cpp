@@ -13,6 +13,7 @@
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
 #include "common/screens/schedule_grid.h"
+#include "common/screens/trucks_panel.h"
 #include "platform/forms/clock_label.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/message_box.h"
@@ -24,7 +25,6 @@
 #include "station/screens/queue_panel.h"
 #include "station/screens/settings_panel.h"
 #include "station/screens/totals_panel.h"
-#include "station/screens/trucks_panel.h"
 
 namespace station {
 using model::Area;
@@ -99,7 +99,7 @@ void DispoForm::build() {
     grid->addWidget(queues_[p - 1], p - 1, 0);
   }
   queues_[1]->setVisible(two);
-  trucks_ = new TrucksPanel(kit(), session_, this);
+  trucks_ = new common::TrucksPanel(kit(), session_, true, this);
   grid->addWidget(trucks_, 0, 1, 2, 1);
   schedule_ = new common::ScheduleGrid(kit(), session_, state_, *this, *pickers_, this);
   grid->addWidget(schedule_, 2, 0, 1, 2);

@@ -19,6 +19,7 @@ class MainWindow;
 class Pickers;
 class ScheduleGrid;
 class Session;
+class TrucksPanel;
 }  // namespace common
 
 namespace station {
@@ -27,7 +28,6 @@ class ControlsPanel;
 class QueuePanel;
 class SettingsPanel;
 class TotalsPanel;
-class TrucksPanel;
 
 class DispoForm : public forms::Form, public common::MainForm {
  public:
@@ -44,7 +44,7 @@ class DispoForm : public forms::Form, public common::MainForm {
 
   common::ScheduleGrid& schedule() { return *schedule_; }
   QueuePanel& queue(int plant) { return *queues_[plant - 1]; }
-  TrucksPanel& trucks() { return *trucks_; }
+  common::TrucksPanel& trucks() { return *trucks_; }
   StationState& state() { return state_; }
 
  protected:
@@ -65,7 +65,7 @@ class DispoForm : public forms::Form, public common::MainForm {
   std::unique_ptr<common::Pickers> pickers_;
   common::ScheduleGrid* schedule_ = nullptr;
   QueuePanel* queues_[2] = {nullptr, nullptr};
-  TrucksPanel* trucks_ = nullptr;
+  common::TrucksPanel* trucks_ = nullptr;
   TotalsPanel* totals_ = nullptr;
   SettingsPanel* settings_ = nullptr;
   ControlsPanel* controls_ = nullptr;

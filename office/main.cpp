@@ -1,0 +1,38 @@
+// rkuvo: the office's status program.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <filesystem>
+
+#include "common/screens/program.h"
+#include "common/screens/theme.h"
+#include "office/screens/kuvo_form.h"
+#include "office/screens/start.h"
+
+namespace {
+
+int run_office(QApplication& app) {
+  common::ProgramSpec spec{
+      .role = model::Role::office,
+      .program = "rkuvo",
+      .running_caption = "레미콘 출하현황 시스템",
+      .before_main_form = office::reach_station,
+      .main_form = [](forms::Kit& kit, common::Session& session, common::MainWindow& window) -> forms::Form* {
+        return new office::KuvoForm(kit, session, window);
+      },
+      .at_end = office::leave_station,
+  };
+  return common::run_program(app, spec, std::filesystem::current_path());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QTranslator korean;  // the stock dialogs (colours, files) in Korean
+  if (korean.load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&korean);
+  theme::apply(app);
+  // Other entries (the phone book with --telbook) start here beside the status program.
+  return run_office(app);
+}
