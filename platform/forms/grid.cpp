@@ -292,7 +292,14 @@ bool Grid::move_by_key(Key k) {
   } else if (k == Key::down && row + 1 < model_->rowCount()) {
     target = model_->index(row + 1, col + mark_columns());
   }
-  if (!target.isValid()) return k == Key::up || k == Key::down || k == Key::enter;
+  if (!target.isValid()) {
+    // The last cell of the last row: Enter and Tab still store what was typed, in place.
+    if ((k == Key::enter || k == Key::tab) && cell_ && cell_->edited()) {
+      store_cell();
+      if (auto r = current_row()) cell_->set_value(shown(*r, col));
+    }
+    return k == Key::up || k == Key::down || k == Key::enter;
+  }
   setCurrentIndex(target);
   scrollTo(target);
   return true;
