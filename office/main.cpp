@@ -1,4 +1,4 @@
-// rkuvo: the office program. For now it starts only the phone book, alone: rkuvo --telbook.
+// rkuvo: the office's status program, or with --telbook the phone book alone.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -6,12 +6,34 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/screens/program.h"
 #include "common/screens/theme.h"
+#include "office/screens/kuvo_form.h"
+#include "office/screens/start.h"
 #include "phonebook/screens/telbook.h"
 
+namespace {
+
+int run_office(QApplication& app) {
+  common::ProgramSpec spec{
+      .role = model::Role::office,
+      .program = "rkuvo",
+      .running_caption = "레미콘 출하현황 시스템",
+      .before_main_form = office::reach_station,
+      .main_form = [](forms::Kit& kit, common::Session& session, common::MainWindow& window) -> forms::Form* {
+        return new office::KuvoForm(kit, session, window);
+      },
+      .at_end = office::leave_station,
+  };
+  return common::run_program(app, spec, std::filesystem::current_path());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2 || std::string_view(argv[1]) != "--telbook") {
-    std::fprintf(stderr, "사용법: rkuvo --telbook\n");
+  bool telbook = argc == 2 && std::string_view(argv[1]) == "--telbook";
+  if (argc > 1 && !telbook) {
+    std::fprintf(stderr, "사용법: rkuvo [--telbook]\n");
     return 2;
   }
   QApplication app(argc, argv);
@@ -19,5 +41,6 @@ int main(int argc, char** argv) {
   if (korean.load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&korean);
   theme::apply(app);
-  return phonebook::run_telbook(app, std::filesystem::current_path());
+  if (telbook) return phonebook::run_telbook(app, std::filesystem::current_path());
+  return run_office(app);
 }

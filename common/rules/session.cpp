@@ -39,13 +39,14 @@ std::vector<store::TagSpec> tags_of(model::Area a) {
 Session::Session(model::Role r, std::filesystem::path w)
     : role(r), work(std::move(w)), site(host::Site::read(work)), drives(site), station(work) {}
 
-store::Cursor& Session::open(model::Area area, store::Mode mode) {
+store::Cursor& Session::open(model::Area area, store::Mode mode, std::optional<text::Date> on) {
   const auto& info = model::area_info(area);
-  std::string file = std::string(info.folder) + "\\" + model::table_file(area, day);
+  text::Date d = on.value_or(day);
+  std::string file = std::string(info.folder) + "\\" + model::table_file(area, d);
   std::filesystem::path path =
       info.local || station == work
           ? local(file)
-          : host::follow_case(station, {std::string(info.folder), model::table_file(area, day)});
+          : host::follow_case(station, {std::string(info.folder), model::table_file(area, d)});
   store::Cursor& c = ws.open(static_cast<int>(area), path, std::string(alias(area)), mode);
   c.table().set_tags(tags_of(area));
   return c;

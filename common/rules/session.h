@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/model/config.h"
@@ -55,8 +56,9 @@ class Session {
   /// A path of the working folder as the plant writes it ("MADBF\GER.DBF"), on this host.
   std::filesystem::path local(std::string_view plant_path) const { return drives.host(plant_path); }
   /// Opens `area`'s table: a program's own table from its working folder, a shared one from
-  /// the station's.
-  store::Cursor& open(model::Area area, store::Mode mode = store::Mode::shared);
+  /// the station's. A day file is the one of `on`, the day of the run when none is given.
+  store::Cursor& open(model::Area area, store::Mode mode = store::Mode::shared,
+                      std::optional<text::Date> on = std::nullopt);
   store::Cursor& at(model::Area area) { return ws.at(static_cast<int>(area)); }
   std::string_view alias(model::Area area) const { return model::alias(area, role); }
 };

@@ -55,6 +55,7 @@ bool run_cycle(QApplication& app, const ProgramSpec& spec, const fs::path& work,
   read_configuration(session, kit);
   if (!spec.marker.empty()) std::ofstream(work / spec.marker, std::ios::trunc);
   session.pick.look_code.clear();
+  if (spec.before_main_form && !spec.before_main_form(kit, session, window)) return false;
   window.setWindowTitle(spec.running_caption);
   forms::Form* form = spec.main_form(kit, session, window);
   if (!form) return false;
@@ -63,7 +64,10 @@ bool run_cycle(QApplication& app, const ProgramSpec& spec, const fs::path& work,
   delete form;
   session.ws.close_all();
   if (!spec.marker.empty()) fs::remove(work / spec.marker);
-  if (session.pick.look_code.empty() || !spec.maintenance_step) return false;
+  if (session.pick.look_code.empty() || !spec.maintenance_step) {
+    if (spec.at_end) kit.gate().run([&] { spec.at_end(kit, session); });
+    return false;
+  }
   kit.gate().run([&] { spec.maintenance_step(session); });
   return true;
 }

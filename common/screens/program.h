@@ -1,6 +1,6 @@
-// The start-up cycle both programs run: environment, configuration, marker, main form, event
-// loop, and again from the top when the maintenance editor chose a file kind. Each cycle has a
-// Session of its own, so a new cycle starts with its start values by construction.
+// The start-up cycle both programs run: environment, configuration, marker, the office's share,
+// main form, event loop, and again from the top when the maintenance editor chose a file kind. Each cycle has
+// a Session of its own, so a new cycle starts with its start values by construction.
 #pragma once
 
 #include <QMainWindow>
@@ -42,10 +42,15 @@ struct ProgramSpec {
   QString program;               ///< the name the error dialog gives ("dispo")
   QString running_caption;       ///< "레미콘 출하관리 시스템"
   std::filesystem::path marker;  ///< file that tells the other PC this program runs; may be empty
+  /// Between the configuration and the main form: the office reaches the station's share here.
+  /// False ends the program at once.
+  std::function<bool(forms::Kit&, Session&, MainWindow&)> before_main_form;
   /// Builds the main form; its opening (load step) runs inside.
   std::function<forms::Form*(forms::Kit&, Session&, MainWindow&)> main_form;
   /// After the event loop, when the maintenance editor left a file kind: its file step.
   std::function<void(Session&)> maintenance_step;
+  /// At the normal end of the last cycle: the office removes the mapping it made.
+  std::function<void(forms::Kit&, Session&)> at_end;
 };
 
 /// Runs cycles until one ends without a maintenance choice; returns the exit code.

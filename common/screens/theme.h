@@ -31,6 +31,12 @@ inline const QColor public_open{255, 255, 0};
 inline const QColor public_done{0, 255, 0};
 inline const QColor private_open{255, 255, 255};
 inline const QColor private_done{0, 255, 255};
+// The office marks its current schedule row navy, and the cell being typed into dark red.
+inline const QColor office_current{0, 0, 128};
+inline const QColor typing_cell{128, 0, 0};
+// The office's message line: blue while the station runs, red while it does not.
+inline const QColor station_running{0, 0, 255};
+inline const QColor station_stopped{255, 0, 0};
 // A control of the arrow-key ring shows a red caption while it has the focus.
 inline const QColor focus_caption{220, 0, 0};
 

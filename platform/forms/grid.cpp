@@ -85,6 +85,8 @@ void Grid::restyle_cell() {
   // own since the theme's style sheet outweighs a palette; a thin frame shows where typing goes.
   QVariant bg = model_->data(cell_index_, Qt::BackgroundRole);
   QVariant fg = model_->data(cell_index_, Qt::ForegroundRole);
+  if (col.typing_background) bg = *col.typing_background;
+  if (col.typing_text) fg = *col.typing_text;
   QColor back = cell_colour_.isValid() ? cell_colour_ : bg.isValid() ? bg.value<QColor>() : QColor(Qt::white);
   QColor text = fg.isValid() ? fg.value<QColor>() : QColor(Qt::black);
   cell_->setStyleSheet(
@@ -285,21 +287,22 @@ void Grid::place(store::RecNo recno, int column) {
 
 void Grid::refresh() {
   if (!source_) return;
-  store::RecNo at = current_recno();
+  std::optional<store::Row> was = current_row();
   int column = std::max(0, current_column());
   bool focused = holds_focus(cell_);
   bool edited = cell_ && cell_->edited();
   QString typed = cell_ ? cell_->text() : QString();
   int caret = cell_ ? cell_->cursorPosition() : 0;
+  source_->refresh();  // first: when the rows cannot be read, the grid stays as it was
   close_cell();
-  source_->refresh();
   model_->reset();
   lay_out();
   if (source_->rows().empty()) {
     entered_.reset();
     return;
   }
-  auto row = source_->index_of(at);
+  auto row = was ? source_->find_again(*was) : std::nullopt;
+  if (row && entered_) entered_->recno = source_->rows()[*row].recno();  // typing follows its row
   QModelIndex target = model_->index(row.value_or(0), column + mark_columns());
   QSignalBlocker quiet(selectionModel());  // a refresh is no move of the cursor
   setCurrentIndex(target);
@@ -335,7 +338,14 @@ bool Grid::move_by_key(Key k) {
   } else if (k == Key::down && row + 1 < model_->rowCount()) {
     target = model_->index(row + 1, col + mark_columns());
   }
-  if (!target.isValid()) return k == Key::up || k == Key::down || k == Key::enter;
+  if (!target.isValid()) {
+    // The last cell of the last row: Enter and Tab still store what was typed, in place.
+    if ((k == Key::enter || k == Key::tab) && cell_ && cell_->edited()) {
+      store_cell();
+      if (auto r = current_row()) cell_->set_value(shown(*r, col));
+    }
+    return k == Key::up || k == Key::down || k == Key::enter;
+  }
   setCurrentIndex(target);
   scrollTo(target);
   return true;

@@ -37,6 +37,8 @@ struct Column {
   bool check = false;
   /// The column's own cell colour over the row's colours (the column a list is ordered by).
   std::optional<QColor> cell_background;
+  /// The current cell's own colours while it is being typed into, over the row's.
+  std::optional<QColor> typing_background, typing_text;
   QString tooltip;
   /// Back colour of the column's cells where the row colours give none (an invalid colour).
   QColor background;
@@ -93,7 +95,8 @@ class Grid : public QTableView {
   /// Called after the mark of a row was toggled.
   std::function<void(store::RecNo)> on_mark_toggled;
 
-  /// Reads the rows afresh; the cursor stays on its record and what is being typed stays.
+  /// Reads the rows afresh; the cursor stays on its row (as the source finds it again) and what
+  /// is being typed stays, to be written into that row.
   void refresh();
   /// Re-applies widths and visibility after the screen changed its columns.
   void lay_out();

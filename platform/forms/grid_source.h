@@ -26,6 +26,9 @@ class GridSource {
 
   /// Row index of `recno` in the snapshot, or nothing.
   std::optional<int> index_of(store::RecNo recno) const;
+  /// Where the row `was` of an earlier snapshot is in this one: by its record number, unless
+  /// the rows can move between records and the source knows them by something else.
+  virtual std::optional<int> find_again(const store::Row& was) const { return index_of(was.recno()); }
 };
 
 /// The visible rows of a cursor, in its order.

@@ -8,9 +8,12 @@
 
 #include "common/model/day_files.h"
 #include "common/model/yejung.h"
+#include "common/rules/day_tables.h"
 #include "common/rules/session.h"
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
+#include "common/screens/schedule_grid.h"
+#include "common/screens/trucks_panel.h"
 #include "platform/forms/clock_label.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/message_box.h"
@@ -20,10 +23,8 @@
 #include "station/rules/reorder.h"
 #include "station/screens/controls_panel.h"
 #include "station/screens/queue_panel.h"
-#include "station/screens/schedule_panel.h"
 #include "station/screens/settings_panel.h"
 #include "station/screens/totals_panel.h"
-#include "station/screens/trucks_panel.h"
 
 namespace station {
 using model::Area;
@@ -66,19 +67,7 @@ void DispoForm::load_day() {
       {"2호기입력 초기화 작업중", open(Area::queue2)},
       {"예정 자료 초기화 작업중",
        [this] { model::open_day(session_.work, session_.day, model::Role::station); }},
-      {"금일 예정 자료 초기화 작업중",
-       [this] {
-         auto& schedule = session_.open(Area::schedule);
-         std::vector<store::StandaloneIndex> idx;
-         for (auto [file, field] : {std::pair{"A_IDX", "CODE"},
-                                    {"B_IDX", "SCODE"},
-                                    {"C_IDX", "SAHO"},
-                                    {"D_IDX", "BCODE"},
-                                    {"E_IDX", "BHAP"}})
-           idx.push_back({session_.local(std::string("idx\\") + file + ".IDX"), {file, field}});
-         schedule.table().set_standalone_indexes(std::move(idx));
-         schedule.table().write_index();
-       }},
+      {"금일 예정 자료 초기화 작업중", [this] { common::open_schedule(session_, session_.day); }},
       {"송장 자료 초기화 작업중", [] {}},
       {"금일 송장 자료 초기화 작업중", open(Area::tickets)},
       {"물차 자료 초기화 작업중", [] {}},
@@ -117,9 +106,9 @@ void DispoForm::build() {
     grid->addWidget(queues_[p - 1], p - 1, 0);
   }
   queues_[1]->setVisible(two);
-  trucks_ = new TrucksPanel(kit(), session_, this);
+  trucks_ = new common::TrucksPanel(kit(), session_, true, this);
   grid->addWidget(trucks_, 0, 1, 2, 1);
-  schedule_ = new SchedulePanel(kit(), session_, state_, *this, *pickers_, this);
+  schedule_ = new common::ScheduleGrid(kit(), session_, state_, *this, *pickers_, this);
   grid->addWidget(schedule_, 2, 0, 1, 2);
   totals_ = new TotalsPanel(this);
   grid->addWidget(totals_, 3, 0, 1, 2);
@@ -180,7 +169,7 @@ void DispoForm::wire() {
     if (!on) tot_yejung();
     auto& g = schedule_->grid();
     if (g.source() && !g.source()->rows().empty())
-      g.go(g.source()->rows().front().recno(), SchedulePanel::no);
+      g.go(g.source()->rows().front().recno(), common::ScheduleGrid::no);
   };
   c.on_reorder = [this](int how) {
     auto& g = schedule_->grid();
@@ -192,12 +181,12 @@ void DispoForm::wire() {
                                     : completed_to_bottom(table);
     session_.ws.hide_deleted = true;  // also in restore mode, whose marks stay shown
     g.refresh();
-    g.go(moved, SchedulePanel::no);
+    g.go(moved, common::ScheduleGrid::no);
   };
   c.on_check_entered = [this] { message({}); };
   c.to_confirm_cell = [this] { queues_[0]->grid().go(queues_[0]->grid().current_recno(), 5); };
   settings_->on_maintenance = [this] { open_settings_table(); };
-  settings_->on_batch_box_left = [this] { focus_schedule(SchedulePanel::no); };
+  settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };
   trucks_->on_title_double_click = [this] {
     session_.pick.head = common::PickRequest::Mode::manage;
     session_.pick.isediting = false;
@@ -208,7 +197,7 @@ void DispoForm::wire() {
 void DispoForm::set_up() {
   for (auto* q : queues_) q->paint_selection();
   tot_yejung();
-  schedule_->grid().go(schedule_->grid().current_recno(), SchedulePanel::no);
+  schedule_->grid().go(schedule_->grid().current_recno(), common::ScheduleGrid::no);
   kit().op().pause(0.1);
   cover_->hide();
   update();

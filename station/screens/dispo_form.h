@@ -17,17 +17,17 @@ class QPushButton;
 namespace common {
 class MainWindow;
 class Pickers;
+class ScheduleGrid;
 class Session;
+class TrucksPanel;
 }  // namespace common
 
 namespace station {
 
 class ControlsPanel;
 class QueuePanel;
-class SchedulePanel;
 class SettingsPanel;
 class TotalsPanel;
-class TrucksPanel;
 
 class DispoForm : public forms::Form, public common::MainForm {
  public:
@@ -42,9 +42,9 @@ class DispoForm : public forms::Form, public common::MainForm {
   void message(const QString& text) override;
   text::Decimal shipped_today() const override;
 
-  SchedulePanel& schedule() { return *schedule_; }
+  common::ScheduleGrid& schedule() { return *schedule_; }
   QueuePanel& queue(int plant) { return *queues_[plant - 1]; }
-  TrucksPanel& trucks() { return *trucks_; }
+  common::TrucksPanel& trucks() { return *trucks_; }
   StationState& state() { return state_; }
 
  protected:
@@ -63,9 +63,9 @@ class DispoForm : public forms::Form, public common::MainForm {
   StationState state_;
   host::SystemClock clock_;
   std::unique_ptr<common::Pickers> pickers_;
-  SchedulePanel* schedule_ = nullptr;
+  common::ScheduleGrid* schedule_ = nullptr;
   QueuePanel* queues_[2] = {nullptr, nullptr};
-  TrucksPanel* trucks_ = nullptr;
+  common::TrucksPanel* trucks_ = nullptr;
   TotalsPanel* totals_ = nullptr;
   SettingsPanel* settings_ = nullptr;
   ControlsPanel* controls_ = nullptr;

@@ -21,13 +21,14 @@ Journey::Journey(bool sample) {
 }
 
 Journey::~Journey() {
-  if (pid_ > 0 && running()) {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
+  for (int i = 0; i < static_cast<int>(pids_.size()); ++i) {
+    if (!running(i)) continue;
+    ::kill(pids_[i], SIGKILL);
+    ::waitpid(pids_[i], nullptr, 0);
   }
 }
 
-void Journey::start(const std::string& program, const fs::path& folder, std::vector<std::string> args) {
+int Journey::start(const std::string& program, const fs::path& folder, std::vector<std::string> args) {
   std::string exe = std::string(KESTAL_BIN) + "/" + program;
   std::vector<std::string> argv{exe};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -37,8 +38,22 @@ void Journey::start(const std::string& program, const fs::path& folder, std::vec
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn(&pid_, exe.c_str(), &actions, nullptr, c_args.data(), environ);
+  pid_t pid = -1;
+  posix_spawn(&pid, exe.c_str(), &actions, nullptr, c_args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  pids_.push_back(pid);
+  return static_cast<int>(pids_.size()) - 1;
+}
+
+void Journey::activate(const std::string& title) {
+  xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync"});
+}
+
+void Journey::click(const std::string& title, int x, int y, int times) {
+  xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync", "mousemove", "--window",
+           "%1", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(times), "--delay",
+           "80", "1"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
 bool Journey::wait_until(const std::function<bool()>& done, double seconds) {
@@ -80,21 +95,18 @@ void Journey::type(const std::string& text) {
 
 void Journey::settle() const { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
-bool Journey::running() {
-  if (pid_ <= 0) return false;
-  return ::waitpid(pid_, nullptr, WNOHANG) == 0;
+bool Journey::running(int which) {
+  pid_t pid = pids_.at(which);
+  if (pid <= 0) return false;
+  return ::waitpid(pid, nullptr, WNOHANG) == 0;
 }
 
-int Journey::wait_exit(double seconds) {
+int Journey::wait_exit(double seconds, int which) {
   int status = 0;
-  bool ended = wait_until(
-      [&] {
-        pid_t r = ::waitpid(pid_, &status, WNOHANG);
-        return r == pid_;
-      },
-      seconds);
+  pid_t pid = pids_.at(which);
+  bool ended = wait_until([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, seconds);
   if (!ended) return -1;
-  pid_ = -1;
+  pids_[which] = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
 }
 

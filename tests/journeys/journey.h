@@ -22,13 +22,18 @@ class Journey {
   std::filesystem::path station() const { return dir_.path() / "station/kestal/DISPO"; }
   std::filesystem::path office() const { return dir_.path() / "office/kestal/DISPO"; }
 
-  /// Starts `program` (from the build's bin folder) in `folder`.
-  void start(const std::string& program, const std::filesystem::path& folder,
-             std::vector<std::string> args = {});
+  /// Starts `program` (from the build's bin folder) in `folder`; returns which program it is
+  /// (0 for the first) for running() and wait_exit().
+  int start(const std::string& program, const std::filesystem::path& folder,
+            std::vector<std::string> args = {});
   /// Waits until a window whose title contains `title` is shown; false after `seconds`.
   bool wait_window(const std::string& title, double seconds = 10);
   /// Keys by their X names ("Insert", "Tab", "Escape", "Return", "F5"), to the focused window.
   void keys(const std::vector<std::string>& names);
+  /// Gives the window whose title contains `title` the keyboard.
+  void activate(const std::string& title);
+  /// Clicks `times` at (x, y) inside that window.
+  void click(const std::string& title, int x, int y, int times = 1);
   /// Types ASCII text into the focused control.
   void type(const std::string& text);
   /// Gives the windows a moment after one opens or closes, as an operator's eye does.
@@ -36,15 +41,15 @@ class Journey {
   /// Waits until `done` holds; false after `seconds`.
   bool wait_until(const std::function<bool()>& done, double seconds = 10);
   /// Waits for the program to end; its exit code, or -1 when it still runs after `seconds`.
-  int wait_exit(double seconds = 10);
-  bool running();
+  int wait_exit(double seconds = 10, int which = 0);
+  bool running(int which = 0);
   /// Saves the screen as a PNG in the test's output folder, for looking at a failure.
   void screenshot(const std::string& name);
 
  private:
   void xdotool(std::vector<std::string> args);
   testing_support::TempDir dir_;
-  pid_t pid_ = -1;
+  std::vector<pid_t> pids_;
 };
 
 }  // namespace journey

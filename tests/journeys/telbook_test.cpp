@@ -20,9 +20,9 @@ TEST(TelbookJourney, StartsAloneWithoutTheShareAndQuits) {
   EXPECT_EQ(store::Table::open(j.office() / "zqpphone.dbf")->count(), 8u) << "the sample's contacts";
 }
 
-TEST(TelbookJourney, AnythingButTheTelbookFlagIsRefused) {
+TEST(TelbookJourney, AnyOtherFlagIsRefused) {
   Journey j(false);
-  j.start("rkuvo", j.office());
+  j.start("rkuvo", j.office(), {"--phonebook"});
   EXPECT_EQ(j.wait_exit(), 2);
 }
 

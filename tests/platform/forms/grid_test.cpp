@@ -99,6 +99,11 @@ TEST_F(GridTest, TypingReplacesTheCellAndEnterStoresAndMovesOn) {
   QTest::keyClick(focused(), Qt::Key_Up);
   EXPECT_EQ(row(2).get(SAHO), "한국건설");
   EXPECT_EQ(grid->current_recno(), 1u);
+  grid->go(3, 2);  // the last cell of all: Enter stores in place
+  QTest::keyClicks(focused(), "7");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(row(3).get(YE), Decimal::from_text("7.00"));
+  EXPECT_EQ(grid->current_recno(), 3u);
 }
 
 TEST_F(GridTest, ACheckColumnTogglesOnAClickAndOnSpace) {

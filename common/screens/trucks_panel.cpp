@@ -1,4 +1,4 @@
-#include "station/screens/trucks_panel.h"
+#include "common/screens/trucks_panel.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -13,7 +13,7 @@
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
 
-namespace station {
+namespace common {
 namespace {
 
 const store::Field<std::string> CNO{"CNO"};
@@ -52,7 +52,7 @@ std::unique_ptr<store::Result> trucks_of(const std::vector<store::Row>& tickets)
 
 }  // namespace
 
-TrucksPanel::TrucksPanel(forms::Kit& kit, common::Session& session, QWidget* parent)
+TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidget* parent)
     : QWidget(parent), session_(session) {
   auto* title = new QLabel("차량별  현황", this);
   title->setObjectName("trucks_title");
@@ -66,9 +66,17 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, common::Session& session, QWidget* par
       {.caption = "코드", .field = "CNO", .mask = "9999", .width = 44, .editable = false},
       {.caption = "기사명", .field = "NAME", .width = 70, .editable = false},
       {.caption = "회전수", .field = "회전수", .mask = "999", .width = 46, .editable = false},
-      {.caption = "㎥", .field = "출하량", .mask = "999.99", .width = 54, .editable = false}};
+      {.caption = "㎥",
+       .field = "출하량",
+       .mask = "999.99",
+       .width = 54,
+       .editable = false,
+       .visible = with_m3}};
   cols[0].on_header_click = [this] { order_by(0); };
   cols[1].on_header_click = [this] { order_by(1); };
+  cols[0].on_right_click = [this] {
+    if (on_truck_view && grid_->current_recno()) on_truck_view();
+  };
   for (auto& c : cols) c.on_enter = [this] { highlighted_ = grid_->current_recno(); };
   grid_->set_columns(std::move(cols));
   grid_->on_empty_double_click = [this] { rebuild({}); };
@@ -141,4 +149,4 @@ bool TrucksPanel::eventFilter(QObject* watched, QEvent* e) {
   return QWidget::eventFilter(watched, e);
 }
 
-}  // namespace station
+}  // namespace common

@@ -1,4 +1,5 @@
-// The trucks of the day (Grid2): every truck that carried a load today, its driver, trips and m³.
+// The trucks of the day (Grid2) of both programs: every truck that carried a load today, its
+// driver, its trips and, at the station, its m³.
 #pragma once
 
 #include <QWidget>
@@ -13,14 +14,13 @@ namespace forms {
 class Kit;
 }
 namespace common {
-class Session;
-}
 
-namespace station {
+class Session;
 
 class TrucksPanel : public QWidget {
  public:
-  TrucksPanel(forms::Kit& kit, common::Session& session, QWidget* parent = nullptr);
+  /// `with_m3`: the station also shows each truck's m³.
+  TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidget* parent = nullptr);
   ~TrucksPanel() override;
 
   forms::Grid& grid() { return *grid_; }
@@ -28,6 +28,8 @@ class TrucksPanel : public QWidget {
   void rebuild(const std::string& truck);
   /// Double-click on the title: the truck management screen.
   std::function<void()> on_title_double_click;
+  /// Right-click on a truck number: that truck's tickets.
+  std::function<void()> on_truck_view;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +38,7 @@ class TrucksPanel : public QWidget {
   void order_by(int column);
   void mark_order();
 
-  common::Session& session_;
+  Session& session_;
   forms::Grid* grid_;
   QPushButton* size_;
   std::unique_ptr<store::Result> result_;
@@ -45,4 +47,4 @@ class TrucksPanel : public QWidget {
   int order_column_ = 0;
 };
 
-}  // namespace station
+}  // namespace common

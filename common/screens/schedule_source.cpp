@@ -1,0 +1,36 @@
+#include "common/screens/schedule_source.h"
+
+#include "common/model/yejung.h"
+
+namespace common {
+
+void ScheduleSource::write(store::RecNo recno, int column, const store::Value& value) {
+  CursorSource::write(holding(recno), column, value);
+}
+
+void ScheduleSource::set_deleted(store::RecNo recno, bool deleted) {
+  CursorSource::set_deleted(holding(recno), deleted);
+}
+
+std::optional<int> ScheduleSource::find_again(const store::Row& was) const {
+  int code = was.get(yejung::CODE);
+  if (code != 0) {  // number 0 is every order deleted by the office; those stay by record
+    const auto& all = rows();
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i].get(yejung::CODE) == code) return static_cast<int>(i);
+  }
+  return index_of(was.recno());
+}
+
+store::RecNo ScheduleSource::holding(store::RecNo recno) const {
+  auto i = index_of(recno);
+  if (!i) return recno;
+  int code = rows()[*i].get(yejung::CODE);
+  const store::Table& t = schedule_.table();
+  if (code == 0 || (recno <= t.count() && t.read(recno).get(yejung::CODE) == code)) return recno;
+  for (const auto& r : t.rows())
+    if (!r.deleted() && r.get(yejung::CODE) == code) return r.recno();
+  return recno;
+}
+
+}  // namespace common
