@@ -147,6 +147,10 @@ std::optional<store::Row> Grid::current_row() const {
 
 QString Grid::cell_text() const { return cell_ ? cell_->text() : QString(); }
 
+void Grid::type_cell_text(const QString& text) {
+  if (cell_) cell_->resume(text, static_cast<int>(text.size()));
+}
+
 bool Grid::cell_edited() const { return cell_ && cell_->edited(); }
 
 void Grid::set_cell_text(const QString& text) {

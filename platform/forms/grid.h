@@ -116,6 +116,8 @@ class Grid : public QTableView {
   /// True when the operator typed into the current cell since it was entered.
   bool cell_edited() const;
   void set_cell_text(const QString& text);
+  /// Puts `text` into the current cell as though the operator had typed it.
+  void type_cell_text(const QString& text);
   /// Text shown for field `column` of `row`.
   QString shown(const store::Row& row, int column) const;
   /// Writes `value` into field `field` of record `recno` and repaints its row; the current

@@ -20,7 +20,10 @@
 #include "platform/forms/table_window.h"
 #include "platform/host/clock.h"
 #include "station/rules/export_copies.h"
+#include "station/rules/panel_link.h"
 #include "station/rules/reorder.h"
+#include "station/rules/serial_log.h"
+#include "station/rules/shipping.h"
 #include "station/screens/controls_panel.h"
 #include "station/screens/queue_panel.h"
 #include "station/screens/settings_panel.h"
@@ -33,13 +36,10 @@ DispoForm::DispoForm(forms::Kit& kit, common::Session& session, common::MainWind
     : forms::Form(kit, "dispo"), session_(session), window_(window) {
   pickers_ =
       common::make_pickers(kit, session, *this, [this](const std::string& cno, const std::string& name) {
-        auto& q = queue(state_.selected_plant).grid();  // the slot the operator stands on
-        store::RecNo slot = q.current_recno();
-        if (!slot) return;
-        q.write(slot, "CNO", cno);
-        q.write(slot, "NAME", name);
+        queue(state_.selected_plant).take_truck(cno, name);  // onto the load whose cell opened it
       });
   load_day();
+  start_shipping();
   build();
   wire();
   window.setCentralWidget(this);
@@ -102,7 +102,18 @@ void DispoForm::build() {
   grid->setSpacing(3);
   bool two = session_.config.two_plants();
   for (int p = 1; p <= 2; ++p) {
-    queues_[p - 1] = new QueuePanel(kit(), session_, state_, queue_plant(p), this);
+    QueueHooks hooks{.select = [this](int plant) { select(plant); },
+                     .after_confirm =
+                         [this, p] {
+                           if (p == 1) return focus_schedule(common::ScheduleGrid::no);
+                           controls_->input_button(2)->setFocus(Qt::OtherFocusReason);
+                         },
+                     .key_chk = [this](forms::Key k) { return key_chk(k, false); },
+                     .status = [this](const std::string& t) { status_->setText(QString::fromStdString(t)); },
+                     .pick_truck = [this] { pickers_->open(common::Master::trucks); },
+                     .tot_yejung = [this] { tot_yejung(); }};
+    queues_[p - 1] =
+        new QueuePanel(kit(), session_, state_, *shipping_, queue_plant(p), std::move(hooks), this);
     grid->addWidget(queues_[p - 1], p - 1, 0);
   }
   queues_[1]->setVisible(two);
@@ -151,6 +162,8 @@ void DispoForm::wire() {
     if (plant == 1) message(online ? "1호기 전송준비 성공!" : "1호기 ON_LINE OFF!");
     if (plant == 2 && online) message("2호기 전송준비 성공!");
   };
+  c.on_input = [this](int plant) { plant_input(plant); };
+  schedule_->dispatch = [this](forms::Key k, bool) { return key_chk(k, true); };
   c.on_print = [this](bool print) { session_.issue.print = print; };
   c.on_batch = [this](int batch) { state_.batch = batch; };
   c.on_quit = [this] { quit(); };
@@ -196,6 +209,7 @@ void DispoForm::wire() {
 
 void DispoForm::set_up() {
   for (auto* q : queues_) q->paint_selection();
+  open_ports();
   tot_yejung();
   schedule_->grid().go(schedule_->grid().current_recno(), common::ScheduleGrid::no);
   kit().op().pause(0.1);

@@ -8,6 +8,7 @@
 
 #include "common/screens/main_form.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 #include "platform/host/clock.h"
 #include "station/rules/station_state.h"
 
@@ -25,6 +26,9 @@ class TrucksPanel;
 namespace station {
 
 class ControlsPanel;
+class PanelLink;
+class SerialLog;
+class Shipping;
 class QueuePanel;
 class SettingsPanel;
 class TotalsPanel;
@@ -57,12 +61,25 @@ class DispoForm : public forms::Form, public common::MainForm {
   void set_up();
   void quit();
   void open_settings_table();
+  // The link to the panels and the station's keys (dispo_link.cpp).
+  void start_shipping();
+  void open_ports();
+  void received(int plant, bool first_batch_only, const std::string& message);
+  bool key_chk(forms::Key key, bool from_schedule);
+  void plant_input(int plant);
+  void select(int plant);
+  void send_frame(int plant);
+  void after_ticket(const std::string& truck);
+  void remove_slot();
 
   common::Session& session_;
   common::MainWindow& window_;
   StationState state_;
   host::SystemClock clock_;
   std::unique_ptr<common::Pickers> pickers_;
+  std::unique_ptr<SerialLog> log_;
+  std::unique_ptr<PanelLink> link_;
+  std::unique_ptr<Shipping> shipping_;
   common::ScheduleGrid* schedule_ = nullptr;
   QueuePanel* queues_[2] = {nullptr, nullptr};
   common::TrucksPanel* trucks_ = nullptr;

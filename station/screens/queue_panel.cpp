@@ -2,43 +2,39 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/model/work_area.h"
+#include "common/model/carno.h"
+#include "common/model/ch_ip.h"
+#include "common/rules/ledger.h"
 #include "common/rules/session.h"
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
+#include "platform/text/cp949.h"
+#include "station/rules/shipping.h"
 #include "station/rules/station_state.h"
 
 namespace station {
+using forms::Column;
+using forms::Key;
+namespace q = ch_ip;
 
 const QueuePlant& queue_plant(int plant) {
-  static const QueuePlant plants[] = {{1, "Grid1", "1 호기", 1}, {2, "Grid5", "2 호기", 4}};
+  static const QueuePlant plants[] = {{1, "Grid1", "1 호기", 0, "1 호기", "3", true, true, true},
+                                      {2, "Grid5", "2 호기", 3, "2 호기", "4", false, false, false}};
   return plants[plant == 2 ? 1 : 0];
 }
 
-namespace {
-
-std::vector<forms::Column> queue_columns() {
-  struct Def {
-    const char *caption, *field, *mask;
-    int width;
-  } defs[] = {{"No", "CODE", "99", 26},    {"거 래 처", "SAHO", "", 136},     {"현 장 명", "HYUN", "", 136},
-              {"규  격", "TYPE", "", 118}, {"규격No", "BCODE", "9-999", 46},  {"확인", "BNO", "9", 32},
-              {"m3", "LUBE", "99.99", 42}, {"인쇄량", "S_LUBE", "99.99", 46}, {"차번", "CNO", "9999", 38},
-              {"기사명", "NAME", "", 62},  {"시간", "TIME", "####", 38}};
-  std::vector<forms::Column> cols;
-  for (const auto& d : defs)
-    cols.push_back(
-        {.caption = d.caption, .field = d.field, .mask = d.mask, .width = d.width, .editable = false});
-  return cols;
-}
-
-}  // namespace
-
-QueuePanel::QueuePanel(forms::Kit& kit, common::Session& session, StationState& state,
-                       const QueuePlant& plant, QWidget* parent)
-    : QWidget(parent), plant_(plant), state_(state) {
+QueuePanel::QueuePanel(forms::Kit& kit, common::Session& session, StationState& state, Shipping& shipping,
+                       const QueuePlant& plant, QueueHooks hooks, QWidget* parent)
+    : QWidget(parent),
+      kit_(kit),
+      session_(session),
+      state_(state),
+      shipping_(shipping),
+      plant_(plant),
+      hooks_(std::move(hooks)) {
   auto* title = new QLabel(plant.title, this);
   title->setObjectName(QString(plant.grid_name) + "_title");
   grid_ = new forms::Grid(kit.gate(), this);
@@ -49,9 +45,10 @@ QueuePanel::QueuePanel(forms::Kit& kit, common::Session& session, StationState& 
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->horizontalHeader()->setFixedHeight(22);
   grid_->setFixedHeight(22 + 5 * 21 + 2 * grid_->frameWidth());  // the five slots, no more
+  grid_->row_label = [this](int row) { return QString::number(row + 1 + plant_.shown_offset); };
   auto area = plant.plant == 1 ? model::Area::queue1 : model::Area::queue2;
   source_ = std::make_unique<forms::CursorSource>(session.at(area));
-  grid_->set_columns(queue_columns());
+  grid_->set_columns(columns());
   grid_->set_source(source_.get());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -66,6 +63,245 @@ QueuePanel::~QueuePanel() = default;
 void QueuePanel::paint_selection() {
   QColor c = state_.selected_plant == plant_.plant ? theme::selected_queue : theme::other_queue;
   grid_->set_row_colours({.background = [c](const store::Row&) { return c; }, .text = {}});
+}
+
+bool QueuePanel::locked(int slot) const {
+  store::Row r = shipping_.queue(plant_.plant).slot(slot);
+  return r.get(q::CODE) == 0 || (slot == 1 && state_.panel[plant_.plant - 1].batches >= 1);
+}
+
+void QueuePanel::message(const std::string& text) { kit_.op().message_line(text); }
+
+void QueuePanel::entered() {
+  if (hooks_.select) hooks_.select(plant_.plant);
+  load_ = shipping_.queue(plant_.plant).load_in(current_slot());
+}
+
+void QueuePanel::keep(const char* field, const store::Value& value) {
+  bool kept = shipping_.queue(plant_.plant).change_load(load_, [&](store::Row& r) {
+    r.set_value(r.schema().column(field, r.schema().origin()), value);
+  });
+  if (kept) grid_->refresh();  // else the load left the queue while it was typed: the value goes with it
+}
+
+std::vector<Column> QueuePanel::columns() {
+  struct Def {
+    const char *caption, *field, *mask;
+    int width;
+    bool editable;
+  } defs[] = {{"No", "CODE", "99", 26, true},
+              {"거 래 처", "SAHO", "", 132, false},
+              {"현 장 명", "HYUN", "", 132, false},
+              {"규격No", "BCODE", "9-999", 46, false},
+              {"규  격", "TYPE", plant_.plant == 1 ? "99-999-99XXX" : "99-999-99", 112, false},
+              {"m3", "LUBE", "99.99", 42, true},
+              {"인쇄량", "S_LUBE", "99.99", 46, true},
+              {"차번", "CNO", "9999", 38, true},
+              {"기사명", "NAME", "", 60, false},
+              {"시간", "TIME", "####", 38, true},
+              {"확인", "BNO", "9", 34, false}};
+  std::vector<Column> cols;
+  for (const auto& d : defs)
+    cols.push_back({.caption = d.caption,
+                    .field = d.field,
+                    .mask = d.mask,
+                    .width = d.width,
+                    .editable = d.editable,
+                    .stores = false});
+  for (auto& c : cols) c.on_enter = [this] { entered(); };
+  std::string name = plant_.name;
+  cols[no].on_enter = [this, name] {
+    entered();
+    message(std::to_string(plant_.plant) + "호기『회차(F3)』『몰탈(F4)』『예정』 중 택일");
+  };
+  cols[no].on_key = [this](Key k) {
+    if (k == Key::ins) return fill_from_number(), true;
+    return k != Key::other && k != Key::enter && k != Key::tab && !forms::is_arrow(k) && hooks_.key_chk &&
+           hooks_.key_chk(k);
+  };
+  cols[no].on_double_click = [this] {
+    if (hooks_.key_chk) hooks_.key_chk(Key::del);
+  };
+  cols[no].on_leave = [this](Key) { fill_from_number(); };
+  cols[volume].tooltip = "왼쪽 마우스를 더블클릭 하면 현재 6.00 m#가 자동 입력 됩니다!!!";
+  cols[volume].on_enter = [this, name] {
+    entered();
+    store::Row r = shipping_.queue(plant_.plant).slot(current_slot());
+    std::string amount = r.get(q::MOLLUBE).to_string(2);
+    bool mortar = has_mortar(r);
+    if (mortar)
+      message(name + " 몰탈(" + amount + ")추가임 생산량을 입력하세요.");
+    else if (!r.get(q::MOLLUBE).is_zero())
+      message(name + " 회차량(" + amount + ")있음 생산량을 입력하세요.");
+    else
+      message(name + " 생산량을 입력하세요.");
+  };
+  for (auto [col, field] : {std::pair{volume, "LUBE"}, {printed, "S_LUBE"}})
+    cols[col].on_leave = [this, field](Key) {
+      if (grid_->cell_edited()) keep(field, text::Decimal::from_text(grid_->cell_text().toStdString()));
+    };
+  cols[printed].on_enter = [this, name] {
+    entered();
+    store::Row r = shipping_.queue(plant_.plant).slot(current_slot());
+    keep("S_LUBE", r.get(q::LUBE) + r.get(q::MOLLUBE));  // proposed afresh every time
+    message(" " + name + " 송장에 인쇄할량을 입력하세요.");
+  };
+  cols[truck].on_enter = [this, name] {
+    entered();
+    message(locked(current_slot())
+                ? name + " 이미 발행된 송장임니다.   !!!!!!!!!!"
+                : name + " 차번호(뒤에서 두자리 이상)를 입력하세요. -- 『공백』이면 차량예정에서 가져옴 --");
+  };
+  cols[truck].on_leave = [this, name](Key) {
+    if (locked(current_slot())) return message(name + " 이미 발행된 송장임니다.   !!!!!!!!!!");
+    look_up_truck();
+  };
+  cols[time].on_enter = [this, name] {
+    entered();
+    if (locked(current_slot())) return;
+    if (text::trim(shipping_.queue(plant_.plant).slot(current_slot()).get(q::TIME)).empty())
+      grid_->set_cell_text("-   ");
+    message(name + " 시간을 입력하세요. (『-』는 자동)");
+  };
+  cols[time].on_leave = [this](Key) {
+    if (!locked(current_slot())) keep("TIME", grid_->cell_text().toStdString());
+  };
+  cols[confirm].on_enter = [this] {
+    entered();
+    int slot = current_slot();
+    if (locked(slot) && plant_.plant == 1) {
+      QTimer::singleShot(0, grid_, [this] { grid_->go_column(no); });
+      return;
+    }
+    bool mortar = shipping_.queue(plant_.plant).slot(slot).get(q::MOLTAL).find_first_of("123456789") == 0;
+    std::string d = std::to_string(plant_.plant);
+    message("『0』수정 『" + d + "』확인 " +
+            (mortar ? "『" + std::string(plant_.mortar_digit) + "』몰탈추가" : "") + "  『 』취소 ");
+  };
+  cols[confirm].on_typed = [this](QChar c) { confirm_key(c); };
+  cols[confirm].on_key = [this](Key k) {
+    if (k == Key::del) return confirm_key(QChar(0x7F)), true;
+    if (k == Key::enter || k == Key::tab || k == Key::backtab || forms::is_arrow(k))
+      return confirm_key(QChar(' ')), true;
+    return false;
+  };
+  return cols;
+}
+
+void QueuePanel::take_truck(const std::string& cno, const std::string& name) {
+  keep("CNO", cno);
+  keep("NAME", name);
+}
+
+void QueuePanel::fill_from_number() {
+  int slot = current_slot();
+  if (!slot) return;
+  auto number = text::Decimal::parse(grid_->cell_text().toStdString());
+  int code = number ? static_cast<int>(number->whole()) : 0;
+  auto& schedule = session_.at(model::Area::schedule);
+  auto order = code ? common::find_order(schedule, code) : std::nullopt;
+  if (order) {
+    shipping_.queue(plant_.plant).enter(schedule.table().read(*order), slot, kit_.op());
+  } else {
+    keep("CODE", text::Decimal(0));  // the slot counts as empty; its other fields stay
+    message("예정 번호를 찾을수 없습니다. !!!");
+  }
+  grid_->refresh();
+}
+
+void QueuePanel::look_up_truck() {
+  std::string typed(text::trim(grid_->cell_text().toStdString()));
+  session_.pick.look_code = grid_->cell_text().toStdString();
+  std::vector<store::Row> matches;
+  auto& trucks = session_.at(model::Area::trucks);
+  for (const auto& t : trucks.rows()) {
+    std::string cno;
+    for (char c : t.get(carno::CNO))
+      if (c != ' ') cno += c;
+    if (!typed.empty() && cno.ends_with(typed)) matches.push_back(t);
+  }
+  auto take = [&](const std::string& cno, const std::string& driver) {
+    keep("CNO", cno);
+    keep("NAME", driver);
+  };
+  bool picker = typed.empty() || matches.empty();
+  if (plant_.counts_truck_matches) {
+    if (matches.empty() && typed.size() == 4) return take(typed, "");  // a truck not in the table
+    picker = picker || matches.size() >= 2;
+    auto first = trucks.rows();
+    session_.pick.car_recno = !matches.empty() ? matches.front().recno()
+                              : first.empty()  ? 0
+                                               : first.front().recno();
+  }
+  if (picker) {
+    session_.pick.head = common::PickRequest::Mode::into_schedule;
+    session_.pick.isediting = false;
+    if (hooks_.pick_truck) hooks_.pick_truck();
+    return;
+  }
+  take(matches.front().get(carno::CNO), matches.front().get(carno::NAME));
+}
+
+void QueuePanel::confirm_key(QChar key) {
+  int slot = current_slot();
+  if (!slot || locked(slot)) return;  // an empty slot, or slot 1 while it is weighed
+  if (hooks_.select) hooks_.select(plant_.plant);
+  PlantQueue& queue = shipping_.queue(plant_.plant);
+  if (key == QChar(0x7F)) {  // Del: the slot is cleared where it stands
+    queue.clear(slot);
+    grid_->refresh();
+    if (hooks_.after_confirm) hooks_.after_confirm();
+    return;
+  }
+  char digit = key.isDigit() ? static_cast<char>(key.toLatin1()) : 0;
+  if (!digit) {  // Enter and any other key confirm again with the digit the slot holds
+    std::string bno = queue.slot(slot).get(q::BNO);
+    digit = !bno.empty() && std::isdigit(static_cast<unsigned char>(bno[0])) ? bno[0] : '0';
+  }
+  if (digit == '0') {
+    keep("CHK", text::Decimal(0));
+    keep("BNO", std::string(queue.traits().plain_digit));
+    if (hooks_.after_confirm) hooks_.after_confirm();
+    if (plant_.plant == 2) grid_->go(grid_->current_recno(), no);
+    return;
+  }
+  confirmed_digit(slot, digit);
+  grid_->refresh();
+  if (hooks_.after_confirm) hooks_.after_confirm();
+}
+
+void QueuePanel::confirmed_digit(int slot, char digit) {
+  int p = plant_.plant;
+  bool online = state_.panel[p - 1].online;
+  if (online || plant_.stores_offline_digit) {
+    keep("BNO", std::string(1, digit));
+    keep("CHK", text::Decimal(digit - '0'));
+  }
+  store::Row r = shipping_.queue(p).slot(slot);
+  bool has_load = !r.get(q::CNO).empty() && r.get(q::CODE) != 0;
+  bool to_batch = has_load && !r.get(q::LUBE).is_zero();
+  bool no_batching = has_load && r.get(q::LUBE).is_zero() && !r.get(q::S_LUBE).is_zero();
+  std::string name = plant_.name;
+  if (online) {
+    if (to_batch) {
+      shipping_.send_frame(p);
+      if (!plant_.asks_online) return;
+      if (state_.panel[p - 1].batches == 0 && hooks_.status) hooks_.status("  1호기 생산 대기중!! ");
+      if (kit_.op().ask("송장을 인쇄 합니까?", "아니오 예", host::Icon::question)) {
+        shipping_.by_hand(p, slot, Road::confirm_online);
+      } else {
+        message(name + " 송장인쇄안함!");
+      }
+    } else if (no_batching) {
+      shipping_.by_hand(p, slot, Road::no_batching);
+    }
+    return;
+  }
+  if (kit_.op().ask("송장을 인쇄 합니까?", "아니오 예", host::Icon::question)) {
+    shipping_.by_hand(p, slot, Road::confirm_offline);
+  } else {
+    message(name + " 송장인쇄안함!");
+  }
 }
 
 }  // namespace station

@@ -1,0 +1,141 @@
+// The station's main form and its link: the panels' messages, the tickets they issue, the keys
+// that move orders into the queues.
+#include <QApplication>
+#include <QPushButton>
+
+#include "common/model/ch_ip.h"
+#include "common/model/yejung.h"
+#include "common/rules/ledger.h"
+#include "common/rules/session.h"
+#include "common/screens/pickers.h"
+#include "common/screens/schedule_grid.h"
+#include "common/screens/trucks_panel.h"
+#include "platform/forms/kit.h"
+#include "platform/report/preview.h"
+#include "station/rules/panel_link.h"
+#include "station/rules/serial_log.h"
+#include "station/rules/shipping.h"
+#include "station/screens/controls_panel.h"
+#include "station/screens/dispo_form.h"
+#include "station/screens/queue_panel.h"
+#include "station/screens/totals_panel.h"
+
+namespace station {
+using forms::Key;
+using model::Area;
+
+void DispoForm::start_shipping() {
+  log_ = std::make_unique<SerialLog>(session_.work, session_.day, clock_, kit().op());
+  link_ = std::make_unique<PanelLink>(
+      session_.config, *log_, [this](const ControlRole& from, std::string message) {
+        // Replies wait while a handler asks or prints, and then run one at a time, in order.
+        kit().gate().post([this, from, message] { received(from.plant, from.first_batch_only, message); });
+      });
+  ShippingScreen screen{
+      .send_frame = [this](int plant) { send_frame(plant); },
+      .status_label = [this](const std::string& t) { status_->setText(QString::fromStdString(t)); },
+      .ticket_issued = [this](const std::string& truck) { after_ticket(truck); },
+      .shipped_today = [this] { return totals_->shipped(); },
+      .preview = [](const report::Document& doc) { (new report::PreviewWindow(doc))->show(); },
+  };
+  shipping_ = std::make_unique<Shipping>(session_, state_, kit().op(), clock_, std::move(screen));
+}
+
+void DispoForm::open_ports() {
+  for (const auto& failure : link_->open(session_.site))
+    kit().gate().run([&] { throw failure; });  // each failure in the error dialog; the station goes on
+}
+
+void DispoForm::received(int plant, bool first_batch_only, const std::string& message) {
+  ControlRole role{.plant = plant, .logged = true, .first_batch_only = first_batch_only};
+  TicketTiming mode = state_.batch == 1 ? TicketTiming::at_first_batch : TicketTiming::at_finish;
+  handle_message(message, plant_traits(plant), timing(role, mode), state_.panel[plant - 1], *shipping_,
+                 clock_);
+  for (auto* q : queues_) q->refresh();
+}
+
+void DispoForm::send_frame(int plant) {
+  kit().gate().run([&] {
+    auto area = plant == 1 ? Area::queue1 : Area::queue2;
+    link_->send(plant, session_.at(area).table(), state_.panel[plant - 1], kit().op());
+  });
+}
+
+void DispoForm::after_ticket(const std::string& truck) {
+  tot_yejung();
+  trucks_->rebuild(truck);
+  for (auto* q : queues_) q->refresh();
+}
+
+void DispoForm::select(int plant) {
+  if (state_.selected_plant == plant) return;
+  state_.selected_plant = plant;
+  for (auto* q : queues_) q->paint_selection();
+}
+
+void DispoForm::plant_input(int plant) {
+  QueuePanel& q = queue(plant);
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (shipping_->queue(plant).slot(slot).get(ch_ip::CODE) != 0) continue;
+    store::RecNo order = session_.pick.recpos;
+    if (!order) return;
+    int code = session_.at(Area::schedule).table().read(order).get(yejung::CODE);
+    select(plant);
+    q.grid().go(static_cast<store::RecNo>(slot), QueuePanel::no);
+    q.grid().type_cell_text(QString::number(code));  // leaving the cell enters the order
+    return;
+  }
+  std::string p = std::to_string(plant);
+  q.grid().go(1, QueuePanel::no);
+  message(QString::fromStdString(p + " 호기 더이상 입력이 안됨니다. 생산이 끝날때까지 기다리세요."));
+}
+
+bool DispoForm::key_chk(Key k, bool from_schedule) {
+  switch (k) {
+    case Key::f5:
+    case Key::f6:
+      if (k == Key::f6 && !session_.config.two_plants()) return true;
+      controls_->input_button(k == Key::f5 ? 1 : 2)->click();
+      return true;
+    case Key::f11:
+    case Key::f12: {
+      int plant = k == Key::f11 ? 1 : 2;
+      state_.selected_plant = plant;  // without repainting the grids
+      send_frame(plant);
+      return true;
+    }
+    case Key::enter: {
+      if (!from_schedule) return false;
+      int plant = state_.selected_plant;
+      store::RecNo order = schedule_->grid().current_recno();
+      if (order) {
+        auto entry = shipping_->queue(plant).enter(session_.at(Area::schedule).table().read(order),
+                                                   std::nullopt, kit().op());
+        QueuePanel& q = queue(plant);
+        q.refresh();
+        q.grid().go(entry.slot ? static_cast<store::RecNo>(entry.slot) : 1, QueuePanel::volume);
+      }
+      return true;
+    }
+    case Key::del:
+      if (from_schedule) return false;
+      remove_slot();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DispoForm::remove_slot() {
+  if (!kit().op().ask("입력을 삭제 합니까?", "아니오 예", host::Icon::question)) return;
+  int plant = state_.selected_plant;
+  QueuePanel& q = queue(plant);
+  int slot = q.current_slot();
+  if (!slot) return;
+  shipping_->queue(plant).remove(slot);
+  send_frame(plant);
+  q.refresh();
+  message(QString::fromStdString(std::to_string(plant) + " 호기 삭제성공"));
+}
+
+}  // namespace station
