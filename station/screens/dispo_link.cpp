@@ -42,8 +42,11 @@ void DispoForm::start_shipping() {
 }
 
 void DispoForm::open_ports() {
+  // A port that will not open is said on the message line; the station goes on without it.
+  std::string said;
   for (const auto& failure : link_->open(session_.site))
-    kit().gate().run([&] { throw failure; });  // each failure in the error dialog; the station goes on
+    said += (said.empty() ? "" : " ") + std::string(failure.what());
+  if (!said.empty()) message(QString::fromStdString(said));
 }
 
 void DispoForm::received(int plant, bool first_batch_only, const std::string& message) {
