@@ -247,16 +247,19 @@ text::Decimal DispoForm::shipped_today() const { return totals_->shipped(); }
 
 void DispoForm::keyPressEvent(QKeyEvent* e) {
   if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
-  kit().gate().run([this] { quit(); });
+  kit().gate().run([this] {
+    if (!quit()) simulate_panel();  // "아니오" to Esc feeds a panel reply by hand
+  });
 }
 
-void DispoForm::quit() {
+bool DispoForm::quit() {
   if (!kit().op().ask("레미콘 출하 관리 프로그램 1.0\n을 모두 종료하시겠습니까?", "종료 확인",
                       host::Icon::none))
-    return;
+    return false;
   session_.pick.look_code.clear();  // the main loop ends instead of starting the maintenance editor
   state_.panel[0].online = false;
   QApplication::exit(0);
+  return true;
 }
 
 void DispoForm::open_settings_table() {

@@ -59,7 +59,9 @@ class DispoForm : public forms::Form, public common::MainForm {
   void build();
   void wire();
   void set_up();
-  void quit();
+  /// Asks, and ends the event loop on "예"; false on "아니오".
+  bool quit();
+  void simulate_panel();
   void open_settings_table();
   // The link to the panels and the station's keys (dispo_link.cpp).
   void start_shipping();

@@ -1,6 +1,8 @@
 // The station's main form and its link: the panels' messages, the tickets they issue, the keys
 // that move orders into the queues.
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "common/model/ch_ip.h"
@@ -68,6 +70,61 @@ void DispoForm::after_ticket(const std::string& truck) {
   tot_yejung();
   trucks_->rebuild(truck);
   for (auto* q : queues_) q->refresh();
+}
+
+namespace {
+
+/// Waits for one key press, handling nothing else meanwhile, and gives back its text.
+class NextKey : public QObject {
+ public:
+  QString wait() {
+    qApp->installEventFilter(this);
+    loop_.exec();
+    qApp->removeEventFilter(this);
+    return text_;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        text_ = static_cast<QKeyEvent*>(e)->text();
+        loop_.quit();
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        return true;  // nothing else is handled while the key is awaited
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QEventLoop loop_;
+  QString text_;
+};
+
+}  // namespace
+
+void DispoForm::simulate_panel() {
+  // By hand, as a panel would reply: not logged, and plant 1 always prints at the first batch.
+  struct Fed {
+    const char* message;
+    int plant;
+  };
+  static constexpr std::pair<char, Fed> keys[] = {{'1', {"B", 1}}, {'2', {"A", 1}}, {'3', {"C", 1}},
+                                                  {'4', {"B", 2}}, {'5', {"E", 2}}, {'6', {"N", 2}}};
+  QString key = NextKey().wait();
+  for (const auto& [k, fed] : keys) {
+    if (key != QChar(k)) continue;
+    handle_message(fed.message, plant_traits(fed.plant), TicketTiming::at_first_batch,
+                   state_.panel[fed.plant - 1], *shipping_, clock_);
+    for (auto* q : queues_) q->refresh();
+  }
 }
 
 void DispoForm::select(int plant) {

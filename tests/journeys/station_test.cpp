@@ -82,6 +82,23 @@ TEST(StationJourney, AMissingTableGivesTheErrorDialogAndTheDayGoesOn) {
   EXPECT_EQ(j.wait_exit(), 0);
 }
 
+TEST(StationJourney, NoToEscFeedsAPanelReplyByHand) {
+  Journey j;
+  j.start("dispo", j.station());
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Escape"});  // "아니오": the next key is a reply of a panel
+  j.settle();
+  j.keys({"7"});  // one it does not know: nothing changes
+  j.settle();
+  EXPECT_TRUE(j.running());
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Return"});
+  EXPECT_EQ(j.wait_exit(), 0);
+}
+
 TEST(StationJourney, AScheduleWithoutRowsWorks) {
   Journey j;
   model::open_day(j.station(), host::SystemClock().now().date, model::Role::station);
