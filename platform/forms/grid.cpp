@@ -47,14 +47,18 @@ Grid::Grid(Gate& gate, QWidget* parent)
   });
 }
 
-Grid::~Grid() = default;
+Grid::~Grid() {
+  if (source_) std::erase(source_->grids_, this);
+}
 
 void Grid::run(const std::function<void()>& handler) { gate_.run(handler); }
 
 void Grid::set_source(GridSource* source) {
   close_cell();
   entered_.reset();
+  if (source_) std::erase(source_->grids_, this);
   source_ = source;
+  if (source_) source_->grids_.push_back(this);
   model_->reset();
   lay_out();
 }

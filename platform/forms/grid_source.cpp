@@ -1,6 +1,12 @@
 #include "platform/forms/grid_source.h"
 
+#include "platform/forms/grid.h"
+
 namespace forms {
+
+GridSource::~GridSource() {
+  for (Grid* g : std::vector<Grid*>(grids_)) g->set_source(nullptr);
+}
 
 std::optional<int> GridSource::index_of(store::RecNo recno) const {
   const auto& all = rows();

@@ -12,9 +12,15 @@
 
 namespace forms {
 
+class Grid;
+
 class GridSource {
  public:
-  virtual ~GridSource() = default;
+  GridSource() = default;
+  GridSource(const GridSource&) = delete;
+  GridSource& operator=(const GridSource&) = delete;
+  /// A grid still showing this source lets go of it, so a source may end before its grid.
+  virtual ~GridSource();
   /// Reads the rows afresh.
   virtual void refresh() = 0;
   virtual const std::vector<store::Row>& rows() const = 0;
@@ -26,6 +32,10 @@ class GridSource {
 
   /// Row index of `recno` in the snapshot, or nothing.
   std::optional<int> index_of(store::RecNo recno) const;
+
+ private:
+  friend class Grid;
+  std::vector<Grid*> grids_;  ///< the grids that show it
   /// Where the row `was` of an earlier snapshot is in this one: by its record number, unless
   /// the rows can move between records and the source knows them by something else.
   virtual std::optional<int> find_again(const store::Row& was) const { return index_of(was.recno()); }
