@@ -29,8 +29,8 @@ struct Report {
   store::Result rows;
   /// The schedule report's one row per order number (imsi\yejung).
   std::optional<store::Result> per_order;
-  /// The figures this report prints: LUBE_TOTAL and GA_TOTAL are the period's m³ except in the
-  /// trucks report (m³ of the last day) and the schedule report (m³ scheduled).
+  /// The figures this report shows and prints: LUBE_TOTAL and GA_TOTAL are the period's m³
+  /// except in the trucks report (the last day's) and the schedule report (m³ scheduled).
   text::Decimal lube_total, ga_total;
   int tickets = 0;  ///< CNT1_TOTAL: counted tickets of the period (receipts report)
   int trips = 0;    ///< 총회전수: counted tickets with m³ on the last day (trucks report)

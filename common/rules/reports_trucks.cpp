@@ -113,11 +113,13 @@ ChartData truck_chart(const store::Result& rows) {
 Report by_truck(const ReportSources& in) {
   const MonthTable& m = in.month;
   Report r{.number = 5, .rows = store::Result(truck_columns(m), "myResult")};
-  // Tickets without m³ take part in nothing here: a truck is not charged a trip for them.
+  // Tickets without m³ take part in nothing here: a truck is not charged a trip for them. The
+  // totals are the last day's, public-sector m³ included, so that the private part stays true.
   auto with_m3 = [](const store::Row& t) { return !t.get(songjang::LUBE).is_zero(); };
   for (const auto& t : m.tickets) {
     if (!with_m3(t) || !counts(t) || ticket_day(t) != m.period.last) continue;
     r.lube_total += t.get(songjang::LUBE);
+    if (public_sector(t)) r.ga_total += t.get(songjang::LUBE);
     ++r.trips;
   }
   for (const auto& [key, tickets] : build::groups(m.tickets, by({"CNO", "NAME"}), with_m3))
@@ -138,7 +140,6 @@ Report by_truck(const ReportSources& in) {
     (*row)[N{"da_nuge"}] = trips.last_day;
     (*row)[N{"mo_nuge"}] = trips.month;
   }
-  r.ga_total = in.figures.period_public;
   r.chart = truck_chart(r.rows);
   return r;
 }

@@ -101,6 +101,19 @@ TEST_F(GridTest, TypingReplacesTheCellAndEnterStoresAndMovesOn) {
   EXPECT_EQ(grid->current_recno(), 1u);
 }
 
+TEST_F(GridTest, CtrlPReachesTheCellsKeyHandlerAndTypesNothing) {
+  std::vector<Key> keys;
+  grid->column(1).on_key = [&](Key k) {
+    keys.push_back(k);
+    return k == Key::ctrl_p;
+  };
+  grid->go(1, 1);
+  QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(focused(), Qt::Key_P);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), Key::ctrl_p), 1);  // the Control key itself comes as other
+  EXPECT_EQ(grid->cell_text().toStdString(), "p");
+}
+
 TEST_F(GridTest, ANumberTooWideIsRefusedWhereItIsTyped) {
   grid->go(1, 2);
   QTest::keyClicks(focused(), "123456.789");
