@@ -37,6 +37,7 @@ struct Column {
   /// list is ordered by shows so).
   std::optional<QColor> cell_background;
   bool marked_header = false;
+  std::optional<QColor> header_background;  ///< the head's own colour, grouping columns
   QString tooltip;
   /// The cell gained the cursor.
   std::function<void()> on_enter;

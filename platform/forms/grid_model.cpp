@@ -63,6 +63,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
       return c < 0 ? QString() : grid_.columns_.at(c).caption;
     case Qt::ForegroundRole:
       return marked ? QVariant(QColor(Qt::red)) : QVariant();
+    case Qt::BackgroundRole:
+      if (c >= 0 && grid_.columns_.at(c).header_background) return *grid_.columns_.at(c).header_background;
+      return {};
     case Qt::FontRole:
       if (marked) {
         QFont bold;
