@@ -17,6 +17,9 @@
 #include "common/model/siment.h"
 #include "common/model/song_prt.h"
 #include "common/model/wator.h"
+#include "common/rules/approvals.h"
+#include "common/rules/chart_data.h"
+#include "common/rules/report_catalogue.h"
 #include "platform/store/save.h"
 #include "platform/store/table.h"
 #include "tools/mkplant/plant_files.h"
@@ -84,6 +87,28 @@ void ticket_settings(store::Row& r) {
   r[hoching::SAND] = "세척사";
 }
 
+/// A row of approval boxes for each report: three boxes, the one who made it first.
+Fill approval_rows() {
+  return [](Rows& out, const store::Row& blank) {
+    for (const auto& report : common::report_catalogue()) {
+      store::Row& r = out.emplace_back(blank);
+      r[seo::SEO] = std::string(report.layout);
+      r[seo::NO1] = 3;
+      r[seo::MAN1] = "담  당";
+      r[seo::MAN2] = "과  장";
+      r[seo::MAN3] = "공장장";
+    }
+  };
+}
+
+/// The report layouts of print/ in the working folder's print folder.
+void layouts(const fs::path& work) {
+  for (const auto& f : fs::directory_iterator(KESTAL_LAYOUTS)) {
+    fs::path target = work / "print" / f.path().filename();
+    if (!fs::exists(target)) fs::copy_file(f.path(), target);
+  }
+}
+
 /// What each program keeps in its own folder: settings, its ticket buffer and scratch tables.
 std::vector<TableFile> local_tables(Role role) {
   using song_prt::Buffer;
@@ -95,6 +120,10 @@ std::vector<TableFile> local_tables(Role role) {
       {"SODBF/O_SONGJANG.DBF", songjang::fields(), no_rows(), {}},
       {"YEDBF/IM_YEJUNG.DBF", yejung::fields(), no_rows(), {}},
       {"WADBF/IM_WATOR.DBF", wator::fields(), no_rows(), {}},
+      {"GRDBF/GRAPH.DBF", graph::fields(), one(), {}},
+      {"GRDBF/GRAPH1.DBF", graph::fields(), one(), {}},
+      {"GRDBF/GRAPH2.DBF", graph::fields(), one(), {}},
+      {"TDBF/SEO.DBF", seo::fields(), approval_rows(), {}},
   };
 }
 
@@ -146,6 +175,7 @@ void working_folder(const fs::path& work, Role role) {
   store::place_new_file(work / std::string(model::record_file_name(role)), config_record(role));
   store::place_new_file(work / "site.ini", site_ini(role));
   for (const auto& t : local_tables(role)) place(work, t);
+  layouts(work);
 }
 
 /// DIR/network/출하/C is the station's drive as the office reaches it.
