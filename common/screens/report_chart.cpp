@@ -46,7 +46,7 @@ void ReportChart::show_chart(const ChartData& data, const QString& title) {
   series->setBarWidth(0.8);
   chart->addSeries(series);
   QStringList labels;
-  for (const auto& l : data.labels) labels << QString::fromStdString(l);
+  for (auto l = data.labels.rbegin(); l != data.labels.rend(); ++l) labels << QString::fromStdString(*l);
   auto* categories = new QBarCategoryAxis;
   categories->setCategories(labels);
   QFont small = categories->labelsFont();
@@ -56,7 +56,8 @@ void ReportChart::show_chart(const ChartData& data, const QString& title) {
   series->attachAxis(categories);
   auto* values = new QValueAxis;
   values->setRange(0, top > 0 ? top * 1.15 : 1);
-  values->setLabelFormat(data.decimals > 0 ? "%.0f" : "%d");
+  values->setTickCount(5);
+  values->setLabelFormat(top >= 10 ? "%.0f" : "%.1f");
   chart->addAxis(values, Qt::AlignBottom);
   series->attachAxis(values);
   chart->legend()->setVisible(data.series.size() > 1);

@@ -184,6 +184,23 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
   EXPECT_TRUE(main->form().input_enabled());
 }
 
+TEST(ReportChartTest, EightyTrucksEachKeepARowOfTheirOwn) {
+  ChartData trucks{.kind = ChartKind::stacked_bars};
+  trucks.series = {{"1호기", {}}, {"2호기", {}}};
+  for (int i = 0; i < 80; ++i) {
+    trucks.labels.push_back(std::to_string(1000 + i * 37));
+    trucks.series[0].values.push_back(i % 7);
+    trucks.series[1].values.push_back(i % 5);
+  }
+  ReportChart chart("Chart2");
+  chart.resize(300, 500);
+  chart.show_chart(trucks, "차량별 회전수");
+  chart.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  EXPECT_GE(chart.widget()->height(), 80 * ReportChart::row_height);
+  EXPECT_GT(chart.widget()->height(), chart.viewport()->height()) << "the trucks scroll";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
