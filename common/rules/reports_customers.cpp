@@ -15,7 +15,7 @@ const build::Names order_fields = {"CODE", "SCODE", "SAHO", "HCODE", "HYUN", "BC
 
 /// Counted tickets dated within the period.
 auto in_period(const MonthTable& m) {
-  return [&m](const store::Row& t) { return counts(t) && m.period.contains(ticket_day(t)); };
+  return [&m](const store::Row& t) { return m.in_period(t); };
 }
 
 std::vector<store::FieldSpec> order_columns(const MonthTable& m, bool receipts) {
@@ -31,11 +31,12 @@ std::vector<store::FieldSpec> order_columns(const MonthTable& m, bool receipts) 
 Report per_order(const ReportSources& in, int number, const store::KeyFn& order) {
   bool receipts = number == 3;
   Report r{.number = number, .rows = store::Result(order_columns(in.month, receipts), "myResult")};
+  build::Carry carry(order_fields);
   for (const auto& [key, tickets] : build::groups(in.month.tickets, order, in_period(in.month))) {
     store::Row& row = r.rows.add();
-    build::carry(row, *tickets.front(), order_fields);
+    carry(row, *tickets.front());
     Decimal m3;
-    for (const auto* t : tickets) m3 += t->get(songjang::LUBE);
+    for (const auto* t : tickets) m3 += in.month.of(*t).lube;
     row[SHIPPED] = m3;
     if (receipts) row[RECEIPTS] = static_cast<int>(tickets.size());
     r.tickets += static_cast<int>(tickets.size());
@@ -66,12 +67,16 @@ Report customer_detail(const ReportSources& in) {
   // Tickets issued after midnight into the previous day's file may share a serial number with
   // the day's own; only those that share customer, site and mix as well share a row.
   auto key = by({"DATE", "SCODE", "HCODE", "CONO", "BCODE"});
-  for (const auto& [k, tickets] : build::groups(in.month.tickets, key, in_period(in.month))) {
+  build::Carry carry(carried);
+  int shipped = build::column(r.rows, "출하량");
+  auto groups = build::groups(in.month.tickets, key, in_period(in.month));
+  r.rows.rows().reserve(groups.size());
+  for (const auto& [k, tickets] : groups) {
     store::Row& row = r.rows.add();
-    build::carry(row, *tickets.front(), carried);
+    carry(row, *tickets.front());
     Decimal m3;
-    for (const auto* t : tickets) m3 += t->get(songjang::LUBE);
-    row[SHIPPED] = m3;
+    for (const auto* t : tickets) m3 += in.month.of(*t).lube;
+    row.set_value(shipped, m3);
   }
   r.lube_total = in.figures.period;
   r.ga_total = in.figures.period_public;

@@ -15,14 +15,15 @@ Report by_mix(const ReportSources& in) {
   for (auto f : carried) cols.push_back(build::like(f, m.tickets, defaults));
   cols.push_back(build::m3("출하량"));
   Report r{.number = 4, .rows = store::Result(cols, "myResult")};
-  auto keep = [&m](const store::Row& t) { return counts(t) && m.period.contains(ticket_day(t)); };
+  auto keep = [&m](const store::Row& t) { return m.in_period(t); };
   ChartData chart{.kind = ChartKind::bars, .width = 7, .decimals = 2};
   chart.series = {{"출하량", {}}};
+  build::Carry carry(carried);
   for (const auto& [key, tickets] : build::groups(m.tickets, build::by({"BCODE"}), keep)) {
     store::Row& row = r.rows.add();
-    build::carry(row, *tickets.front(), carried);
+    carry(row, *tickets.front());
     Decimal m3;
-    for (const auto* t : tickets) m3 += t->get(songjang::LUBE);
+    for (const auto* t : tickets) m3 += m.of(*t).lube;
     row[store::Field<Decimal>{"출하량"}] = m3;
     chart.labels.push_back(row.get(songjang::BHAP));
     chart.series[0].values.push_back(m3.to_double());
@@ -47,10 +48,11 @@ Report by_schedule(const ReportSources& in) {
   for (auto f : carried) cols.push_back(build::like(f, rows, defaults));
   cols.push_back({"DATE", store::Type::date, 8, 0});
   store::Result per_order(cols, "yejung");
+  build::Carry carry(carried);
   for (const auto& [key, orders] :
        build::groups(r.rows.rows(), build::by({"CODE"}), [](const store::Row&) { return true; })) {
     store::Row& row = per_order.add();
-    build::carry(row, *orders.front(), carried);
+    carry(row, *orders.front());
     row[store::Field<text::Date>{"DATE"}] = in.schedule_day;
   }
   r.per_order = std::move(per_order);

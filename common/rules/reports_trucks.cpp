@@ -17,14 +17,14 @@ using text::Decimal;
 using F = store::Field<Decimal>;
 using N = store::Field<int>;
 
-bool is(const store::Row& t, Chek c) { return t.get(songjang::CHEK) == static_cast<int>(c); }
+bool is(const TicketFacts& t, Chek c) { return t.chek == static_cast<int>(c); }
 
 /// A sum of m³ and a count of tickets.
 struct Tally {
   Decimal m3;
   int n = 0;
-  void add(const store::Row& t) {
-    m3 += t.get(songjang::LUBE);
+  void add(const TicketFacts& t) {
+    m3 += t.lube;
     ++n;
   }
 };
@@ -72,17 +72,17 @@ void put(store::Row& row, const char* m3, const char* n, const Tally& t) {
 void truck_row(store::Row& row, const std::vector<const store::Row*>& tickets, const MonthTable& m) {
   Tally shipped, returned, total, deleted;
   int month = 0, plant_trips[2] = {0, 0};
-  for (const auto* t : tickets) {
-    bool period = m.period.contains(ticket_day(*t));
-    if (counts(*t)) ++month;
-    if (!period) continue;
-    if (counts(*t)) {
-      shipped.add(*t);
-      ++plant_trips[model::plant_of(t->get(songjang::BNO)) - 1];
+  for (const auto* row : tickets) {
+    const TicketFacts& t = m.of(*row);
+    if (t.counts) ++month;
+    if (!m.period.contains(t.day)) continue;
+    if (t.counts) {
+      shipped.add(t);
+      ++plant_trips[t.plant - 1];
     }
-    if (is(*t, Chek::returned)) returned.add(*t);
-    if (!is(*t, Chek::deleted)) total.add(*t);
-    if (is(*t, Chek::deleted)) deleted.add(*t);
+    if (is(t, Chek::returned)) returned.add(t);
+    if (!is(t, Chek::deleted)) total.add(t);
+    if (is(t, Chek::deleted)) deleted.add(t);
   }
   build::carry(row, *tickets.front(), {"CNO", "NAME", "LUBE"});
   put(row, "출하량", "회전수", shipped);
@@ -115,11 +115,11 @@ Report by_truck(const ReportSources& in) {
   Report r{.number = 5, .rows = store::Result(truck_columns(m), "myResult")};
   // Tickets without m³ take part in nothing here: a truck is not charged a trip for them. The
   // totals are the last day's, public-sector m³ included, so that the private part stays true.
-  auto with_m3 = [](const store::Row& t) { return !t.get(songjang::LUBE).is_zero(); };
-  for (const auto& t : m.tickets) {
-    if (!with_m3(t) || !counts(t) || ticket_day(t) != m.period.last) continue;
-    r.lube_total += t.get(songjang::LUBE);
-    if (public_sector(t)) r.ga_total += t.get(songjang::LUBE);
+  auto with_m3 = [&m](const store::Row& t) { return !m.of(t).lube.is_zero(); };
+  for (const auto& t : m.facts) {
+    if (t.lube.is_zero() || !t.counts || t.day != m.period.last) continue;
+    r.lube_total += t.lube;
+    if (t.public_sector) r.ga_total += t.lube;
     ++r.trips;
   }
   for (const auto& [key, tickets] : build::groups(m.tickets, by({"CNO", "NAME"}), with_m3))
@@ -154,18 +154,24 @@ Report truck_detail(const ReportSources& in) {
                            build::tally("월_회전수"), build::like("LUBE", m.tickets, defaults)});
   Report r{.number = 8, .rows = store::Result(cols, "myResult")};
   auto key = by({"CNO", "SCODE", "HCODE", "BCODE", "NAME"});
-  for (const auto& [k, tickets] : build::groups(m.tickets, key, [](const store::Row&) { return true; })) {
-    store::Row& row = r.rows.add();
-    build::carry(row, *tickets.front(), carried);
-    build::carry(row, *tickets.front(), {"LUBE"});
+  build::Names with_lube = carried;
+  with_lube.push_back("LUBE");
+  build::Carry carry(with_lube);
+  int figures[4];
+  for (int i = 0; const char* f : {"출하량", "회전수", "월_출하량", "월_회전수"})
+    figures[i++] = build::column(r.rows, f);
+  auto groups = build::groups(m.tickets, key, [](const store::Row&) { return true; });
+  r.rows.rows().reserve(groups.size());
+  for (const auto& [k, tickets] : groups) {
     Tally period, month;
-    for (const auto* t : tickets) {
-      if (!counts(*t)) continue;
-      month.add(*t);
-      if (m.period.contains(ticket_day(*t))) period.add(*t);
+    for (const auto* ticket : tickets) {
+      const TicketFacts& t = m.of(*ticket);
+      if (!t.counts) continue;
+      month.add(t);
+      if (m.period.contains(t.day)) period.add(t);
     }
-    put(row, "출하량", "회전수", period);
-    put(row, "월_출하량", "월_회전수", month);
+    carry(r.rows.add(), *tickets.front(),
+          {{figures[0], period.m3}, {figures[1], period.n}, {figures[2], month.m3}, {figures[3], month.n}});
   }
   r.lube_total = in.figures.period;
   r.ga_total = in.figures.period_public;
