@@ -5,15 +5,6 @@
 
 namespace common {
 
-std::vector<store::Row> GatheredDays::all_rows() const {
-  std::size_t n = 0;
-  for (const auto& d : days) n += d.rows.size();
-  std::vector<store::Row> rows;
-  rows.reserve(n);
-  for (const auto& d : days) rows.insert(rows.end(), d.rows.begin(), d.rows.end());
-  return rows;
-}
-
 GatheredDays gather_days(model::DayFile kind, Period range, const DayFileAt& at) {
   GatheredDays out;
   for (text::Date day = range.first; day <= range.last; day = day.plus_days(1)) {

@@ -2,12 +2,6 @@
 
 #include <iterator>
 
-#include "common/model/chek.h"
-#include "common/model/customer.h"
-#include "common/model/plant.h"
-#include "common/model/songjang.h"
-#include "platform/text/cp949.h"
-
 namespace common {
 
 MonthTable gather_month(Period period, const DayFileAt& at) {
@@ -19,26 +13,8 @@ MonthTable gather_month(Period period, const DayFileAt& at) {
   for (auto& d : days.days) std::move(d.rows.begin(), d.rows.end(), std::back_inserter(m.tickets));
   m.missing_days = std::move(days.missing);
   m.facts.reserve(m.tickets.size());
-  // A day's rows share their file's structure: its columns are looked up once.
-  const store::Schema* schema = nullptr;
-  int chek = 0, lube = 0, date = 0, scode = 0, bno = 0;
-  for (const auto& t : m.tickets) {
-    if (schema != &t.schema()) {
-      schema = &t.schema();
-      auto at = [&](std::string_view f) { return schema->column(f, schema->origin()); };
-      chek = at(songjang::CHEK.name), lube = at(songjang::LUBE.name), date = at(songjang::DATE.name);
-      scode = at(songjang::SCODE.name), bno = at(songjang::BNO.name);
-    }
-    std::string_view code = text::trim(t.raw(scode));
-    int status = static_cast<int>(t.number(chek).rounded(0).units());
-    m.facts.push_back({.chek = status,
-                       .lube = t.number(lube),
-                       .day = t.date(date),
-                       .counts = model::counts_toward_shipped(status),
-                       .public_sector = model::is_public_sector(code),
-                       .three_block = model::is_three_block(code),
-                       .plant = model::plant_of(text::trim(t.raw(bno)))});
-  }
+  TicketReader read;
+  for (const auto& t : m.tickets) m.facts.push_back(read(t));
   return m;
 }
 

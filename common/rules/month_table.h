@@ -10,22 +10,11 @@
 
 namespace common {
 
-/// What the reports ask of every ticket, read once when the month is gathered.
-struct TicketFacts {
-  int chek = 0;
-  text::Decimal lube;
-  text::Date day;              ///< the ticket's DATE
-  bool counts = false;         ///< counts in shipped m³
-  bool public_sector = false;  ///< 관급
-  bool three_block = false;
-  int plant = 1;
-};
-
 struct MonthTable {
   Period month;   ///< day 1 of the first month through the period's last day
   Period period;  ///< the report period
   std::vector<store::Row> tickets;
-  std::vector<TicketFacts> facts;  ///< of each ticket, in the same order
+  std::vector<TicketFacts> facts;  ///< of each ticket, in the same order, read once
   std::vector<text::Date> missing_days;
 
   /// The facts of `ticket`, one of `tickets`.

@@ -4,6 +4,7 @@
 
 #include "platform/store/row.h"
 #include "platform/text/date.h"
+#include "platform/text/decimal.h"
 
 namespace common {
 
@@ -15,13 +16,28 @@ struct Period {
   Period from_month_start() const { return {text::Date(first.year(), first.month(), 1), last}; }
 };
 
-/// A ticket whose m³ are shipped: neither deleted nor returned, and its record not marked deleted.
-bool counts(const store::Row& ticket);
-/// Customer blocks by the code's first digit, leading blanks removed: "2" public sector (관급),
-/// "3" the block totalled apart.
+/// What the reports ask of a ticket.
+struct TicketFacts {
+  int chek = 0;
+  text::Decimal lube;
+  text::Date day;              ///< DATE: the day it was issued, after midnight the day after its file's
+  bool counts = false;         ///< in shipped m³: neither deleted nor returned
+  bool public_sector = false;  ///< customer code "2...", leading blanks removed (관급)
+  bool three_block = false;    ///< customer code "3...", totalled apart
+  int plant = 1;
+};
+
+/// Reads the facts of tickets, looking their columns up once for each file's structure.
+class TicketReader {
+ public:
+  TicketFacts operator()(const store::Row& ticket);
+
+ private:
+  const store::Schema* schema_ = nullptr;
+  int chek_ = 0, lube_ = 0, date_ = 0, scode_ = 0, bno_ = 0;
+};
+
+/// The customer block of a schedule row or ticket: its code, leading blanks removed, begins with "2".
 bool public_sector(const store::Row& row);
-bool three_block(const store::Row& row);
-/// The ticket's DATE: the day it was issued, which after midnight is the day after its file's.
-text::Date ticket_day(const store::Row& ticket);
 
 }  // namespace common
