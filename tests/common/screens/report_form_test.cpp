@@ -152,6 +152,19 @@ TEST_F(ReportFormTest, PrintingPutsTheReportWithItsBoxesOnPaper) {
   auto seo = store::Table::open(work / "TDBF/SEO.DBF");
   ASSERT_EQ(seo->count(), 1u);
   EXPECT_EQ(seo->read(1).get(seo::SEO), "TYPE_SONG");
+  // Preview chosen: the report shows on the screen, and tickets stop printing too.
+  std::string said;
+  answer_next_box(said, true);
+  form->choose_preview();
+  EXPECT_EQ(said, "미리보기로 설정하시겠습니가?");
+  EXPECT_FALSE(session->issue.print);
+  click("Print");
+  QWidget* preview = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "preview" && w->isVisible()) preview = w;
+  EXPECT_TRUE(preview);
+  EXPECT_FALSE(std::filesystem::exists(work / "paper" / "TYPE_SONG-0002.pdf"));
+  if (preview) preview->close();
 }
 
 TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirst) {
