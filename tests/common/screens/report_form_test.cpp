@@ -34,9 +34,10 @@ using text::Date;
 
 namespace {
 
-/// Answers the next message box with `yes` (or its only button) and keeps its text.
-void answer_next_box(std::string& text, bool yes = true) {
-  QTimer::singleShot(150, [&text, yes] {
+/// Answers the next message box with `yes` (or its only button) and keeps its text; it looks
+/// for the box until one opens.
+void answer_next_box(std::string& text, bool yes = true, int tries = 60) {
+  QTimer::singleShot(50, [&text, yes, tries] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
         text = box->text().toStdString();
@@ -44,7 +45,9 @@ void answer_next_box(std::string& text, bool yes = true) {
         for (auto* b : box->buttons())
           if (!yes && b != box->defaultButton()) answer = b;
         answer->click();
+        return;
       }
+    if (tries > 0) answer_next_box(text, yes, tries - 1);
   });
 }
 
@@ -174,6 +177,7 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == "결재난대화상자") count = w->findChild<QLineEdit*>("Text6");
   ASSERT_TRUE(count);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(count->window()));
   count->setFocus();
   QTest::keyClicks(count, "7");
   std::string said;
@@ -183,6 +187,7 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
   EXPECT_EQ(said, "결재 칸수는 0에서 5까지입니다.");
   auto seo = store::Table::open(work / "TDBF/SEO.DBF");
   EXPECT_EQ(seo->read(1).get(seo::NO1), 3);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(count->window()));
   count->setFocus();
   QTest::keyClicks(count, "2");
   QTest::keyClick(count, Qt::Key_Tab);
