@@ -8,6 +8,7 @@
 
 #include "platform/forms/box.h"
 #include "platform/forms/gate.h"
+#include "platform/forms/grid_header.h"
 #include "platform/forms/grid_model.h"
 #include "platform/text/decimal.h"
 
@@ -31,6 +32,7 @@ bool is_number(store::Type t) {
 
 Grid::Grid(Gate& gate, QWidget* parent)
     : QTableView(parent), gate_(gate), model_(std::make_unique<GridModel>(*this)) {
+  setHorizontalHeader(new GridHeader(this));
   setModel(model_.get());
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);

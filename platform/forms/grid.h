@@ -39,6 +39,7 @@ struct Column {
   std::optional<QColor> cell_background;
   /// The current cell's own colours while it is being typed into, over the row's.
   std::optional<QColor> typing_background, typing_text;
+  std::optional<QColor> header_background;  ///< the head's own colour, grouping columns
   QString tooltip;
   /// Back colour of the column's cells where the row colours give none (an invalid colour).
   QColor background;

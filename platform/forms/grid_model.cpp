@@ -70,6 +70,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
       return col.caption;
     case Qt::ForegroundRole:
       return col.header_colour.isValid() ? QVariant(col.header_colour) : QVariant();
+    case Qt::BackgroundRole:
+      return col.header_background ? QVariant(*col.header_background) : QVariant();
     case Qt::FontRole:
       return col.header_bold ? QVariant(bold_font()) : QVariant();
     default:

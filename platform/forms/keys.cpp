@@ -5,6 +5,7 @@
 namespace forms {
 
 Key key_of(const QKeyEvent& e) {
+  if (e.key() == Qt::Key_P && (e.modifiers() & Qt::ControlModifier)) return Key::ctrl_p;
   switch (e.key()) {
     case Qt::Key_Delete:
       return Key::del;

@@ -25,7 +25,8 @@ enum class Key {
   f5,
   f6,
   f11,
-  f12
+  f12,
+  ctrl_p  ///< the developer's aid of some lists
 };
 
 Key key_of(const QKeyEvent& event);

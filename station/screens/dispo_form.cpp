@@ -12,6 +12,7 @@
 #include "common/rules/session.h"
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
+#include "common/screens/report_form.h"
 #include "common/screens/schedule_grid.h"
 #include "common/screens/trucks_panel.h"
 #include "platform/forms/clock_label.h"
@@ -167,6 +168,10 @@ void DispoForm::wire() {
   c.on_print = [this](bool print) { session_.issue.print = print; };
   c.on_batch = [this](int batch) { state_.batch = batch; };
   c.on_quit = [this] { quit(); };
+  c.on_reports = [this] {
+    common::open_report_form(kit(), session_, *this,
+                             common::station_reports(clock_.now().date, session_.day));
+  };
   c.on_editing = [this](bool on) {
     state_.editing = on;
     if (on) message("예정 작업이 끝나면 예정작업을 다시눌러 주세요.(체크없어짐)");

@@ -13,6 +13,7 @@
 #include "platform/host/clock.h"
 #include "tools/bench/plant.h"
 #include "tools/bench/process.h"
+#include "tools/bench/report_speed.h"
 
 namespace fs = std::filesystem;
 extern char** environ;
@@ -117,6 +118,13 @@ int main() {
     double share = 100 * (idle.cpu_seconds() - c0) / (bench::now() - t0);
     figures.push_back({"idle station: share of a core", share, 0, 1, "%", "under 1 %"});
     figures.push_back({"idle station: resident memory", idle.resident_mb(), 0, 100, "MB", "under 100 MB"});
+  }
+
+  {
+    fs::create_directories(dir / "month");
+    bench::ReportSpeed r = bench::report_speed(dir / "month");
+    figures.push_back({fmt::format("month of {} tickets gathered, a report built", r.tickets), r.ours,
+                       r.sqlite, r.sqlite / 2, "s", "half of sqlite3 importing and grouping them"});
   }
 
   bool missed = false;

@@ -18,6 +18,9 @@
 #include "common/model/siment.h"
 #include "common/model/song_prt.h"
 #include "common/model/wator.h"
+#include "common/rules/approvals.h"
+#include "common/rules/chart_data.h"
+#include "common/rules/report_catalogue.h"
 #include "platform/store/save.h"
 #include "platform/store/table.h"
 #include "tools/mkplant/phonebook.h"
@@ -87,6 +90,20 @@ void ticket_settings(store::Row& r) {
   r[hoching::SAND] = "세척사";
 }
 
+/// A row of approval boxes for each report: three boxes, the one who made it first.
+Fill approval_rows() {
+  return [](Rows& out, const store::Row& blank) {
+    for (const auto& report : common::report_catalogue()) {
+      store::Row& r = out.emplace_back(blank);
+      r[seo::SEO] = std::string(report.layout);
+      r[seo::NO1] = 3;
+      r[seo::MAN1] = "담  당";
+      r[seo::MAN2] = "과  장";
+      r[seo::MAN3] = "공장장";
+    }
+  };
+}
+
 /// What each program keeps in its own folder: settings, its ticket buffer and scratch tables.
 std::vector<TableFile> local_tables(Role role) {
   using song_prt::Buffer;
@@ -98,6 +115,10 @@ std::vector<TableFile> local_tables(Role role) {
       {"SODBF/O_SONGJANG.DBF", songjang::fields(), no_rows(), {}},
       {"YEDBF/IM_YEJUNG.DBF", yejung::fields(), no_rows(), {}},
       {"WADBF/IM_WATOR.DBF", wator::fields(), no_rows(), {}},
+      {"GRDBF/GRAPH.DBF", graph::fields(), one(), {}},
+      {"GRDBF/GRAPH1.DBF", graph::fields(), one(), {}},
+      {"GRDBF/GRAPH2.DBF", graph::fields(), one(), {}},
+      {"TDBF/SEO.DBF", seo::fields(), approval_rows(), {}},
   };
 }
 

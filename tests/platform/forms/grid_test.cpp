@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -121,6 +122,33 @@ TEST_F(GridTest, ACheckColumnTogglesOnAClickAndOnSpace) {
   QTest::mouseClick(focused(), Qt::LeftButton);  // on the current cell's box
   EXPECT_EQ(row(2).get(CODE), 0);
   EXPECT_EQ(row(1).get(CODE), 1) << "only the row clicked changes";
+}
+
+TEST_F(GridTest, CtrlPReachesTheCellsKeyHandlerAndTypesNothing) {
+  std::vector<Key> keys;
+  grid->column(1).on_key = [&](Key k) {
+    keys.push_back(k);
+    return k == Key::ctrl_p;
+  };
+  grid->go(1, 1);
+  QTest::keyClick(focused(), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(focused(), Qt::Key_P);
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), Key::ctrl_p), 1);  // the Control key itself comes as other
+  EXPECT_EQ(grid->cell_text().toStdString(), "p");
+}
+
+TEST_F(GridTest, AColumnsOwnHeadColourIsPaintedOverTheTheme) {
+  qApp->setStyleSheet("QHeaderView::section { background: #d5dde7; }");  // as the theme does
+  grid->column(1).header_background = QColor(255, 128, 0);
+  grid->lay_out();
+  QImage heads = grid->horizontalHeader()->grab().toImage();
+  auto at = [&](int column) {
+    int x = grid->horizontalHeader()->sectionViewportPosition(column) + 4;
+    return heads.pixelColor(x, heads.height() / 2);
+  };
+  EXPECT_EQ(at(1), QColor(255, 128, 0));
+  EXPECT_NE(at(0), QColor(255, 128, 0)) << "the other heads keep the theme's look";
+  qApp->setStyleSheet({});
 }
 
 TEST_F(GridTest, ANumberTooWideIsRefusedWhereItIsTyped) {

@@ -1,0 +1,23 @@
+#include "common/rules/column_widths.h"
+
+#include <fmt/format.h>
+
+#include "platform/store/save.h"
+
+namespace common {
+
+std::string write_column_widths(const std::filesystem::path& file, std::string_view form, int grid,
+                                const std::vector<int>& widths) {
+  constexpr std::size_t line_bytes = 37;
+  std::string note, summary;
+  for (std::size_t k = 0; k < widths.size(); ++k) {
+    std::string line = fmt::format(" {}.Grid{}.Column{}.Width = {:4} \r", form, grid, k + 1, widths[k]);
+    if (line.size() > line_bytes) line = line.substr(0, line_bytes - 1) + "\r";
+    note += line;
+    summary += fmt::format("{:2} : {:4}\r", k + 1, widths[k]);
+  }
+  store::replace_file(file, note);
+  return summary;
+}
+
+}  // namespace common

@@ -1,0 +1,18 @@
+// The developer's note of a list's column widths, REPORT1.DOC in the working folder: one line
+// per column with the statement that sets its width, so that widths tried on the screen can be
+// written into the screen's code.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+/// Replaces `file` with one line per width of grid `grid` of form `form`; returns the summary
+/// shown to the developer, a line per column: its number, " : " and its width.
+std::string write_column_widths(const std::filesystem::path& file, std::string_view form, int grid,
+                                const std::vector<int>& widths);
+
+}  // namespace common

@@ -1,0 +1,181 @@
+// The truck reports: 차 량 별 (each truck's loads of the period and the month, its returned and
+// deleted loads, and its water trips) and 차량상세 (each truck per customer, site and mix).
+#include <fmt/format.h>
+
+#include "common/model/chek.h"
+#include "common/model/plant.h"
+#include "common/model/songjang.h"
+#include "common/model/wator.h"
+#include "common/rules/report_build.h"
+#include "common/rules/reports.h"
+
+namespace common {
+namespace {
+using build::by;
+using model::Chek;
+using text::Decimal;
+using F = store::Field<Decimal>;
+using N = store::Field<int>;
+
+bool is(const TicketFacts& t, Chek c) { return t.chek == static_cast<int>(c); }
+
+/// A sum of m³ and a count of tickets.
+struct Tally {
+  Decimal m3;
+  int n = 0;
+  void add(const TicketFacts& t) {
+    m3 += t.lube;
+    ++n;
+  }
+};
+
+struct Water {
+  int last_day = 0, month = 0;
+};
+
+/// Water trips of each truck and driver, in their order: of the period's last day and of the month.
+std::map<std::string, std::pair<store::Row, Water>> water_trips(const ReportSources& in) {
+  std::map<std::string, std::pair<store::Row, Water>> trucks;
+  auto key = by({"CNO", "NAME"});
+  for (const auto& day : in.water)
+    for (const auto& w : day.rows) {
+      auto& [row, trips] = trucks.try_emplace(key(w), w, Water{}).first->second;
+      int n = w.get(wator::WA_NUGE1);
+      if (wator::date_of(w, day.day) == in.month.period.last) trips.last_day += n;
+      trips.month += n;
+    }
+  return trucks;
+}
+
+std::vector<store::FieldSpec> truck_columns(const MonthTable& m) {
+  const auto defaults = songjang::fields();
+  std::vector<store::FieldSpec> cols = {build::like("CNO", m.tickets, defaults),
+                                        build::like("NAME", m.tickets, defaults),
+                                        build::like("LUBE", m.tickets, defaults)};
+  for (auto [m3, n] : {std::pair{"출하량", "회전수"},
+                       {"회차량", "회차수"},
+                       {"총출하량", "총_회전수"},
+                       {"삭제량", "삭제수"}}) {
+    cols.push_back(build::m3(m3));
+    cols.push_back(build::tally(n));
+  }
+  for (auto n : {"월_회전수", "da_nuge", "mo_nuge", "회전_1", "회전_2"}) cols.push_back(build::tally(n));
+  return cols;
+}
+
+void put(store::Row& row, const char* m3, const char* n, const Tally& t) {
+  row[F{m3}] = t.m3;
+  row[N{n}] = t.n;
+}
+
+/// One truck's figures from its tickets of the month (those with m³ only).
+void truck_row(store::Row& row, const std::vector<const store::Row*>& tickets, const MonthTable& m) {
+  Tally shipped, returned, total, deleted;
+  int month = 0, plant_trips[2] = {0, 0};
+  for (const auto* row : tickets) {
+    const TicketFacts& t = m.of(*row);
+    if (t.counts) ++month;
+    if (!m.period.contains(t.day)) continue;
+    if (t.counts) {
+      shipped.add(t);
+      ++plant_trips[t.plant - 1];
+    }
+    if (is(t, Chek::returned)) returned.add(t);
+    if (!is(t, Chek::deleted)) total.add(t);
+    if (is(t, Chek::deleted)) deleted.add(t);
+  }
+  build::carry(row, *tickets.front(), {"CNO", "NAME", "LUBE"});
+  put(row, "출하량", "회전수", shipped);
+  put(row, "회차량", "회차수", returned);
+  put(row, "총출하량", "총_회전수", total);
+  put(row, "삭제량", "삭제수", deleted);
+  row[N{"월_회전수"}] = month;
+  row[N{"da_nuge"}] = 0;
+  row[N{"mo_nuge"}] = 0;
+  row[N{"회전_1"}] = plant_trips[0];
+  row[N{"회전_2"}] = plant_trips[1];
+}
+
+/// The trucks' trips of the period by plant, one bar a truck.
+ChartData truck_chart(const store::Result& rows) {
+  ChartData c{.kind = ChartKind::stacked_bars, .width = 3, .decimals = 0};
+  c.series = {{"1호기", {}}, {"2호기", {}}};
+  for (const auto& r : rows.rows()) {
+    c.labels.push_back(r.get(songjang::CNO));
+    c.series[0].values.push_back(r.get(N{"회전_1"}));
+    c.series[1].values.push_back(r.get(N{"회전_2"}));
+  }
+  return c;
+}
+
+}  // namespace
+
+Report by_truck(const ReportSources& in) {
+  const MonthTable& m = in.month;
+  Report r{.number = 5, .rows = store::Result(truck_columns(m), "myResult")};
+  // Tickets without m³ take part in nothing here: a truck is not charged a trip for them. The
+  // totals are the last day's, public-sector m³ included, so that the private part stays true.
+  auto with_m3 = [&m](const store::Row& t) { return !m.of(t).lube.is_zero(); };
+  for (const auto& t : m.facts) {
+    if (t.lube.is_zero() || !t.counts || t.day != m.period.last) continue;
+    r.lube_total += t.lube;
+    if (t.public_sector) r.ga_total += t.lube;
+    ++r.trips;
+  }
+  for (const auto& [key, tickets] : build::groups(m.tickets, by({"CNO", "NAME"}), with_m3))
+    truck_row(r.rows.add(), tickets, m);
+  // Each truck's first row takes its water trips; the last driver listed under a number wins.
+  for (const auto& [key, water] : water_trips(in)) {
+    const auto& [w, trips] = water;
+    store::Row* row = nullptr;
+    for (auto& candidate : r.rows.rows())
+      if (candidate.get(songjang::CNO) == w.get(wator::CNO)) {
+        row = &candidate;
+        break;
+      }
+    if (!row) {
+      row = &r.rows.add();
+      build::carry(*row, w, {"CNO", "NAME"});
+    }
+    (*row)[N{"da_nuge"}] = trips.last_day;
+    (*row)[N{"mo_nuge"}] = trips.month;
+  }
+  r.chart = truck_chart(r.rows);
+  return r;
+}
+
+Report truck_detail(const ReportSources& in) {
+  const MonthTable& m = in.month;
+  const auto defaults = songjang::fields();
+  const build::Names carried = {"CNO", "NAME", "SCODE", "SAHO", "HCODE", "HYUN", "BCODE", "BHAP"};
+  std::vector<store::FieldSpec> cols;
+  for (auto f : carried) cols.push_back(build::like(f, m.tickets, defaults));
+  cols.insert(cols.end(), {build::m3("출하량"), build::tally("회전수"), build::m3("월_출하량"),
+                           build::tally("월_회전수"), build::like("LUBE", m.tickets, defaults)});
+  Report r{.number = 8, .rows = store::Result(cols, "myResult")};
+  auto key = by({"CNO", "SCODE", "HCODE", "BCODE", "NAME"});
+  build::Names with_lube = carried;
+  with_lube.push_back("LUBE");
+  build::Carry carry(with_lube);
+  int figures[4];
+  for (int i = 0; const char* f : {"출하량", "회전수", "월_출하량", "월_회전수"})
+    figures[i++] = build::column(r.rows, f);
+  auto groups = build::groups(m.tickets, key, [](const store::Row&) { return true; });
+  r.rows.rows().reserve(groups.size());
+  for (const auto& [k, tickets] : groups) {
+    Tally period, month;
+    for (const auto* ticket : tickets) {
+      const TicketFacts& t = m.of(*ticket);
+      if (!t.counts) continue;
+      month.add(t);
+      if (m.period.contains(t.day)) period.add(t);
+    }
+    carry(r.rows.add(), *tickets.front(),
+          {{figures[0], period.m3}, {figures[1], period.n}, {figures[2], month.m3}, {figures[3], month.n}});
+  }
+  r.lube_total = in.figures.period;
+  r.ga_total = in.figures.period_public;
+  return r;
+}
+
+}  // namespace common

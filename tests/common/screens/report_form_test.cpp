@@ -1,0 +1,228 @@
+// The report form as the office meets it, on the constructed month: printing before a report is
+// chosen, the reports' figures in the boxes (the replaced totals of one report not carried to
+// the next), the truck report's sums and chart, the spreadsheet as an outside reader opens it,
+// printing to paper, the approval dialog refusing a count past 5, and quitting.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+
+#include "common/rules/approvals.h"
+#include "common/rules/chart_data.h"
+#include "common/rules/session.h"
+#include "common/screens/main_form.h"
+#include "common/screens/report_chart.h"
+#include "common/screens/report_form.h"
+#include "platform/forms/form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/kit.h"
+#include "platform/store/table.h"
+#include "tests/common/rules/month_fixture.h"
+#include "tests/support/run.h"
+#include "tests/support/temp_dir.h"
+
+using namespace common;
+using testing::Contains;
+using testing::HasSubstr;
+using text::Date;
+
+namespace {
+
+/// Answers the next message box with `yes` (or its only button) and keeps its text; it looks
+/// for the box until one opens.
+void answer_next_box(std::string& text, bool yes = true, int tries = 60) {
+  QTimer::singleShot(50, [&text, yes, tries] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        text = box->text().toStdString();
+        QAbstractButton* answer = box->defaultButton();
+        for (auto* b : box->buttons())
+          if (!yes && b != box->defaultButton()) answer = b;
+        answer->click();
+        return;
+      }
+    if (tries > 0) answer_next_box(text, yes, tries - 1);
+  });
+}
+
+class Main : public MainForm {
+ public:
+  explicit Main(forms::Kit& kit) : form_(kit, "kuvo") {}
+  forms::Form& form() override { return form_; }
+  void tot_yejung() override {}
+  void refresh_schedule() override {}
+  void focus_schedule(int) override {}
+  void message(const QString&) override {}
+  text::Decimal shipped_today() const override { return {}; }
+
+ private:
+  forms::Form form_;
+};
+
+class ReportFormTest : public testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  std::filesystem::path work = dir / "DISPO";
+  std::unique_ptr<Session> session;
+  forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
+  std::unique_ptr<Main> main;
+  ReportForm* form = nullptr;
+
+  void SetUp() override {
+    report_fixture::write_month(work);
+    for (auto f : {"GRDBF", "TDBF", "paper"}) std::filesystem::create_directories(work / f);
+    for (auto t : {"GRAPH", "GRAPH1", "GRAPH2"})
+      store::Table::create(work / "GRDBF" / (std::string(t) + ".DBF"), graph::fields());
+    store::Table::create(work / "TDBF/SEO.DBF", seo::fields());
+    std::filesystem::copy(KESTAL_SOURCE_DIR "/print", work / "print");
+    // The station's share is G:, here the folder above the working folder.
+    std::ofstream(work / "site.ini")
+        << "[drives]\nG=..\n[printer]\npdf=paper\n[texts]\ntform7=대한레미콘(주)\n";
+    session = std::make_unique<Session>(model::Role::office, work);
+    main = std::make_unique<Main>(kit);
+    main->form().show();
+    form = open_report_form(kit, *session, *main, office_reports(Date(2026, 3, 10), Date(2026, 3, 11)));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  }
+  void click(const char* name) {
+    auto* b = form->findChild<QPushButton*>(name);
+    ASSERT_TRUE(b) << name;
+    b->click();
+    QApplication::processEvents();
+  }
+  std::string box(const char* name) { return form->findChild<QLineEdit*>(name)->text().toStdString(); }
+};
+
+TEST_F(ReportFormTest, OpensOnThePeriodsFiguresAndRefusesToPrintBeforeAReportIsChosen) {
+  EXPECT_FALSE(main->form().input_enabled());
+  EXPECT_EQ(box("period0"), "40.50");
+  EXPECT_EQ(box("month0"), "58.00");
+  EXPECT_EQ(box("month1"), "35.50");
+  std::string said;
+  answer_next_box(said);
+  click("Print");
+  EXPECT_EQ(said, "먼저 보고서를 선택하여 주십시오.");
+  EXPECT_TRUE(std::filesystem::is_empty(work / "paper"));
+}
+
+TEST_F(ReportFormTest, EachReportShowsItsOwnTotalsAndTheTruckReportItsSumsAndChart) {
+  click("Report5");
+  EXPECT_EQ(form->grid().source()->rows().size(), 4u);
+  EXPECT_EQ(box("period0"), "17.50");  // the last day's
+  EXPECT_EQ(box("period1"), "6.00");
+  EXPECT_TRUE(form->findChild<ReportChart*>("Chart2")->isVisible());
+  auto stored = store::Table::open(work / "GRDBF/GRAPH1.DBF")->read(1).get(graph::GEN1);
+  EXPECT_THAT(stored.bytes, HasSubstr("\t1201\t1202\t1203\t9001\r\n"));
+  std::vector<std::string> sums;
+  for (auto* b : form->findChildren<QLineEdit*>())
+    if (b->isVisible() && !b->objectName().startsWith("period") && !b->objectName().startsWith("month"))
+      sums.push_back(b->text().toStdString());
+  EXPECT_THAT(sums, Contains("40.50"));
+  EXPECT_THAT(sums, Contains("15"));  // water trips of the month
+  click("Report1");
+  EXPECT_EQ(box("period0"), "40.50");
+  EXPECT_FALSE(form->findChild<ReportChart*>("Chart2")->isVisible());
+}
+
+TEST_F(ReportFormTest, TheCustomerDetailLeavesAWorkbookThatAnOutsideReaderOpens) {
+  click("Report6");
+  auto lines = testing_support::xls_dump({(work / "거래상세.xls").string()});
+  ASSERT_EQ(lines.size(), 3u + 11u);  // sheet, size, widths, heads and ten rows
+  EXPECT_EQ(lines[0], "거래상세");
+  EXPECT_THAT(lines[3], HasSubstr("text:SAHO"));
+  EXPECT_THAT(lines[4], HasSubstr("text:100001\ttext:한빛건설(주)"));
+  EXPECT_THAT(lines[4], HasSubstr("number:6.0|"));
+  EXPECT_THAT(lines[4], HasSubstr("date:2026-03-10|"));
+}
+
+TEST_F(ReportFormTest, PrintingPutsTheReportWithItsBoxesOnPaper) {
+  session->site.pdf = work / "paper";
+  click("Report4");
+  click("Print");
+  auto pdf = work / "paper" / "TYPE_SONG-0001.pdf";
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  auto text = testing_support::run({"/usr/bin/pdftotext", "-layout", pdf.string(), "-"}).out;
+  EXPECT_THAT(text, HasSubstr("25-210-12"));
+  EXPECT_THAT(text, HasSubstr("40.50"));
+  // The first print made the report's row of approval boxes.
+  auto seo = store::Table::open(work / "TDBF/SEO.DBF");
+  ASSERT_EQ(seo->count(), 1u);
+  EXPECT_EQ(seo->read(1).get(seo::SEO), "TYPE_SONG");
+  // Preview chosen: the report shows on the screen, and tickets stop printing too.
+  std::string said;
+  answer_next_box(said, true);
+  form->choose_preview();
+  EXPECT_EQ(said, "미리보기로 설정하시겠습니가?");
+  EXPECT_FALSE(session->issue.print);
+  click("Print");
+  QWidget* preview = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "preview" && w->isVisible()) preview = w;
+  EXPECT_TRUE(preview);
+  EXPECT_FALSE(std::filesystem::exists(work / "paper" / "TYPE_SONG-0002.pdf"));
+  if (preview) preview->close();
+}
+
+TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirst) {
+  click("Report3");
+  click("Approvals");
+  QWidget* count = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "결재난대화상자") count = w->findChild<QLineEdit*>("Text6");
+  ASSERT_TRUE(count);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(count->window()));
+  count->setFocus();
+  QTest::keyClicks(count, "7");
+  std::string said;
+  answer_next_box(said);
+  QTest::keyClick(count, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(said, "결재 칸수는 0에서 5까지입니다.");
+  auto seo = store::Table::open(work / "TDBF/SEO.DBF");
+  EXPECT_EQ(seo->read(1).get(seo::NO1), 3);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(count->window()));
+  count->setFocus();
+  QTest::keyClicks(count, "2");
+  QTest::keyClick(count, Qt::Key_Tab);
+  count->window()->findChild<QPushButton*>("Command1")->click();
+  EXPECT_EQ(form->context().approvals.count, 2);
+  answer_next_box(said, false);
+  click("Quit");
+  EXPECT_TRUE(form->isVisible()) << "아니오 stays";
+  answer_next_box(said, true);
+  click("Quit");
+  EXPECT_EQ(said, " 일보 확인을 종료하시겠습니까?");
+  EXPECT_TRUE(main->form().input_enabled());
+}
+
+TEST(ReportChartTest, EightyTrucksEachKeepARowOfTheirOwn) {
+  ChartData trucks{.kind = ChartKind::stacked_bars};
+  trucks.series = {{"1호기", {}}, {"2호기", {}}};
+  for (int i = 0; i < 80; ++i) {
+    trucks.labels.push_back(std::to_string(1000 + i * 37));
+    trucks.series[0].values.push_back(i % 7);
+    trucks.series[1].values.push_back(i % 5);
+  }
+  ReportChart chart("Chart2");
+  chart.resize(300, 500);
+  chart.show_chart(trucks, "차량별 회전수");
+  chart.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  EXPECT_GE(chart.widget()->height(), 80 * ReportChart::row_height);
+  EXPECT_GT(chart.widget()->height(), chart.viewport()->height()) << "the trucks scroll";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,110 @@
+#include "tools/bench/report_speed.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "common/model/day_files.h"
+#include "common/model/songjang.h"
+#include "common/rules/month_table.h"
+#include "common/rules/report_catalogue.h"
+#include "common/rules/report_sources.h"
+#include "common/rules/reports.h"
+#include "platform/store/table.h"
+#include "tools/bench/process.h"
+
+extern char** environ;
+
+namespace bench {
+namespace fs = std::filesystem;
+using text::Date;
+
+namespace {
+
+constexpr int days = 31, per_day = 600;
+
+void write_month(const fs::path& dir, std::ofstream& csv) {
+  fs::create_directories(dir / "SODBF");
+  csv << "scode,saho,hcode,hyun,bcode,bhap,code,cno,name,date,lube,chek\n";
+  for (int d = 1; d <= days; ++d) {
+    Date day(2026, 1, d);
+    store::Table::create_with_rows(
+        model::day_file_path(dir, model::DayFile::tickets, day), songjang::fields(),
+        [&](std::vector<store::Row>& rows, const store::Row& blank) {
+          for (int i = 0; i < per_day; ++i) {
+            using namespace songjang;
+            store::Row& t = rows.emplace_back(blank);
+            int customer = (i * 7 + d) % 60, order = i % 99 + 1, truck = (i * 13 + d) % 80;
+            t[SCODE] = fmt::format("{}{:05}", customer % 3 + 1, customer);
+            t[SAHO] = fmt::format("거래처 {}", customer);
+            t[HCODE] = fmt::format("{:04}", customer * 2);
+            t[HYUN] = fmt::format("현장 {}", customer * 2);
+            t[BCODE] = fmt::format("1-{:03}", 180 + order % 8 * 30);
+            t[BHAP] = fmt::format("25-{}-12", 180 + order % 8 * 30);
+            t[CODE] = order;
+            t[CNO] = fmt::format("{}", 1000 + truck * 37);
+            t[NAME] = fmt::format("기사 {}", truck);
+            t[DATE] = day;
+            t[CONO] = i + 1;
+            t[LUBE] = text::Decimal::from_units(i % 4 ? 600 : 450, 2);
+            t[BNO] = i % 2 ? "1" : "2";
+            t[CHEK] = i % 17 == 0 ? 1 : 0;
+            csv << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}\n", t[SCODE].get(), t[SAHO].get(),
+                               t[HCODE].get(), t[HYUN].get(), t[BCODE].get(), t[BHAP].get(), order,
+                               t[CNO].get(), t[NAME].get(), day.text(), t[LUBE].get().to_string(2),
+                               t[CHEK].get());
+          }
+        });
+  }
+}
+
+double sqlite(const fs::path& csv) {
+  std::string import = ".import --csv " + csv.string() + " t";
+  std::string query =
+      "select scode, saho, hcode, hyun, bcode, bhap, code, sum(lube) from t where chek not in (1, 5) "
+      "group by scode, saho, hcode, hyun, bcode, bhap, code order by scode, saho, hcode, hyun, bcode, bhap;";
+  std::vector<std::string> argv = {"/usr/bin/sqlite3", ":memory:", "-cmd", import, query};
+  std::vector<char*> c;
+  for (auto& a : argv) c.push_back(a.data());
+  c.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  double t0 = now();
+  pid_t pid;
+  if (posix_spawn(&pid, c[0], &quiet, nullptr, c.data(), environ) != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  posix_spawn_file_actions_destroy(&quiet);
+  return now() - t0;
+}
+
+}  // namespace
+
+ReportSpeed report_speed(const fs::path& dir) {
+  {
+    std::ofstream csv(dir / "month.csv");
+    write_month(dir, csv);
+  }
+  ReportSpeed s{.tickets = days * per_day};
+  common::Period period{Date(2026, 1, 31), Date(2026, 1, 31)};
+  auto at = [&dir](model::DayFile kind, Date day) { return model::day_file_path(dir, kind, day); };
+  std::vector<common::DayRows> water;
+  std::vector<store::Row> schedule;
+  for (const auto& def : common::report_catalogue()) {
+    double t0 = now();
+    common::MonthTable month = common::gather_month(period, at);
+    common::MonthFigures figures = common::month_figures(month);
+    common::Report r = common::build_report(def.number, {month, figures, water, schedule, period.last});
+    common::save_report_files(dir, r);
+    s.ours = std::max(s.ours, now() - t0);
+  }
+  s.sqlite = 1e9;
+  for (int i = 0; i < 3; ++i) s.sqlite = std::min(s.sqlite, sqlite(dir / "month.csv"));
+  return s;
+}
+
+}  // namespace bench

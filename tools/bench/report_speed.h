@@ -1,0 +1,18 @@
+// The reports' speed: gathering a month of tickets and building each report from it, beside
+// sqlite3 importing the same rows and grouping them.
+#pragma once
+
+#include <filesystem>
+
+namespace bench {
+
+struct ReportSpeed {
+  int tickets = 0;
+  double ours = 0;    ///< seconds: the month gathered and the slowest report built and saved
+  double sqlite = 0;  ///< seconds: sqlite3 importing the month's rows and grouping them by order
+};
+
+/// Writes a month of 31 days of 600 tickets into `dir` and measures both.
+ReportSpeed report_speed(const std::filesystem::path& dir);
+
+}  // namespace bench
