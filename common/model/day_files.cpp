@@ -66,6 +66,10 @@ fs::path template_path(const fs::path& work, DayFile k) {
   return work / std::string(day_folder(k)) / std::string(kind_of(k).template_file);
 }
 
+bool create_day_file(const fs::path& work, DayFile kind, text::Date day) {
+  return make(work, kind, day, kind == DayFile::schedule);
+}
+
 MadeDayFiles open_day(const fs::path& work, text::Date day, Role role) {
   MadeDayFiles made;
   made.schedule = make(work, DayFile::schedule, day, true);

@@ -38,6 +38,8 @@ struct MadeDayFiles {
 /// ticket file; the station also gets an empty water-trip file. `work` is the station's folder.
 /// Throws text::Failure when a template is missing or damaged.
 MadeDayFiles open_day(const std::filesystem::path& work, text::Date day, Role role);
+/// One day file of a new day (the schedule with its one blank row), when it is missing.
+bool create_day_file(const std::filesystem::path& work, DayFile kind, text::Date day);
 
 /// The office's schedule entry for another day: plain copies of the schedule and ticket templates.
 MadeDayFiles prepare_other_day(const std::filesystem::path& work, text::Date day);

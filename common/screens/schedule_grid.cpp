@@ -124,7 +124,7 @@ ScheduleGrid::ScheduleGrid(forms::Kit& kit, Session& session, ScheduleModes& mod
     if (!role_.add_needs_right || session_.config.yyejung == "Y") {
       new_row();
     } else {
-      kit_.op().ask("예정 입력은 영업부에서......", "예정 입력 확인", host::Icon::question);
+      kit_.op().tell("예정 입력은 영업부에서......", "예정 입력 확인", host::Icon::question);
     }
     grid_->viewport()->update();
   };
@@ -325,7 +325,7 @@ void ScheduleGrid::add_handlers(std::vector<Column>& cols) {
     };
   }
   cols[scheduled].on_leave = [this](Key) {
-    if (grid_->current_row()) dispo_.tot_yejung();
+    if (grid_->current_row() && grid_->cell_edited()) dispo_.tot_yejung();  // after a change only
   };
   if (role_.counters_typed) cols[shipped].on_leave = [this](Key) { dispo_.tot_yejung(); };
   cols[trucks].on_click = [this] { on_remarks_click(); };
@@ -386,17 +386,21 @@ void ScheduleGrid::on_code_left(int c) {
     open_picker(as_int(customers ? Master::customers : Master::sites), typed, 0);
     return;
   }
-  // A typed code brings its master's telephone and remark along, as the picker does.
+  // A changed code brings its master's name, telephone and remark along, in one change of the
+  // order; the same code typed again changes nothing.
+  auto row = grid_->current_row();
+  std::string code = customers ? found->get(ger::GCODE) : found->get(hyun::HCODE);
+  if (row && row->get(customers ? yejung::SCODE : yejung::HCODE) == code) return;
   if (customers) {
-    grid_->write(at, "SCODE", found->get(ger::GCODE));
-    grid_->write(at, "SAHO", found->get(ger::GERAE));
-    grid_->write(at, "S_TEL", found->get(ger::TEL));
-    grid_->write(at, "S_GER", found->get(ger::REMK));
+    grid_->write(at, {{"SCODE", code},
+                      {"SAHO", found->get(ger::GERAE)},
+                      {"S_TEL", found->get(ger::TEL)},
+                      {"S_GER", found->get(ger::REMK)}});
   } else {
-    grid_->write(at, "HCODE", found->get(hyun::HCODE));
-    grid_->write(at, "HYUN", found->get(hyun::HYUNJANG));
-    grid_->write(at, "H_TEL", found->get(hyun::TEL));
-    grid_->write(at, "S_HYUN", found->get(hyun::REMK));
+    grid_->write(at, {{"HCODE", code},
+                      {"HYUN", found->get(hyun::HYUNJANG)},
+                      {"H_TEL", found->get(hyun::TEL)},
+                      {"S_HYUN", found->get(hyun::REMK)}});
   }
 }
 

@@ -53,7 +53,7 @@ std::unique_ptr<store::Result> trucks_of(const std::vector<store::Row>& tickets)
 }  // namespace
 
 TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidget* parent)
-    : QWidget(parent), session_(session) {
+    : QWidget(parent), kit_(kit), session_(session) {
   auto* title = new QLabel("차량별  현황", this);
   title->setObjectName("trucks_title");
   title->installEventFilter(this);
@@ -145,7 +145,8 @@ void TrucksPanel::order_by(int column) {
 }
 
 bool TrucksPanel::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonDblClick && on_title_double_click) on_title_double_click();
+  if (e->type() == QEvent::MouseButtonDblClick && on_title_double_click)
+    kit_.gate().run(on_title_double_click);
   return QWidget::eventFilter(watched, e);
 }
 

@@ -38,6 +38,7 @@ class TrucksPanel : public QWidget {
   void order_by(int column);
   void mark_order();
 
+  forms::Kit& kit_;
   Session& session_;
   forms::Grid* grid_;
   QPushButton* size_;

@@ -223,6 +223,15 @@ void Grid::toggle_check() {
   run([&] { write(recno, columns_[c].field.toStdString(), text::Decimal(on ? 0 : 1)); });
 }
 
+void Grid::write(store::RecNo recno, const std::vector<std::pair<std::string, store::Value>>& fields) {
+  std::vector<std::pair<int, store::Value>> columns;
+  for (const auto& [field, value] : fields)
+    columns.emplace_back(source_->schema().column(field, source_->schema().origin()), value);
+  source_->write_fields(recno, columns);
+  if (auto i = source_->index_of(recno)) model_->changed(*i);
+  if (cell_ && current_recno() == recno && !cell_->edited()) restyle_cell();
+}
+
 void Grid::store_cell() {
   if (!cell_ || !cell_->edited() || !entered_ || !source_) return;
   const Column& col = columns_.at(entered_->column);

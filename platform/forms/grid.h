@@ -124,6 +124,8 @@ class Grid : public QTableView {
   /// Writes `value` into field `field` of record `recno` and repaints its row; the current
   /// cell's box shows it too when it stands on that field.
   void write(store::RecNo recno, std::string_view field, const store::Value& value);
+  /// Writes several fields of record `recno` as one change.
+  void write(store::RecNo recno, const std::vector<std::pair<std::string, store::Value>>& fields);
   /// The key that moved the cursor into the current cell (Key::other for a click or code).
   Key moved_by() const { return moved_by_; }
 

@@ -20,6 +20,17 @@ void CursorSource::write(store::RecNo recno, int column, const store::Value& val
   if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);
 }
 
+void GridSource::write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) {
+  for (const auto& [column, value] : fields) write(recno, column, value);
+}
+
+void CursorSource::write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) {
+  cursor_.table().update(recno, [&](store::Row& r) {
+    for (const auto& [column, value] : fields) r.set_value(column, value);
+  });
+  if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);
+}
+
 void CursorSource::set_deleted(store::RecNo recno, bool deleted) {
   cursor_.table().set_deleted(recno, deleted);
   if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);

@@ -26,6 +26,8 @@ class GridSource {
   virtual const std::vector<store::Row>& rows() const = 0;
   /// Writes `value` into field `column` of the record `recno`.
   virtual void write(store::RecNo recno, int column, const store::Value& value) = 0;
+  /// Writes several fields of one record together, as one change.
+  virtual void write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields);
   virtual void set_deleted(store::RecNo recno, bool deleted) = 0;
   /// The structure of the rows (also when there are none).
   virtual const store::Schema& schema() const = 0;
@@ -48,6 +50,7 @@ class CursorSource : public GridSource {
   void refresh() override { rows_ = cursor_.rows(); }
   const std::vector<store::Row>& rows() const override { return rows_; }
   void write(store::RecNo recno, int column, const store::Value& value) override;
+  void write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) override;
   void set_deleted(store::RecNo recno, bool deleted) override;
   const store::Schema& schema() const override { return *cursor_.table().schema(); }
   store::Cursor& cursor() { return cursor_; }

@@ -37,11 +37,11 @@ store::RecNo move_to_top(store::Table& schedule, store::RecNo order) {
   return 1;
 }
 
-store::RecNo completed_to_bottom(store::Table& schedule) {
+store::RecNo completed_to_bottom(store::Table& schedule, bool deleted_shown) {
   auto rows = schedule.rows();
   for (std::size_t pass = 0; pass < rows.size(); ++pass) {
-    auto done = std::find_if(rows.begin(), rows.end(), [](const store::Row& r) {
-      return !r.deleted() && r.get(yejung::JAN).is_zero();
+    auto done = std::find_if(rows.begin(), rows.end(), [&](const store::Row& r) {
+      return (deleted_shown || !r.deleted()) && r.get(yejung::JAN).is_zero();
     });
     if (done == rows.end()) break;
     move(rows, static_cast<std::size_t>(done - rows.begin()), rows.size() - 1);

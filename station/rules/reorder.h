@@ -12,8 +12,9 @@ namespace station {
 store::RecNo move_to_bottom(store::Table& schedule, store::RecNo order);
 /// Record `order` goes to the front; the records before it move down one place.
 store::RecNo move_to_top(store::Table& schedule, store::RecNo order);
-/// As many passes as the table has records, each taking the first row not marked deleted whose
-/// remaining volume is exactly 0 to the end. Returns the last record.
-store::RecNo completed_to_bottom(store::Table& schedule);
+/// As many passes as the table has records, each taking the first row the schedule shows whose
+/// remaining volume is exactly 0 to the end (rows marked deleted too while they are shown).
+/// Returns the last record.
+store::RecNo completed_to_bottom(store::Table& schedule, bool deleted_shown = false);
 
 }  // namespace station

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 
 #include "common/model/day_files.h"
 #include "common/model/yejung.h"
@@ -20,6 +21,8 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/table_window.h"
 #include "platform/host/clock.h"
+#include "platform/store/save.h"
+#include "platform/text/failure.h"
 #include "station/rules/export_copies.h"
 #include "station/rules/panel_link.h"
 #include "station/rules/reorder.h"
@@ -35,6 +38,7 @@ using model::Area;
 
 DispoForm::DispoForm(forms::Kit& kit, common::Session& session, common::MainWindow& window)
     : forms::Form(kit, "dispo"), session_(session), window_(window) {
+  setWindowTitle("레미콘 출하관리");
   pickers_ =
       common::make_pickers(kit, session, *this, [this](const std::string& cno, const std::string& name) {
         queue(state_.selected_plant).take_truck(cno, name);  // onto the load whose cell opened it
@@ -62,16 +66,19 @@ void DispoForm::load_day() {
       mark = session_.at(a).recno();
     };
   };
+  // Each day file its own step: a missing template fails one step, and the others go on.
+  auto create = [this](model::DayFile kind) {
+    return [this, kind] { model::create_day_file(session_.work, kind, session_.day); };
+  };
   auto& pick = session_.pick;
   const Step steps[] = {
       {"1호기입력 초기화 작업중", open(Area::queue1)},
       {"2호기입력 초기화 작업중", open(Area::queue2)},
-      {"예정 자료 초기화 작업중",
-       [this] { model::open_day(session_.work, session_.day, model::Role::station); }},
+      {"예정 자료 초기화 작업중", create(model::DayFile::schedule)},
       {"금일 예정 자료 초기화 작업중", [this] { common::open_schedule(session_, session_.day); }},
-      {"송장 자료 초기화 작업중", [] {}},
+      {"송장 자료 초기화 작업중", create(model::DayFile::tickets)},
       {"금일 송장 자료 초기화 작업중", open(Area::tickets)},
-      {"물차 자료 초기화 작업중", [] {}},
+      {"물차 자료 초기화 작업중", create(model::DayFile::water_trips)},
       {"금일 물차 자료 초기화 작업중", open(Area::water_trips)},
       {"차량 자료 초기화 작업중", first_record(Area::trucks, pick.car_recno)},
       {"규격 자료 초기화 작업중", first_record(Area::mixes, pick.b_recno)},
@@ -85,9 +92,10 @@ void DispoForm::load_day() {
       {"임의 송장인쇄 자료 초기화 작업중",
        [this] {
          session_.open(Area::print_own);
-         std::filesystem::copy_file(session_.local("SEDBF\\IM_SONG.DBF"),
-                                    session_.local("SODBF\\IM_SONG.DBF"),
-                                    std::filesystem::copy_options::overwrite_existing);
+         std::ifstream scratch(session_.local("SEDBF\\IM_SONG.DBF"), std::ios::binary);
+         if (!scratch) throw text::Failure(text::Fault::file_missing, "파일이 없습니다: SEDBF\\IM_SONG.DBF");
+         store::replace_file(session_.local("SODBF\\IM_SONG.DBF"),
+                             std::string((std::istreambuf_iterator<char>(scratch)), {}));
        }},
   };
   for (const auto& step : steps) {
@@ -167,7 +175,7 @@ void DispoForm::wire() {
   schedule_->dispatch = [this](forms::Key k, bool) { return key_chk(k, true); };
   c.on_print = [this](bool print) { session_.issue.print = print; };
   c.on_batch = [this](int batch) { state_.batch = batch; };
-  c.on_quit = [this] { quit(); };
+  c.on_quit = [this] { quit(host::Icon::question); };
   c.on_reports = [this] {
     common::open_report_form(kit(), session_, *this,
                              common::station_reports(clock_.now().date, session_.day));
@@ -176,6 +184,7 @@ void DispoForm::wire() {
     state_.editing = on;
     if (on) message("예정 작업이 끝나면 예정작업을 다시눌러 주세요.(체크없어짐)");
     schedule_->lay_out();
+    schedule_->grid().go_column(common::ScheduleGrid::no);
     schedule_->grid().setFocus();
     if (!on) message("예정 작업이 끝났습니다.");
   };
@@ -196,7 +205,7 @@ void DispoForm::wire() {
     auto& table = session_.at(Area::schedule).table();
     store::RecNo moved = how == 0   ? move_to_bottom(table, at)
                          : how == 1 ? move_to_top(table, at)
-                                    : completed_to_bottom(table);
+                                    : completed_to_bottom(table, state_.restoring);
     session_.ws.hide_deleted = true;  // also in restore mode, whose marks stay shown
     g.refresh();
     g.go(moved, common::ScheduleGrid::no);
@@ -257,9 +266,8 @@ void DispoForm::keyPressEvent(QKeyEvent* e) {
   });
 }
 
-bool DispoForm::quit() {
-  if (!kit().op().ask("레미콘 출하 관리 프로그램 1.0\n을 모두 종료하시겠습니까?", "종료 확인",
-                      host::Icon::none))
+bool DispoForm::quit(host::Icon icon) {
+  if (!kit().op().ask("레미콘 출하 관리 프로그램 1.0\n을 모두 종료하시겠습니까?", "종료 확인", icon))
     return false;
   session_.pick.look_code.clear();  // the main loop ends instead of starting the maintenance editor
   state_.panel[0].online = false;

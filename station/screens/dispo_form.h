@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/host/clock.h"
+#include "platform/host/operator.h"
 #include "station/rules/station_state.h"
 
 class QLineEdit;
@@ -60,7 +61,7 @@ class DispoForm : public forms::Form, public common::MainForm {
   void wire();
   void set_up();
   /// Asks, and ends the event loop on "예"; false on "아니오".
-  bool quit();
+  bool quit(host::Icon icon = host::Icon::none);
   void simulate_panel();
   void open_settings_table();
   // The link to the panels and the station's keys (dispo_link.cpp).
