@@ -28,6 +28,14 @@ KeyFn date(std::string_view field) {
   };
 }
 
+KeyFn datetime(std::string_view field) {
+  return [f = std::string(field)](const Row& r) {
+    auto t = std::get<text::DateTime>(r.value(r.schema().column(f, r.schema().origin())));
+    text::Decimal day(t.date.julian());
+    return numeric_key(day + text::Decimal::divide(text::Decimal(t.millis), text::Decimal(86'400'000), 9));
+  };
+}
+
 KeyFn joined(std::vector<KeyFn> parts) {
   return [parts = std::move(parts)](const Row& r) {
     std::string k;

@@ -20,6 +20,8 @@ KeyFn text(std::string_view field);
 /// A number or date field, encoded as index files key them, so that bytes sort as values do.
 KeyFn number(std::string_view field);
 KeyFn date(std::string_view field);
+/// A date-time field: its day number with the time of day as the fraction, as index files key it.
+KeyFn datetime(std::string_view field);
 /// Several keys joined; each part keeps its fixed width.
 KeyFn joined(std::vector<KeyFn> parts);
 /// Sortable bytes of a value, for seeking in an order built with number().

@@ -20,7 +20,11 @@ IndexTag tag_of(const std::vector<Row>& rows, const Schema& schema, const TagSpe
   const FieldDef& f = schema.fields()[schema.column(spec.field, schema.origin())];
   IndexTag tag{.name = spec.name, .expression = f.name};
   KeyFn key;
-  if (f.type == Type::date) {
+  if (f.type == Type::datetime) {
+    key = key::datetime(f.name);
+    tag.numeric = true;
+    tag.key_length = 8;
+  } else if (f.type == Type::date) {
     key = key::date(f.name);
     tag.numeric = true;
     tag.key_length = 8;

@@ -105,3 +105,14 @@ TEST_F(WorkspaceTest, GroupsSumsAndSavesAResult) {
 }
 
 }  // namespace
+
+TEST(Orders, DateTimesKeyInTimeOrder) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(Table::create(dir / "LOG.DBF", {{"NALJA", Type::datetime}}));
+  auto t = Table::open(dir / "LOG.DBF");
+  const Field<text::DateTime> NALJA{"NALJA"};
+  // Later calls first in the file; a later time of an earlier day sorts before the next day.
+  for (auto [day, ms] : {std::pair{2, 1000}, {1, 86'000'000}, {2, 0}, {1, 5}})
+    t->append([&](Row& r) { r[NALJA] = text::DateTime{text::Date(2025, 3, day), ms}; });
+  EXPECT_EQ(Order(t->rows(), key::datetime("NALJA")).recnos(), (std::vector<RecNo>{4, 2, 3, 1}));
+}
