@@ -1,5 +1,9 @@
 #include "common/rules/picker_choice.h"
 
+#include <algorithm>
+#include "platform/text/cp949.h"
+#include "platform/text/failure.h"
+
 #include "common/model/baehap.h"
 #include "common/model/designation.h"
 #include "common/model/work_area.h"
@@ -70,7 +74,23 @@ ChoiceWrites at_office(Master m, const store::Row& r, const ChoiceCase& c) {
   return {Into::schedule_row, copy.row, {}};
 }
 
+/// A code that would not fit its field whole is refused before anything is written: a cut code
+/// would name another record. Names and remarks are cut to fit as text is.
+void refuse_wide_codes(const store::Table& table, const std::vector<Assign>& fields) {
+  static constexpr std::string_view codes[] = {"SCODE", "HCODE", "BCODE", "GNO", "SNO", "CNO", "M_BCODE"};
+  const store::Schema& schema = *table.schema();
+  for (const auto& a : fields) {
+    if (std::find(std::begin(codes), std::end(codes), a.name) == std::end(codes)) continue;
+    int c = schema.find(a.name);
+    if (c >= 0 &&
+        text::cp949_width(text::trim_right(a.value)) > static_cast<std::size_t>(schema.fields()[c].length))
+      throw text::Failure(text::Fault::value_too_wide,
+                          "코드가 입력란보다 깁니다: " + a.value + " (" + std::string(a.name) + ")");
+  }
+}
+
 void write_row(store::Table& table, store::RecNo recno, const std::vector<Assign>& fields) {
+  refuse_wide_codes(table, fields);
   table.update(recno, [&](store::Row& row) {
     for (const auto& a : fields) row.set(store::Field<std::string>(a.name), a.value);
   });

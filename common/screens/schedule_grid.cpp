@@ -391,6 +391,10 @@ void ScheduleGrid::on_code_left(int c) {
   auto row = grid_->current_row();
   std::string code = customers ? found->get(ger::GCODE) : found->get(hyun::HCODE);
   if (row && row->get(customers ? yejung::SCODE : yejung::HCODE) == code) return;
+  int field = row ? row->schema().find(customers ? "SCODE" : "HCODE") : -1;
+  if (field >= 0 && text::cp949_width(code) > static_cast<std::size_t>(row->schema().fields()[field].length))
+    return kit_.op().tell("코드가 입력란보다 깁니다: " + code, "",
+                          host::Icon::exclamation);  // nothing is written
   if (customers) {
     grid_->write(at, {{"SCODE", code},
                       {"SAHO", found->get(ger::GERAE)},

@@ -12,6 +12,8 @@
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "common/rules/picker_choice.h"
+#include "common/rules/session.h"
+#include "platform/text/failure.h"
 #include "tests/support/temp_dir.h"
 
 using namespace common;
@@ -247,3 +249,17 @@ TEST_F(ChoiceTables, ChoosingAMixDerivesItsDesignationFirst) {
 }
 
 }  // namespace
+
+TEST(ChoiceWrites, ACodeWiderThanItsFieldIsRefusedAndNothingWritten) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(store::Table::create(dir / "YE.DBF",
+                                   {{"SCODE", store::Type::text, 4}, {"SAHO", store::Type::text, 10}}));
+  common::Session session(model::Role::station, dir.path());
+  session.ws.open(static_cast<int>(model::Area::schedule), dir / "YE.DBF", "CHUL_YEJUNG");
+  session.at(model::Area::schedule).table().append([](store::Row&) {});
+  session.pick.recpos = 1;
+  common::ChoiceWrites w{.into = common::Into::schedule_row,
+                         .fields = {{"SCODE", "100005"}, {"SAHO", "늘봄"}}};
+  EXPECT_THROW(common::write_fields(session, w), text::Failure);
+  EXPECT_EQ(session.at(model::Area::schedule).table().read(1).get(store::Field<std::string>{"SAHO"}), "");
+}
