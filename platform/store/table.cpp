@@ -124,6 +124,10 @@ Row Table::read(RecNo n) const {
 
 std::vector<Row> Table::rows() const {
   LockGuard guard(file_, lock_at::header, 0, false);  // to the end of the lock range: every record
+  return rows_held();
+}
+
+std::vector<Row> Table::rows_held() const {
   RecNo n = count();
   std::string all = file_.read(header_.header_length, std::size_t{n} * header_.record_length);
   if (all.size() < std::size_t{n} * header_.record_length)
@@ -222,6 +226,22 @@ void Table::replace_records(RecNo first, const std::vector<Row>& rows) {
       bytes += mine.bytes();
     }
     file_.write(offset_of(first), bytes);
+  }
+  refresh_index();
+}
+
+void Table::rearrange(const std::function<void(std::vector<Row>&)>& change) {
+  {
+    // Every record and the header held at once: no other program reads a half-made order or
+    // changes or appends a record between our reading and our writing.
+    LockGuard guard(file_, lock_at::header, 0, true);
+    std::vector<Row> rows = rows_held();
+    std::size_t before = rows.size();
+    change(rows);
+    if (rows.size() != before) throw Failure(Fault::program, "레코드 수가 바뀌었습니다: " + path().string());
+    std::string bytes;
+    for (const auto& r : rows) bytes += adopt(r).bytes();
+    if (!bytes.empty()) file_.write(offset_of(1), bytes);
   }
   refresh_index();
 }

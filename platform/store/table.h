@@ -70,6 +70,10 @@ class Table {
   /// Writes `rows` over records `first` onward, delete marks included, as one write under one lock
   /// of all of them: a reader or a crash sees either the old range or the new one.
   void replace_records(RecNo first, const std::vector<Row>& rows);
+  /// Reads every record and writes what `change` made of them, under one lock of the whole
+  /// table: an order moved among the records is never lost or doubled, whoever else writes.
+  /// `change` must keep the number of records.
+  void rearrange(const std::function<void(std::vector<Row>&)>& change);
 
   /// Whole-file changes; they need exclusive use and rebuild the file beside its place.
   void zap();
@@ -94,6 +98,7 @@ class Table {
   void require_exclusive(const char* what) const;
   void rebuild(const std::vector<Row>& keep);
   Row adopt(const Row& other) const;
+  std::vector<Row> rows_held() const;
   void refresh_index() const;
   static bool place_built(const DbfHeader& model, const std::filesystem::path& target,
                           const std::function<void(std::vector<Row>&, const Row&)>& fill);

@@ -22,32 +22,38 @@ void move(std::vector<store::Row>& rows, std::size_t from, std::size_t to) {
 }  // namespace
 
 store::RecNo move_to_bottom(store::Table& schedule, store::RecNo order) {
-  auto rows = schedule.rows();
-  if (order < 1 || order > rows.size()) return order;
-  move(rows, order - 1, rows.size() - 1);
-  schedule.replace_records(order, std::vector<store::Row>(rows.begin() + order - 1, rows.end()));
-  return static_cast<store::RecNo>(rows.size());
+  store::RecNo moved = order;
+  schedule.rearrange([&](std::vector<store::Row>& rows) {
+    if (order < 1 || order > rows.size()) return;
+    move(rows, order - 1, rows.size() - 1);
+    moved = static_cast<store::RecNo>(rows.size());
+  });
+  return moved;
 }
 
 store::RecNo move_to_top(store::Table& schedule, store::RecNo order) {
-  auto rows = schedule.rows();
-  if (order < 1 || order > rows.size()) return order;
-  move(rows, order - 1, 0);
-  schedule.replace_records(1, std::vector<store::Row>(rows.begin(), rows.begin() + order));
-  return 1;
+  store::RecNo moved = order;
+  schedule.rearrange([&](std::vector<store::Row>& rows) {
+    if (order < 1 || order > rows.size()) return;
+    move(rows, order - 1, 0);
+    moved = 1;
+  });
+  return moved;
 }
 
 store::RecNo completed_to_bottom(store::Table& schedule, bool deleted_shown) {
-  auto rows = schedule.rows();
-  for (std::size_t pass = 0; pass < rows.size(); ++pass) {
-    auto done = std::find_if(rows.begin(), rows.end(), [&](const store::Row& r) {
-      return (deleted_shown || !r.deleted()) && r.get(yejung::JAN).is_zero();
-    });
-    if (done == rows.end()) break;
-    move(rows, static_cast<std::size_t>(done - rows.begin()), rows.size() - 1);
-  }
-  schedule.replace_records(1, rows);
-  return static_cast<store::RecNo>(rows.size());
+  store::RecNo last = 0;
+  schedule.rearrange([&](std::vector<store::Row>& rows) {
+    for (std::size_t pass = 0; pass < rows.size(); ++pass) {
+      auto done = std::find_if(rows.begin(), rows.end(), [&](const store::Row& r) {
+        return (deleted_shown || !r.deleted()) && r.get(yejung::JAN).is_zero();
+      });
+      if (done == rows.end()) break;
+      move(rows, static_cast<std::size_t>(done - rows.begin()), rows.size() - 1);
+    }
+    last = static_cast<store::RecNo>(rows.size());
+  });
+  return last;
 }
 
 }  // namespace station

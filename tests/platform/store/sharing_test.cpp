@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include "platform/store/table.h"
@@ -135,6 +137,40 @@ TEST(Sharing, AWriterKilledAtAnyMomentLeavesEveryCompletedWrite) {
     t->append([](Row& r) { r[CODE] = -1; });  // and it takes further writes
     EXPECT_EQ(t->rows().back()[CODE], -1);
   }
+}
+
+TEST(Sharing, RearrangingWhileAnotherAppendsAndUpdatesLosesAndDoublesNothing) {
+  testing_support::TempDir dir;
+  auto path = dir / "YE.DBF";
+  make_table(path);  // order 1
+  {
+    auto t = Table::open(path);
+    for (int code = 2; code <= 20; ++code) t->append([&](Row& r) { r[CODE] = code; });
+  }
+  constexpr int rounds = 300;
+  pid_t mover = spawn([&] {
+    auto t = Table::open(path);
+    for (int i = 0; i < rounds; ++i)  // the first order to the end, again and again
+      t->rearrange([](std::vector<Row>& rows) { std::rotate(rows.begin(), rows.begin() + 1, rows.end()); });
+  });
+  pid_t office = spawn([&] {
+    auto t = Table::open(path);
+    for (int i = 0; i < rounds; ++i) {
+      t->append([&](Row& r) { r[CODE] = 100 + i; });
+      t->update(1 + i % 20, [](Row& r) { r[NUGE] += 1; });
+    }
+  });
+  ASSERT_EQ(wait_for(mover), 0);
+  ASSERT_EQ(wait_for(office), 0);
+  std::map<int, int> seen;
+  int nuge = 0;
+  for (const auto& r : Table::open(path)->rows()) {
+    ++seen[r.get(CODE)];
+    nuge += r.get(NUGE);
+  }
+  EXPECT_EQ(seen.size(), 20u + rounds);
+  for (const auto& [code, times] : seen) EXPECT_EQ(times, 1) << "order " << code;
+  EXPECT_EQ(nuge, rounds) << "no update lost to a move";
 }
 
 /// A disk that fills after a budget of bytes.
