@@ -1,5 +1,7 @@
 #include "common/screens/schedule_grid.h"
 
+#include <fmt/format.h>
+
 #include <QColorDialog>
 #include <QHeaderView>
 #include <QTimer>
@@ -329,6 +331,15 @@ void ScheduleGrid::add_handlers(std::vector<Column>& cols) {
   };
   if (role_.counters_typed) cols[shipped].on_leave = [this](Key) { dispo_.tot_yejung(); };
   cols[trucks].on_click = [this] { on_remarks_click(); };
+  cols[interval].on_leave = [this](Key) {
+    // A text field keeps the interval as its number right-aligned in three places ("  5").
+    auto row = grid_->current_row();
+    int f = row ? row->schema().find("SPC_TIME") : -1;
+    if (f < 0 || row->schema().fields()[f].type != store::Type::text) return;
+    auto n = text::Decimal::parse(grid_->cell_text().toStdString());
+    if (n && !text::trim(grid_->cell_text().toStdString()).empty())
+      grid_->write(row->recno(), "SPC_TIME", fmt::format("{:>3}", n->whole()));
+  };
   cols[trucks].on_double_click = [this] {
     dispo_.message(grid_->cell_text());
     if (role_.short_details) kit_.op().pause(3);  // the office lets the remark be read

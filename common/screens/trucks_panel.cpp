@@ -1,6 +1,7 @@
 #include "common/screens/trucks_panel.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -89,9 +90,21 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
   size_->setObjectName("Command9");
   size_->setToolTip("자료를 많이 보이게함");
   connect(size_, &QPushButton::clicked, this, [this] {
+    // The area grows 390 pixels down over what lies below it, and gives the room back.
     bool small = size_->text() == "확대";
     size_->setText(small ? "축소" : "확대");
-    setMinimumHeight(small ? minimumHeight() + 390 : minimumHeight() - 390);
+    auto* grid = parentWidget() ? qobject_cast<QGridLayout*>(parentWidget()->layout()) : nullptr;
+    if (!grid) return;
+    if (small) {
+      int at = grid->indexOf(this);
+      grid->getItemPosition(at, &place_[0], &place_[1], &place_[2], &place_[3]);
+      QRect was = geometry();
+      grid->removeWidget(this);  // out of the layout while it lies over the schedule
+      setGeometry(was.adjusted(0, 0, 0, 390));
+      raise();
+    } else {
+      grid->addWidget(this, place_[0], place_[1], place_[2], place_[3]);
+    }
   });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

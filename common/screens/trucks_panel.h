@@ -39,6 +39,7 @@ class TrucksPanel : public QWidget {
   void mark_order();
 
   forms::Kit& kit_;
+  int place_[4] = {0, 0, 1, 1};  ///< row, column and spans in the main form's layout, while enlarged
   Session& session_;
   forms::Grid* grid_;
   QPushButton* size_;
