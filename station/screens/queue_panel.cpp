@@ -178,6 +178,7 @@ std::vector<Column> QueuePanel::columns() {
     message("『0』수정 『" + d + "』확인 " +
             (mortar ? "『" + std::string(plant_.mortar_digit) + "』몰탈추가" : "") + "  『 』취소 ");
   };
+  for (int c : {volume, printed, truck, time, confirm}) cols[c].on_click = [this] { clicked(); };
   cols[confirm].on_typed = [this](QChar c) { confirm_key(c); };
   cols[confirm].on_key = [this](Key k) {
     if (k == Key::del) return confirm_key(QChar(0x7F)), true;
@@ -186,6 +187,24 @@ std::vector<Column> QueuePanel::columns() {
     return false;
   };
   return cols;
+}
+
+void QueuePanel::clicked() {
+  // What state the clicked slot is in, and the keyboard to its number where it cannot be worked.
+  if (hooks_.select) hooks_.select(plant_.plant);
+  int slot = current_slot();
+  int batches = state_.panel[plant_.plant - 1].batches;
+  std::string name = plant_.name;
+  auto to_number = [this] { QTimer::singleShot(0, grid_, [this] { grid_->go_column(no); }); };
+  if (slot == 1 && batches >= 1) {
+    message(name + " " + std::to_string(batches % 10) + "벳치 생산중!!!");
+    return to_number();
+  }
+  if (shipping_.queue(plant_.plant).slot(slot).get(q::CODE) == 0) {
+    message(name + " 자료없음!!");
+    return to_number();
+  }
+  if (slot != 1) message(name + " 자료수정..");
 }
 
 void QueuePanel::take_truck(const std::string& cno, const std::string& name) {

@@ -69,6 +69,7 @@ class QueuePanel : public QWidget {
   std::vector<forms::Column> columns();
   bool locked(int slot) const;
   void entered();
+  void clicked();
   void keep(const char* field, const store::Value& value);
   void message(const std::string& text);
   void fill_from_number();
