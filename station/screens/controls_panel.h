@@ -33,6 +33,8 @@ class ControlsPanel : public QWidget {
   std::function<void()> on_check_entered;    ///< a schedule check box got the keyboard
 
   QPushButton* input_button(int plant) { return input_[plant - 1]; }
+  QCheckBox* editing_box() { return editing_; }
+  QCheckBox* restoring_box() { return restoring_; }
 
   /// The ring the arrow keys walk between the side controls: right or down goes on, up or left
   /// goes back. Places outside this panel (the lists, the plant-1 confirm cell) are reached

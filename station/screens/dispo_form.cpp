@@ -1,6 +1,8 @@
 #include "station/screens/dispo_form.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,6 +33,7 @@
 #include "station/screens/controls_panel.h"
 #include "station/screens/queue_panel.h"
 #include "station/screens/settings_panel.h"
+#include "station/screens/slot_lists.h"
 #include "station/screens/totals_panel.h"
 
 namespace station {
@@ -135,7 +138,9 @@ void DispoForm::build() {
   settings_ = new SettingsPanel(*this, session_.at(Area::ticket_settings), this);
   grid->addWidget(settings_, 4, 0, 1, 2);
   controls_ = new ControlsPanel(*this, two, this);
-  grid->addWidget(controls_, 5, 0, 1, 2);
+  grid->addWidget(controls_, 5, 0);
+  lists_ = new SlotLists(*this, two, this);
+  grid->addWidget(lists_, 5, 1, Qt::AlignTop);
   auto* line = new QHBoxLayout;
   auto* caption = new QLabel("메세지", this);
   message_ = new QLineEdit(this);
@@ -211,6 +216,15 @@ void DispoForm::wire() {
     g.go(moved, common::ScheduleGrid::no);
   };
   c.on_check_entered = [this] { message({}); };
+  c.to_manual_list = [this] { lists_->manual()->setFocus(Qt::OtherFocusReason); };
+  c.to_clearing_list = [this] { lists_->clearing()->setFocus(Qt::OtherFocusReason); };
+  lists_->on_issue = [this](int plant, int slot) { issue_by_list(plant, slot); };
+  lists_->on_clear = [this](int plant, int slot) { clear_by_list(plant, slot); };
+  lists_->from_manual = [this](bool forward) {
+    (forward ? controls_->restoring_box() : controls_->editing_box())->setFocus(Qt::OtherFocusReason);
+  };
+  lists_->from_clearing = [this] { focus_schedule(common::ScheduleGrid::no); };
+  lists_->message = [this](const std::string& t) { message(QString::fromStdString(t)); };
   c.to_confirm_cell = [this] { queues_[0]->grid().go(queues_[0]->grid().current_recno(), 5); };
   settings_->on_maintenance = [this] { open_settings_table(); };
   settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };

@@ -27,6 +27,7 @@ class TrucksPanel;
 namespace station {
 
 class ControlsPanel;
+class SlotLists;
 class PanelLink;
 class SerialLog;
 class Shipping;
@@ -74,6 +75,8 @@ class DispoForm : public forms::Form, public common::MainForm {
   void send_frame(int plant);
   void after_ticket(const std::string& truck);
   void remove_slot();
+  void issue_by_list(int plant, int slot);
+  void clear_by_list(int plant, int slot);
 
   common::Session& session_;
   common::MainWindow& window_;
@@ -89,6 +92,7 @@ class DispoForm : public forms::Form, public common::MainForm {
   TotalsPanel* totals_ = nullptr;
   SettingsPanel* settings_ = nullptr;
   ControlsPanel* controls_ = nullptr;
+  SlotLists* lists_ = nullptr;
   QLineEdit* message_ = nullptr;  ///< Text8
   QLabel* status_ = nullptr;      ///< Label27: plant 1's panel states
   QPushButton* cover_ = nullptr;  ///< Command5

@@ -186,6 +186,32 @@ bool DispoForm::key_chk(Key k, bool from_schedule) {
   }
 }
 
+void DispoForm::issue_by_list(int plant, int slot) {
+  select(plant);
+  std::string p = std::to_string(plant);
+  if (!kit().op().ask(p + "호기" + std::to_string(slot) + " 번 생산 자료를 인쇄합니까?", "생산입력 자료 인쇄",
+                      host::Icon::stop))
+    return;
+  shipping_->by_hand(plant, slot, Road::manual);  // refuses a load that has its ticket, with its pause
+  for (auto* q : queues_) q->refresh();
+  controls_->input_button(plant)->setFocus(Qt::OtherFocusReason);
+}
+
+void DispoForm::clear_by_list(int plant, int slot) {
+  select(plant);
+  std::string p = std::to_string(plant);
+  if (!kit().op().ask(p + "호기" + std::to_string(slot) + " 번 생산 자료를 삭제합니까?", "생산입력 자료 삭제",
+                      host::Icon::stop))
+    return;
+  shipping_->queue(plant).remove(slot);
+  if (slot == 1) state_.panel[plant - 1].batches = 0;  // the one removal that ends slot 1's lock
+  send_frame(plant);
+  queue(plant).refresh();
+  message(QString::fromStdString(p + " 호기 삭제성공"));
+  if (plant == 1) return focus_schedule(common::ScheduleGrid::no);
+  controls_->input_button(2)->setFocus(Qt::OtherFocusReason);
+}
+
 void DispoForm::remove_slot() {
   if (!kit().op().ask("입력을 삭제 합니까?", "아니오 예", host::Icon::question)) return;
   int plant = state_.selected_plant;

@@ -1,0 +1,109 @@
+#include "station/screens/slot_lists.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+
+#include "platform/forms/form.h"
+#include "platform/forms/kit.h"
+
+namespace station {
+using forms::Key;
+
+SlotLists::SlotLists(forms::Form& form, bool two_plants, QWidget* parent)
+    : QWidget(parent), form_(form), two_plants_(two_plants) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* manual_frame = new QGroupBox("수동발행", this);
+  auto* clearing_frame = new QGroupBox("입력삭제", this);
+  manual_ = list(manual_frame, "Combo1");
+  clearing_ = list(clearing_frame, "mda_Cbo");
+  row->addWidget(manual_frame);
+  row->addWidget(clearing_frame);
+}
+
+QComboBox* SlotLists::list(QGroupBox* frame, const char* name) {
+  auto* box = new QComboBox(frame);
+  box->setObjectName(name);
+  for (int i = 0; i <= 9; ++i) box->addItem(QString::number(i));
+  box->setMaxVisibleItems(7);
+  box->setCurrentIndex(1);  // "1"
+  box->setFixedWidth(48);
+  (new QHBoxLayout(frame))->addWidget(box);
+  frame->layout()->setContentsMargins(4, 2, 4, 2);
+  box->installEventFilter(this);
+  paint(box, false);
+  return box;
+}
+
+void SlotLists::paint(QComboBox* box, bool active) {
+  auto* frame = static_cast<QGroupBox*>(box->parentWidget());
+  // The frame's caption sits on the frame, so the colours keep the theme's room for it.
+  QString sheet =
+      "QGroupBox { background: %1; border: 1px solid #6a6a6a; border-radius: 3px; margin-top: 12px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; color: %2; background: %1; }";
+  if (active) {
+    frame->setStyleSheet(sheet.arg("rgb(192,192,192)", "rgb(255,0,0)"));
+    box->setStyleSheet("QComboBox { color: rgb(255,0,0); }");
+  } else {
+    frame->setStyleSheet(sheet.arg("rgb(128,0,64)", "rgb(205,244,252)"));
+    box->setStyleSheet("QComboBox { color: rgb(128,255,255); background: rgb(128,0,64); }");
+  }
+}
+
+bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
+  auto* box = qobject_cast<QComboBox*>(watched);
+  if (!box) return QWidget::eventFilter(watched, e);
+  switch (e->type()) {
+    case QEvent::FocusIn:
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason ||
+          static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason)
+        break;
+      box->setCurrentIndex(1);
+      arrowed_ = false;
+      paint(box, true);
+      if (message) message("1 호기『1,2,3』   2 호기『4,5,6』");
+      break;
+    case QEvent::KeyPress: {
+      Key k = forms::key_of(*static_cast<QKeyEvent*>(e));
+      last_key_ = k;
+      if (forms::is_arrow(k)) {
+        arrowed_ = true;  // the list moves on instead of acting, in the arrows' ring
+        bool forward = k == Key::right || k == Key::down;
+        if (box == manual_ && from_manual) from_manual(forward);
+        if (box == clearing_ && from_clearing) from_clearing();
+        return true;
+      }
+      if (k == Key::enter || k == Key::tab) {
+        form_.kit().gate().run([&] { act(box); });
+        return true;
+      }
+      break;
+    }
+    case QEvent::FocusOut: {
+      auto reason = static_cast<QFocusEvent*>(e)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      paint(box, false);
+      if (!arrowed_ && reason == Qt::MouseFocusReason) form_.kit().gate().run([&] { act(box); });
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      form_.kit().gate().run([&] { act(box); });
+      return true;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void SlotLists::act(QComboBox* box) {
+  int value = box->currentIndex() + 1;  // 1 for "0", 2 for "1" ...
+  if (value <= 1 || (!two_plants_ && value >= 5) || value >= 8) return;
+  int plant = (value - 2) / 3 + 1, slot = (value - 2) % 3 + 1;
+  auto& action = box == manual_ ? on_issue : on_clear;
+  if (action) action(plant, slot);
+}
+
+}  // namespace station
