@@ -8,6 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
+#include "station/rules/slot_entry.h"
 
 namespace station {
 using forms::Key;
@@ -99,11 +100,9 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void SlotLists::act(QComboBox* box) {
-  int value = box->currentIndex() + 1;  // 1 for "0", 2 for "1" ...
-  if (value <= 1 || (!two_plants_ && value >= 5) || value >= 8) return;
-  int plant = (value - 2) / 3 + 1, slot = (value - 2) % 3 + 1;
+  auto ref = slot_of_entry(box->currentIndex(), two_plants_);
   auto& action = box == manual_ ? on_issue : on_clear;
-  if (action) action(plant, slot);
+  if (ref && action) action(ref->plant, ref->slot);
 }
 
 }  // namespace station

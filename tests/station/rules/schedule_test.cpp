@@ -7,6 +7,7 @@
 #include "common/rules/totals.h"
 #include "station/rules/export_copies.h"
 #include "station/rules/reorder.h"
+#include "station/rules/slot_entry.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
@@ -137,6 +138,18 @@ TEST(DayFigures, ExportCopiesAlternateTheirBlankRow) {
   EXPECT_EQ(store::Table::open(dir / "ch_ip2.dbf")->count(), 0u);
   EXPECT_EQ(store::Table::open(dir / "so260105.dbf")->count(), 0u);
   EXPECT_EQ(testing_support::dbf_dump((dir / "ye260105.dbf").string()).size(), 3u);
+}
+
+TEST(SlotLists, EntriesNameSlotsAsTheScreenNumbersThem) {
+  using station::SlotRef;
+  struct Case {
+    int digit;
+    bool two;
+    std::optional<SlotRef> slot;
+  } cases[] = {{0, true, std::nullopt},  {1, false, SlotRef{1, 1}}, {3, false, SlotRef{1, 3}},
+               {4, false, std::nullopt}, {4, true, SlotRef{2, 1}},  {6, true, SlotRef{2, 3}},
+               {7, true, std::nullopt},  {9, true, std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(station::slot_of_entry(c.digit, c.two), c.slot) << c.digit << c.two;
 }
 
 }  // namespace
