@@ -40,8 +40,11 @@ PlantQueue::PlantQueue(common::Session& session, const IssueTraits& traits)
 store::Table& PlantQueue::table() const { return session_.at(traits_.queue).table(); }
 
 store::Row PlantQueue::empty_slot() const {
+  // An empty slot carries its plant's digit: a load entered and issued before it is confirmed
+  // still counts for the plant that batched it, not for the plant a blank digit would name.
   store::Row r = table().blank();
   r[q::CODE] = 0;
+  r[q::BNO] = std::string(traits_.plain_digit);
   return r;
 }
 

@@ -56,10 +56,14 @@ Fill one(std::function<void(store::Row&)> set = {}) {
     if (set) set(out.back());
   };
 }
-Fill empty_slots() {
-  return [](Rows& out, const store::Row& blank) {
+/// Empty slots that already carry their plant's digit, so a load typed into one counts for it.
+Fill empty_slots(const char* plant_digit) {
+  return [plant_digit](Rows& out, const store::Row& blank) {
     for (int i = 0; i < ch_ip::installed_slots; ++i) out.push_back(blank);
-    for (auto& slot : out) slot[ch_ip::CODE] = 0;
+    for (auto& slot : out) {
+      slot[ch_ip::CODE] = 0;
+      slot[ch_ip::BNO] = plant_digit;
+    }
   };
 }
 
@@ -127,8 +131,8 @@ std::vector<TableFile> station_tables(const Masters* sample) {
   using song_prt::Buffer;
   auto rows = [&](Rows (*make)(const Masters&)) { return sample ? these(make(*sample)) : no_rows(); };
   return {
-      {"MADBF/CH_IP1.DBF", ch_ip::fields(), empty_slots(), {}},
-      {"MADBF/CH_IP2.DBF", ch_ip::fields(), empty_slots(), {}},
+      {"MADBF/CH_IP1.DBF", ch_ip::fields(), empty_slots("1"), {}},
+      {"MADBF/CH_IP2.DBF", ch_ip::fields(), empty_slots("2"), {}},
       {"MADBF/GER.DBF", ger::fields(), rows(customer_rows), ger::tags()},
       {"MADBF/HYUN.DBF", hyun::fields(), rows(site_rows), hyun::tags()},
       {"MADBF/BAEHAP.DBF", baehap::fields(), rows(mix_rows), baehap::tags()},

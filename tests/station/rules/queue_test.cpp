@@ -167,6 +167,7 @@ TEST_F(Queue, RemovalMovesTheLoadsBehindUpWithTheirTicketsAndEmptiesTheLastSlot)
   EXPECT_FALSE(q().mark(5).issued());
   q().remove(1);
   EXPECT_EQ(trucks(), "56m--");
+  EXPECT_EQ(q().slot(5).get(ch_ip::BNO), "1") << "an emptied slot keeps its plant's digit";
 }
 
 TEST_F(Queue, AnEditFollowsItsLoadWhenTheQueueMovesAndIsDroppedOnceItHasLeft) {
