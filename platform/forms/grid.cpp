@@ -167,6 +167,12 @@ void Grid::open_cell(const QModelIndex& index) {
   int c = index.column() - mark_columns();
   if (!index.isValid() || c < 0 || !source_) return;
   const Column& col = columns_[c];
+  // The grid has one box, over its current cell; one left behind by a move the view made on its
+  // own (a reset while the rows were re-sorted) would stand over another row's value.
+  for (auto* stale : viewport()->findChildren<forms::Box*>(QString(), Qt::FindDirectChildrenOnly)) {
+    stale->hide();
+    stale->deleteLater();
+  }
   auto* box = new forms::Box(viewport());
   box->setObjectName("Text1");
   box->setFrame(false);

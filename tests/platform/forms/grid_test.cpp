@@ -243,6 +243,19 @@ TEST_F(GridTest, APlacedCursorEntersOnlyWithTheKeyboardAndColumnsColourWhereRows
   EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
 }
 
+TEST_F(GridTest, ReorderedRowsLeaveNoBoxOverAnotherRow) {
+  ws.at(10).set_order(store::key::text("SAHO"));
+  ws.at(10).table().update(3, [](store::Row& r) { r[SAHO] = "가"; });  // now first by name
+  source->refresh();  // the rows change under the grid, then it is told
+  grid->refresh();
+  grid->go(1, 1);
+  QApplication::processEvents();
+  int shown = 0;
+  for (auto* b : grid->viewport()->findChildren<Box*>(QString(), Qt::FindDirectChildrenOnly))
+    if (b->isVisible()) ++shown;
+  EXPECT_EQ(shown, 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
