@@ -1,20 +1,42 @@
 #include "platform/forms/passing_message.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
 
 namespace forms {
+namespace {
+
+/// The message goes at the next key or click, or when its time is up.
+class Passing : public QLabel {
+ public:
+  Passing(const QString& text, QWidget* window) : QLabel(text, window) {
+    setObjectName("passing");
+    setStyleSheet(
+        "QLabel { background: #fff8d0; color: #202020; border: 1px solid #a08000; padding: 6px 10px; }");
+    qApp->installEventFilter(this);
+  }
+  ~Passing() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) {
+      hide();
+      deleteLater();
+    }
+    return false;  // the key or click still does what it does
+  }
+};
+
+}  // namespace
 
 void show_passing(QWidget* over, const QString& text, double seconds) {
   if (!over) return;
   QWidget* window = over->window();
-  auto* old = window->findChild<QLabel*>("passing", Qt::FindDirectChildrenOnly);
-  delete old;
-  auto* label = new QLabel(text, window);
-  label->setObjectName("passing");
-  label->setStyleSheet(
-      "QLabel { background: #fff8d0; color: #202020; border: 1px solid #a08000; padding: 6px 10px; }");
+  delete window->findChild<QLabel*>("passing", Qt::FindDirectChildrenOnly);
+  auto* label = new Passing(text, window);
   label->adjustSize();
   label->move(window->width() - label->width() - 12, 12);
   label->show();

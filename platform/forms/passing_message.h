@@ -1,4 +1,5 @@
-// A message that shows for a moment in the corner of a window and goes by itself.
+// A message that shows for a moment in the corner of a window and goes by itself, or at the next
+// key or click.
 #pragma once
 
 #include <QString>
