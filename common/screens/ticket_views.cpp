@@ -102,13 +102,17 @@ QWidget* TicketView::heading() {
   auto* box = new QWidget(this);
   auto* layout = new QGridLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
+  if (kind_ == Kind::truck) layout->setColumnStretch(4, 1);
   const auto captions = heading_of(kind_);
   for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
     auto* shown = new QLineEdit(box);
     shown->setObjectName(QString("Text%1").arg(i + 2));
     shown->setReadOnly(true);
     shown->setFocusPolicy(Qt::NoFocus);  // looked at, never entered
-    int row = i == 0 ? 0 : (i + 1) / 2, col = i == 0 ? 0 : 2 * ((i + 1) % 2);
+    // The order's number alone on the first line, then pairs; the truck's two boxes on one line.
+    bool truck = kind_ == Kind::truck;
+    int row = truck || i == 0 ? 0 : (i + 1) / 2, col = truck ? 2 * i : i == 0 ? 0 : 2 * ((i + 1) % 2);
+    if (truck) shown->setFixedWidth(i == 0 ? 90 : 200);
     if (*captions[i]) layout->addWidget(new QLabel(captions[i], box), row, col);
     layout->addWidget(shown, row, col + 1);
     boxes_.push_back(shown);
