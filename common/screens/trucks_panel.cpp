@@ -11,7 +11,7 @@
 #include "common/model/chek.h"
 #include "common/model/songjang.h"
 #include "common/rules/session.h"
-#include "common/screens/theme.h"
+#include "common/screens/amber_list.h"
 #include "platform/forms/kit.h"
 
 namespace common {
@@ -81,11 +81,7 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
   for (auto& c : cols) c.on_enter = [this] { highlighted_ = grid_->current_recno(); };
   grid_->set_columns(std::move(cols));
   grid_->on_empty_double_click = [this] { rebuild({}); };
-  grid_->set_row_colours({.background =
-                              [this](const store::Row& r) {
-                                return r.recno() == highlighted_ ? theme::marked_row : theme::list_row;
-                              },
-                          .text = {}});
+  paint_amber_blue(*grid_, [this] { return highlighted_; });
   size_ = new QPushButton("확대", this);
   size_->setObjectName("Command9");
   size_->setToolTip("자료를 많이 보이게함");
@@ -129,17 +125,7 @@ void TrucksPanel::rebuild(const std::string& truck) {
     if (!truck.empty() && r.get(CNO) == truck) highlighted_ = r.recno();
 }
 
-void TrucksPanel::mark_order() {
-  // The column the list is ordered by: yellow bold cells under a red header; the other white.
-  for (int c : {0, 1}) {
-    grid_->column(c).cell_background = c == order_column_ ? QColor(255, 255, 0) : QColor(Qt::white);
-    grid_->column(c).bold = c == order_column_;
-    grid_->column(c).header_colour = c == order_column_ ? QColor(Qt::red) : QColor(Qt::black);
-    grid_->column(c).header_bold = c == order_column_;
-  }
-  grid_->horizontalHeader()->viewport()->update();
-  grid_->viewport()->update();
-}
+void TrucksPanel::mark_order() { mark_sorted(*grid_, {0, 1}, order_column_); }
 
 void TrucksPanel::order_by(int column) {
   store::RecNo at = grid_->current_recno();

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "common/model/day_files.h"
+#include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "common/rules/day_tables.h"
 #include "common/rules/session.h"
@@ -17,7 +18,9 @@
 #include "common/screens/program.h"
 #include "common/screens/report_form.h"
 #include "common/screens/schedule_grid.h"
+#include "common/screens/ticket_views.h"
 #include "common/screens/trucks_panel.h"
+#include "common/screens/water_roster_form.h"
 #include "platform/forms/clock_label.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/message_box.h"
@@ -228,6 +231,14 @@ void DispoForm::wire() {
   c.to_confirm_cell = [this] { queues_[0]->grid().go(queues_[0]->grid().current_recno(), 5); };
   settings_->on_maintenance = [this] { open_settings_table(); };
   settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };
+  c.on_water_trucks = [this] { common::open_water_roster(kit(), session_, *this, *pickers_); };
+  schedule_->on_trucks_view = [this] {
+    if (auto order = schedule_->grid().current_row()) common::open_order_view(kit(), session_, *this, *order);
+  };
+  trucks_->on_truck_view = [this] {
+    if (auto truck = trucks_->grid().current_row())
+      common::open_truck_view(kit(), session_, *this, truck->get(songjang::CNO), truck->get(songjang::NAME));
+  };
   trucks_->on_title_double_click = [this] {
     session_.pick.head = common::PickRequest::Mode::manage;
     session_.pick.isediting = false;

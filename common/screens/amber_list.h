@@ -1,0 +1,19 @@
+// The lists of both programs whose current line stands amber among blue lines, and whose
+// sortable columns show which of them orders the list: one look for the trucks of the day, the
+// ticket views and the water-truck roster.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/forms/grid.h"
+
+namespace common {
+
+/// Paints the line of record `current()` amber and every other line blue.
+void paint_amber_blue(forms::Grid& grid, std::function<store::RecNo()> current);
+/// Column `sorted` of `sortable` gets yellow bold cells under a red bold caption; the others
+/// white cells under a black caption.
+void mark_sorted(forms::Grid& grid, const std::vector<int>& sortable, int sorted);
+
+}  // namespace common
