@@ -7,16 +7,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 
 #include "common/rules/approvals.h"
 #include "common/rules/chart_data.h"
 #include "common/rules/session.h"
-#include "common/screens/main_form.h"
 #include "common/screens/report_chart.h"
 #include "common/screens/report_form.h"
 #include "platform/forms/form.h"
@@ -24,6 +21,8 @@
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
 #include "tests/common/rules/month_fixture.h"
+#include "tests/common/screens/quiet_main_form.h"
+#include "tests/support/message_box.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,44 +33,13 @@ using text::Date;
 
 namespace {
 
-/// Answers the next message box with `yes` (or its only button) and keeps its text; it looks
-/// for the box until one opens.
-void answer_next_box(std::string& text, bool yes = true, int tries = 60) {
-  QTimer::singleShot(50, [&text, yes, tries] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-        text = box->text().toStdString();
-        QAbstractButton* answer = box->defaultButton();
-        for (auto* b : box->buttons())
-          if (!yes && b != box->defaultButton()) answer = b;
-        answer->click();
-        return;
-      }
-    if (tries > 0) answer_next_box(text, yes, tries - 1);
-  });
-}
-
-class Main : public MainForm {
- public:
-  explicit Main(forms::Kit& kit) : form_(kit, "kuvo") {}
-  forms::Form& form() override { return form_; }
-  void tot_yejung() override {}
-  void refresh_schedule() override {}
-  void focus_schedule(int) override {}
-  void message(const QString&) override {}
-  text::Decimal shipped_today() const override { return {}; }
-
- private:
-  forms::Form form_;
-};
-
 class ReportFormTest : public testing::Test {
  protected:
   testing_support::TempDir dir;
   std::filesystem::path work = dir / "DISPO";
   std::unique_ptr<Session> session;
   forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
-  std::unique_ptr<Main> main;
+  std::unique_ptr<testing_support::QuietMainForm> main;
   ReportForm* form = nullptr;
 
   void SetUp() override {
@@ -85,7 +53,7 @@ class ReportFormTest : public testing::Test {
     std::ofstream(work / "site.ini")
         << "[drives]\nG=..\n[printer]\npdf=paper\n[texts]\ntform7=대한레미콘(주)\n";
     session = std::make_unique<Session>(model::Role::office, work);
-    main = std::make_unique<Main>(kit);
+    main = std::make_unique<testing_support::QuietMainForm>(kit, "kuvo");
     main->form().show();
     form = open_report_form(kit, *session, *main, office_reports(Date(2026, 3, 10), Date(2026, 3, 11)));
     ASSERT_TRUE(form);
@@ -106,7 +74,7 @@ TEST_F(ReportFormTest, OpensOnThePeriodsFiguresAndRefusesToPrintBeforeAReportIsC
   EXPECT_EQ(box("month0"), "58.00");
   EXPECT_EQ(box("month1"), "35.50");
   std::string said;
-  answer_next_box(said);
+  testing_support::answer_next_box(&said);
   click("Print");
   EXPECT_EQ(said, "먼저 보고서를 선택하여 주십시오.");
   EXPECT_TRUE(std::filesystem::is_empty(work / "paper"));
@@ -157,7 +125,7 @@ TEST_F(ReportFormTest, PrintingPutsTheReportWithItsBoxesOnPaper) {
   EXPECT_EQ(seo->read(1).get(seo::SEO), "TYPE_SONG");
   // Preview chosen: the report shows on the screen, and tickets stop printing too.
   std::string said;
-  answer_next_box(said, true);
+  testing_support::answer_next_box(&said, true);
   form->choose_preview();
   EXPECT_EQ(said, "미리보기로 설정하시겠습니가?");
   EXPECT_FALSE(session->issue.print);
@@ -181,7 +149,7 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
   count->setFocus();
   QTest::keyClicks(count, "7");
   std::string said;
-  answer_next_box(said);
+  testing_support::answer_next_box(&said);
   QTest::keyClick(count, Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(said, "결재 칸수는 0에서 5까지입니다.");
@@ -193,10 +161,10 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
   QTest::keyClick(count, Qt::Key_Tab);
   count->window()->findChild<QPushButton*>("Command1")->click();
   EXPECT_EQ(form->context().approvals.count, 2);
-  answer_next_box(said, false);
+  testing_support::answer_next_box(&said, false);
   click("Quit");
   EXPECT_TRUE(form->isVisible()) << "아니오 stays";
-  answer_next_box(said, true);
+  testing_support::answer_next_box(&said, true);
   click("Quit");
   EXPECT_EQ(said, " 일보 확인을 종료하시겠습니까?");
   EXPECT_TRUE(main->form().input_enabled());

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/model/baehap.h"
@@ -24,6 +22,7 @@
 #include "platform/host/clock.h"
 #include "platform/text/cp949.h"
 #include "station/rules/reorder.h"
+#include "tests/support/message_box.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,13 +31,6 @@ using common::ScheduleGrid;
 namespace y = yejung;
 
 namespace {
-
-void answer_next_box() {
-  QTimer::singleShot(150, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->defaultButton()->click();
-  });
-}
 
 struct Opened : common::Pickers {
   std::vector<common::Master> masters;
@@ -98,7 +90,7 @@ class ScheduleGridTest : public testing::TestWithParam<model::Role> {
 TEST_P(ScheduleGridTest, DelInNoDeletesAfterTheQuestionAndOnlyTheOfficeNumbersTheOrderZero) {
   ASSERT_EQ(table().read(1).get(y::CH), text::Decimal{});
   grid().go(1, ScheduleGrid::no);
-  answer_next_box();  // "삭제 하시겠습니까?": 예
+  testing_support::answer_next_box();  // "삭제 하시겠습니까?": 예
   QTest::keyClick(focused(), Qt::Key_Delete);
   EXPECT_TRUE(table().read(1).deleted());
   EXPECT_EQ(table().read(1).get(y::CODE), GetParam() == model::Role::office ? 0 : 1);

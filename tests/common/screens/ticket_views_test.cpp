@@ -13,10 +13,10 @@
 
 #include "common/model/songjang.h"
 #include "common/rules/session.h"
-#include "common/screens/main_form.h"
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
+#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/temp_dir.h"
 
 using namespace common;
@@ -24,26 +24,12 @@ using text::Decimal;
 
 namespace {
 
-class Main : public MainForm {
- public:
-  explicit Main(forms::Kit& kit) : form_(kit, "dispo") {}
-  forms::Form& form() override { return form_; }
-  void tot_yejung() override {}
-  void refresh_schedule() override {}
-  void focus_schedule(int) override {}
-  void message(const QString&) override {}
-  text::Decimal shipped_today() const override { return {}; }
-
- private:
-  forms::Form form_;
-};
-
 class TicketViewsTest : public testing::Test {
  protected:
   testing_support::TempDir dir;
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   std::unique_ptr<Session> session;
-  std::unique_ptr<Main> main;
+  std::unique_ptr<testing_support::QuietMainForm> main;
 
   void SetUp() override {
     std::ofstream(dir / "site.ini") << "[drives]\nC=.\n";
@@ -69,7 +55,7 @@ class TicketViewsTest : public testing::Test {
         r[songjang::CHEK_CONT] = std::string(t.chek ? "삭제" : "");
         r[songjang::SAHO] = std::string("늘봄주택건설");
       });
-    main = std::make_unique<Main>(kit);
+    main = std::make_unique<testing_support::QuietMainForm>(kit, "dispo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
   }

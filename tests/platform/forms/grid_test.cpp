@@ -7,16 +7,15 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/forms/box.h"
 #include "platform/forms/gate.h"
 #include "platform/forms/message_box.h"
 #include "platform/text/failure.h"
+#include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
 using namespace forms;
@@ -28,14 +27,6 @@ namespace {
 const Field<int> CODE{"CODE"};
 const Field<std::string> SAHO{"SAHO"};
 const Field<Decimal> YE{"YE"};
-
-/// Presses the default button of the next message box that opens.
-void answer_next_box() {
-  QTimer::singleShot(150, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->defaultButton()->click();
-  });
-}
 
 class GridTest : public testing::Test {
  protected:
@@ -162,7 +153,7 @@ TEST_F(GridTest, ANumberTooWideIsRefusedWhereItIsTyped) {
 TEST_F(GridTest, AMessageBoxOrAnotherWindowFiresNoLeave) {
   grid->column(1).on_enter = [this] {
     events.push_back("enter SAHO");
-    answer_next_box();
+    testing_support::answer_next_box();
     tell_ok(&window, "거래처를 고르세요", "확인", host::Icon::none);
   };
   grid->go(1, 1);

@@ -1,0 +1,31 @@
+#include "tests/support/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace testing_support {
+namespace {
+
+void look_for_box(std::string* text, bool yes, int tries) {
+  QTimer::singleShot(50, [text, yes, tries] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        if (text) *text = box->text().toStdString();
+        QAbstractButton* answer = box->defaultButton();
+        for (auto* b : box->buttons())
+          if (!yes && b != box->defaultButton()) answer = b;
+        answer->click();
+        return;
+      }
+    if (tries > 0) look_for_box(text, yes, tries - 1);
+  });
+}
+
+}  // namespace
+
+void answer_next_box(std::string* text, bool yes) { look_for_box(text, yes, 60); }
+
+}  // namespace testing_support

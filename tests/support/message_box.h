@@ -1,0 +1,12 @@
+// Answering the message boxes a screen opens while a test drives it.
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+/// Answers the next message box with `yes` (its default button) or its other button, and keeps
+/// its text in `text` when given; it looks for the box until one opens.
+void answer_next_box(std::string* text = nullptr, bool yes = true);
+
+}  // namespace testing_support
