@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/rules/column_widths.h"
 #include "common/rules/report_catalogue.h"
 #include "common/rules/session.h"
 #include "common/screens/approval_dialog.h"
@@ -17,6 +16,7 @@
 #include "common/screens/report_chart.h"
 #include "common/screens/report_printing.h"
 #include "common/screens/theme.h"
+#include "common/screens/width_note.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/text_window.h"
@@ -226,7 +226,9 @@ void ReportForm::show_report(int number) {
       if (i > 0) QTimer::singleShot(0, grid_, [this] { grid_->go_column(0); });
     };
   }
-  cols[0].on_key = [this](forms::Key k) { return k == forms::Key::ctrl_p && (write_widths(), true); };
+  cols[0].on_key = [this](forms::Key k) {
+    return k == forms::Key::ctrl_p && (show_width_note(kit(), session_, *grid_, "rview"), true);
+  };
   source_ = std::make_unique<forms::ResultSource>(shown_->rows);
   grid_->set_columns(std::move(cols));
   grid_->set_source(source_.get());
@@ -299,13 +301,6 @@ void ReportForm::open_approvals() {
 void ReportForm::open_layout() {
   if (!report_chosen()) return;
   forms::open_text_window(kit(), this, session_.local("print\\" + context_.finame + ".layout"), true);
-}
-
-void ReportForm::write_widths() {
-  std::vector<int> widths;
-  for (int c = 0; c < grid_->column_count(); ++c) widths.push_back(grid_->columnWidth(c));
-  std::string summary = write_column_widths(session_.local("REPORT1.DOC"), "rview", 1, widths);
-  kit().op().tell(summary, "", host::Icon::none);
 }
 
 void ReportForm::quit() {

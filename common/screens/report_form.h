@@ -53,7 +53,6 @@ class ReportForm : public forms::Form {
   void open_layout();
   bool report_chosen();
   void quit();
-  void write_widths();
 
   Session& session_;
   ReportContext context_;

@@ -19,6 +19,7 @@
 #include "common/rules/session.h"
 #include "common/screens/amber_list.h"
 #include "common/screens/main_form.h"
+#include "common/screens/width_note.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/report/picture.h"
@@ -142,7 +143,11 @@ std::vector<forms::Column> TicketView::columns() {
       grid_->viewport()->update();
       if (i != 0) QTimer::singleShot(0, grid_, [this] { grid_->go_column(0); });
     };
-    cols[i].on_key = [this](forms::Key k) {
+    cols[i].on_key = [this, i](forms::Key k) {
+      if (k == forms::Key::ctrl_p && i == 0) {
+        show_width_note(kit(), session_, *grid_, "cdis");
+        return true;
+      }
       if (k != forms::Key::esc) return false;
       close();
       return true;

@@ -3,6 +3,7 @@
 // view's marker file while it is open, and Esc or the quit button giving the main form back.
 #include "common/screens/ticket_views.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
 #include "tests/common/screens/quiet_main_form.h"
+#include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
 using namespace common;
@@ -103,6 +105,20 @@ TEST_F(TicketViewsTest, TheOrdersViewShowsTheOrderAndKeepsItsMarkerFileWhileOpen
   EXPECT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }));
   EXPECT_FALSE(std::filesystem::exists(dir / "CARDISP.$$$"));
   EXPECT_TRUE(main->form().input_enabled());
+}
+
+TEST_F(TicketViewsTest, CtrlPInTheFirstColumnNotesTheColumnWidths) {
+  QPointer<TicketView> view = open_truck_view(kit, *session, *main, "1204", "김철수");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+  std::string said;
+  testing_support::answer_next_box(&said);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_THAT(said, testing::StartsWith(" 1 :  "));
+  std::ifstream note(dir / "REPORT1.DOC");
+  std::string all(std::istreambuf_iterator<char>(note), {});
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\r'), view->grid().column_count());
+  EXPECT_NE(all.find("cdis"), std::string::npos);
+  view->close();
 }
 
 }  // namespace
