@@ -19,6 +19,8 @@
 #include "common/rules/session.h"
 #include "common/screens/amber_list.h"
 #include "common/screens/main_form.h"
+#include "common/screens/schedule_grid.h"
+#include "common/screens/trucks_panel.h"
 #include "common/screens/width_note.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
@@ -199,6 +201,17 @@ TicketView* open_truck_view(forms::Kit& kit, Session& session, MainForm& dispo, 
   auto* view = new TicketView(kit, session, TicketView::Kind::truck, std::move(list));
   view->show_heading({trips, truck});
   return open_view(dispo, view);
+}
+
+void open_views_from(forms::Kit& kit, Session& session, MainForm& dispo, ScheduleGrid& schedule,
+                     TrucksPanel& trucks) {
+  schedule.on_trucks_view = [&kit, &session, &dispo, &schedule] {
+    if (auto order = schedule.grid().current_row()) open_order_view(kit, session, dispo, *order);
+  };
+  trucks.on_truck_view = [&kit, &session, &dispo, &trucks] {
+    if (auto truck = trucks.grid().current_row())
+      open_truck_view(kit, session, dispo, truck->get(songjang::CNO), truck->get(songjang::NAME));
+  };
 }
 
 }  // namespace common

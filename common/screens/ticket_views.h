@@ -19,6 +19,8 @@ class ResultSource;
 namespace common {
 
 class MainForm;
+class ScheduleGrid;
+class TrucksPanel;
 class Session;
 
 class TicketView : public forms::Form {
@@ -53,5 +55,10 @@ TicketView* open_order_view(forms::Kit& kit, Session& session, MainForm& dispo, 
 /// Opens `car_disp1` on truck `cno` driven by `name`.
 TicketView* open_truck_view(forms::Kit& kit, Session& session, MainForm& dispo, const std::string& cno,
                             const std::string& name);
+
+/// The right-clicks of a main form's lists: the schedule's 차량현황 opens the order's view and the
+/// trucks list's number opens the truck's view, over `dispo`.
+void open_views_from(forms::Kit& kit, Session& session, MainForm& dispo, ScheduleGrid& schedule,
+                     TrucksPanel& trucks);
 
 }  // namespace common

@@ -12,6 +12,7 @@
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
 #include "common/screens/schedule_grid.h"
+#include "common/screens/ticket_views.h"
 #include "common/screens/trucks_panel.h"
 #include "office/screens/entry_bar.h"
 #include "office/screens/queue_view.h"
@@ -110,6 +111,7 @@ void KuvoForm::wire() {
   };
   bar.on_delete = gated([this] { delete_checked(); });
   bar.on_restore = [this](bool on) { kit().gate().run([this, on] { restore(on); }); };
+  common::open_views_from(kit(), session_, *this, *schedule_, *trucks_);
   trucks_->on_title_double_click = [this] {
     session_.pick.look_code.clear();
     session_.pick.head = common::PickRequest::Mode::manage;

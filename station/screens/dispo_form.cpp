@@ -10,7 +10,6 @@
 #include <fstream>
 
 #include "common/model/day_files.h"
-#include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "common/rules/day_tables.h"
 #include "common/rules/session.h"
@@ -232,13 +231,7 @@ void DispoForm::wire() {
   settings_->on_maintenance = [this] { open_settings_table(); };
   settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };
   c.on_water_trucks = [this] { common::open_water_roster(kit(), session_, *this, *pickers_); };
-  schedule_->on_trucks_view = [this] {
-    if (auto order = schedule_->grid().current_row()) common::open_order_view(kit(), session_, *this, *order);
-  };
-  trucks_->on_truck_view = [this] {
-    if (auto truck = trucks_->grid().current_row())
-      common::open_truck_view(kit(), session_, *this, truck->get(songjang::CNO), truck->get(songjang::NAME));
-  };
+  common::open_views_from(kit(), session_, *this, *schedule_, *trucks_);
   trucks_->on_title_double_click = [this] {
     session_.pick.head = common::PickRequest::Mode::manage;
     session_.pick.isediting = false;
