@@ -49,10 +49,10 @@ void Journey::activate(const std::string& title) {
   xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync"});
 }
 
-void Journey::click(const std::string& title, int x, int y, int times) {
+void Journey::click(const std::string& title, int x, int y, int times, int button) {
   xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync", "mousemove", "--window",
            "%1", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(times), "--delay",
-           "80", "1"});
+           "80", std::to_string(button)});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 

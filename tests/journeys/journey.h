@@ -32,8 +32,8 @@ class Journey {
   void keys(const std::vector<std::string>& names);
   /// Gives the window whose title contains `title` the keyboard.
   void activate(const std::string& title);
-  /// Clicks `times` at (x, y) inside that window.
-  void click(const std::string& title, int x, int y, int times = 1);
+  /// Clicks `times` with mouse `button` (1 left, 3 right) at (x, y) inside that window.
+  void click(const std::string& title, int x, int y, int times = 1, int button = 1);
   /// Types ASCII text into the focused control.
   void type(const std::string& text);
   /// Gives the windows a moment after one opens or closes, as an operator's eye does.

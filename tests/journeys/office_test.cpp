@@ -1,7 +1,9 @@
 // The office beside a running station on one plant, on a real display: both on a new day, an
-// order entered at the office landing in the station's schedule, and the end that unmaps.
+// order entered at the office landing in the station's schedule, a truck's tickets opened from the
+// trucks list, and the end that unmaps.
 #include <gtest/gtest.h>
 
+#include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "platform/host/clock.h"
 #include "platform/host/paths.h"
@@ -48,6 +50,32 @@ TEST(OfficeJourney, BothStartingOnANewDayMakeOneSetAndTheOfficesOrderReachesTheS
   EXPECT_EQ(j.wait_exit(10, office), 0);
   EXPECT_FALSE(host::Drives(host::Site::read(j.office())).mapped('G')) << "the mapping it made is gone";
   EXPECT_TRUE(j.running(station));
+}
+
+TEST(OfficeJourney, ARightClickOnATruckOpensItsTicketsAndEscClosesThem) {
+  Journey j;
+  fs::path tickets = today(j, "SODBF", "SO");
+  fs::remove(tickets);
+  ASSERT_TRUE(store::Table::create(tickets, songjang::fields()));
+  store::Table::open(tickets)->append([](store::Row& r) {
+    r[songjang::CNO] = std::string("4866");
+    r[songjang::NAME] = std::string("박광수");
+    r[songjang::TIME] = std::string("0720");
+    r[songjang::LUBE] = text::Decimal(6);
+    r[songjang::SAHO] = std::string("솔빛콘크리트");
+  });
+  int office = j.start("rkuvo", j.office());
+  ASSERT_TRUE(j.wait_window(office_title, 15));
+  j.settle();
+  j.click(office_title, 781, 82, 1, 3);  // the first truck's number in the trucks list
+  ASSERT_TRUE(j.wait_window("차량관리")) << (j.screenshot("office-truck-view"), "see office-truck-view.png");
+  j.keys({"Escape"});
+  j.settle();
+  j.activate(office_title);
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Return"});
+  EXPECT_EQ(j.wait_exit(10, office), 0) << "the view closed, so the office could end";
 }
 
 }  // namespace
