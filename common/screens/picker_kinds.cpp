@@ -20,7 +20,6 @@ PickerKind customers() {
                       {"거 래 처 명", "GERAE", 1, "", 230},
                       {"전화번호", "", 2, "", 110},
                       {"비고", "", 3, "", 170}},
-          .painted_columns = 4,
           .code_field = "GCODE",
           .second_order = "GERAE",
           .code_search = {"찾는번호?", "999999", find_code_tip, "GCODE", Match::begins, false},
@@ -78,7 +77,6 @@ PickerKind mixes() {
   k.columns = {{"코드", "BCODE", 0, "9-999", 56}, {"골재", "BGMAX", 1, "99", 44},
                {"강도", "BHCGD", 2, "9x9", 44},   {"슬럼프", "BSLMP", 3, "999", 52},
                {"혼 화 제", "HONH", 4, "", 180},  {"구분", "REMK", 5, "", 90}};
-  k.painted_columns = 5;
   k.code_field = "BCODE";
   k.second_order = "TYPE";
   k.code_search = {"찾는번호?", "9-999", find_and_enter_tip, "BCODE", Match::begins, false};
@@ -104,7 +102,6 @@ PickerKind trucks() {
   k.title_select = "차량 관리";
   k.title_manage = "차량 관리";
   k.columns = {{"코드", "CNO", 0, "", 60}, {"기 사 명", "NAME", 1, "", 150}};
-  k.painted_columns = 2;
   k.code_field = "CNO";
   k.second_order = "NAME";
   k.code_search = {"찾는번호", "9999", find_and_enter_tip, "CNO", Match::ends, false};

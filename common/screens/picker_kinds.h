@@ -41,7 +41,6 @@ struct PickerKind {
   const char* title_select;
   const char* title_manage;
   std::vector<PickerColumn> columns;
-  int painted_columns;       ///< columns that the mode colours
   const char* code_field;    ///< also the field of the code order
   const char* second_order;  ///< the field of the other order, which the name header gives
   SearchBox code_search, name_search;

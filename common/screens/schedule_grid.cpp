@@ -52,7 +52,7 @@ const ScheduleRole& schedule_role(model::Role role) {
       .counters_typed = true,
       .code_widths = {60, 45},
       .name_widths = {114, 136},
-      .remarks_widths = {74, 56},
+      .remarks_widths = {74, 50},
       .pick_only_editing = true,
       .names_typed = false,
       .short_details = false,
@@ -189,7 +189,7 @@ void ScheduleGrid::lay_out() {
   set(site_code, role_.code_widths[1], edit);
   set(customer, edit ? role_.name_widths[0] : 173, true);
   set(site, edit ? role_.name_widths[1] : 180, true);
-  set(extra, role_.extra_follows_firms ? 18 : 34, !role_.extra_follows_firms || edit || two_firms);
+  set(extra, role_.extra_follows_firms ? 24 : 34, !role_.extra_follows_firms || edit || two_firms);
   set(trucks, role_.remarks_widths[edit ? 1 : 0], true);
   grid_->column(mix_code).editable = edit;
   grid_->column(site).editable = site_typed_;
@@ -252,7 +252,7 @@ std::vector<Column> ScheduleGrid::columns() {
       {"차수", "NUGE", "999", 34, role_.counters_typed},
       {"막차", "F_TIME", "9999", 38, true},
       {"간격", "SPC_TIME", "999", 34, true},
-      {role_.extra_caption, role_.extra_field, "9", 18, true},
+      {role_.extra_caption, role_.extra_field, "9", 24, true},
       {"차량현황", "REMK", "", 74, true},
   };
   std::vector<Column> cols;

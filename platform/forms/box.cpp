@@ -39,6 +39,7 @@ void Box::set_value(const QString& v) {
   QString shown = v;
   if (!mask_.empty() && !mask_.number()) shown = QString::fromStdString(mask_.laid_out(v.toStdString()));
   setText(shown);
+  if (!hasFocus()) setCursorPosition(0);  // a value wider than the box shows its start
   fresh_ = true;
   edited_ = false;
 }

@@ -43,9 +43,16 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (grid_.colours_.text) return grid_.colours_.text(row);
       return {};
-    case Qt::ToolTipRole:
-      if (c >= 0 && !grid_.columns_[c].tooltip.isEmpty()) return grid_.columns_[c].tooltip;
+    case Qt::ToolTipRole: {
+      if (c < 0) return {};
+      if (!grid_.columns_[c].tooltip.isEmpty()) return grid_.columns_[c].tooltip;
+      // A text cut short by its column shows whole under the pointer.
+      QString shown = grid_.shown(row, c).trimmed();
+      const int margins = 8;
+      if (grid_.fontMetrics().horizontalAdvance(shown) + margins > grid_.columnWidth(index.column()))
+        return shown;
       return {};
+    }
     case Qt::TextAlignmentRole:
       if (c >= 0 && !grid_.columns_[c].field.isEmpty()) {
         int f = row.schema().find(grid_.columns_[c].field.toStdString());

@@ -142,6 +142,19 @@ TEST_F(GridTest, AColumnsOwnHeadColourIsPaintedOverTheTheme) {
   qApp->setStyleSheet({});
 }
 
+TEST_F(GridTest, ATextCutShortByItsColumnShowsWholeInItsTooltip) {
+  ws.at(10).table().update(1, [](store::Row& r) { r[SAHO] = std::string("가람시 중앙동 근린생활시설"); });
+  ws.at(10).table().update(2, [](store::Row& r) { r[SAHO] = std::string("새터"); });
+  grid->refresh();
+  auto tip = [&](int row, int column) {
+    return grid->model()->index(row, column).data(Qt::ToolTipRole).toString();
+  };
+  EXPECT_EQ(tip(0, 1), "가람시 중앙동 근린생활시설");
+  EXPECT_EQ(tip(1, 1), "") << "a text that fits has no tooltip";
+  grid->column(1).tooltip = "거래처를 고르십시오";
+  EXPECT_EQ(tip(0, 1), "거래처를 고르십시오") << "the column's own tooltip comes first";
+}
+
 TEST_F(GridTest, ANumberTooWideIsRefusedWhereItIsTyped) {
   grid->go(1, 2);
   QTest::keyClicks(focused(), "123456.789");
