@@ -106,6 +106,7 @@ ScheduleGrid::ScheduleGrid(forms::Kit& kit, Session& session, ScheduleModes& mod
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->horizontalHeader()->setStretchLastSection(true);  // the remark takes the room that is left
+  grid_->spread_room(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(grid_);

@@ -116,10 +116,30 @@ void Grid::show_delete_marks(bool shown) {
 
 void Grid::lay_out() {
   if (marks_shown_) setColumnWidth(0, 18);
-  for (int c = 0; c < column_count(); ++c) {
-    setColumnWidth(c + mark_columns(), columns_[c].width);
-    setColumnHidden(c + mark_columns(), !columns_[c].visible);
+  int fixed = marks_shown_ ? 18 : 0, text = 0;
+  auto spreads = [&](const Column& col) { return col.visible && col.mask.isEmpty() && !col.check; };
+  for (const auto& col : columns_) {
+    if (!col.visible) continue;
+    fixed += col.width;
+    if (spreads(col)) text += col.width;
   }
+  int extra = spread_ && text > 0 ? std::max(0, viewport()->width() - fixed) : 0;
+  for (int c = 0; c < column_count(); ++c) {
+    const Column& col = columns_[c];
+    int width = col.width + (spreads(col) ? extra * col.width / text : 0);
+    setColumnWidth(c + mark_columns(), width);
+    setColumnHidden(c + mark_columns(), !col.visible);
+  }
+}
+
+void Grid::spread_room(bool on) {
+  spread_ = on;
+  lay_out();
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (spread_) lay_out();
 }
 
 QString Grid::shown(const store::Row& row, int c) const {

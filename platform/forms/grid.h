@@ -101,6 +101,9 @@ class Grid : public QTableView {
   void refresh();
   /// Re-applies widths and visibility after the screen changed its columns.
   void lay_out();
+  /// Whether the room beyond the columns' widths, in a window larger than its first size, goes
+  /// to the text columns, each in proportion to its width.
+  void spread_room(bool on);
 
   /// Record number of the current row (0 when the grid has no rows) and the current column.
   store::RecNo current_recno() const;
@@ -134,6 +137,7 @@ class Grid : public QTableView {
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -156,6 +160,7 @@ class Grid : public QTableView {
   RowColours colours_;
   QColor cell_colour_;
   bool marks_shown_ = false;
+  bool spread_ = false;
   forms::Box* cell_ = nullptr;        ///< the box over the current cell
   QPersistentModelIndex cell_index_;  ///< where it stands
   struct Entered {

@@ -49,6 +49,7 @@ QueuePanel::QueuePanel(forms::Kit& kit, common::Session& session, StationState& 
   auto area = plant.plant == 1 ? model::Area::queue1 : model::Area::queue2;
   source_ = std::make_unique<forms::CursorSource>(session.at(area));
   grid_->set_columns(columns());
+  grid_->spread_room(true);
   grid_->set_source(source_.get());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
