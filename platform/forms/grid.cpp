@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "platform/forms/box.h"
+#include "platform/forms/form.h"
 #include "platform/forms/gate.h"
 #include "platform/forms/grid_header.h"
 #include "platform/forms/grid_model.h"
@@ -158,14 +159,29 @@ QString Grid::shown(const store::Row& row, int c) const {
 }
 
 store::RecNo Grid::current_recno() const {
+  if (leaving_) return leaving_->recno;
   if (!source_ || !currentIndex().isValid()) return 0;
   const auto& rows = source_->rows();
   int r = currentIndex().row();
   return r >= 0 && r < static_cast<int>(rows.size()) ? rows[r].recno() : 0;
 }
 
+bool Grid::form_disabled() const {
+  for (const QWidget* w = this; w; w = w->parentWidget())
+    if (auto* f = qobject_cast<const Form*>(w); f && !f->input_enabled()) return true;
+  return false;
+}
+
+int Grid::current_column() const {
+  return leaving_ ? leaving_->column : currentIndex().column() - mark_columns();
+}
+
 std::optional<store::Row> Grid::current_row() const {
   if (!source_ || !currentIndex().isValid()) return std::nullopt;
+  if (leaving_) {
+    auto i = source_->index_of(leaving_->recno);
+    return i ? std::optional(source_->rows()[*i]) : std::nullopt;
+  }
   int r = currentIndex().row();
   if (r < 0 || r >= static_cast<int>(source_->rows().size())) return std::nullopt;
   return source_->rows()[r];
@@ -287,7 +303,11 @@ void Grid::leave_current(Key last) {
   if (!entered_) return;
   Entered was = *entered_;
   entered_.reset();
-  if (auto& h = columns_.at(was.column).on_leave) run([&] { h(last); });
+  auto& h = columns_.at(was.column).on_leave;
+  if (!h) return;
+  leaving_ = was;
+  run([&] { h(last); });
+  leaving_.reset();
 }
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -299,8 +319,12 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   open_cell(current);
   viewport()->update();
   moved_by_ = last_key_;
-  if (focused && cell_) cell_->setFocus(Qt::OtherFocusReason);  // enters the cell
-  if (focused && !entered_) enter_current();
+  if (focused && form_disabled()) {
+    enter_on_return_ = true;  // the leave handler opened a picker or another form
+  } else {
+    if (focused && cell_) cell_->setFocus(Qt::OtherFocusReason);  // enters the cell
+    if (focused && !entered_) enter_current();
+  }
   last_key_ = Key::other;
 }
 
@@ -426,7 +450,9 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
   if (watched != cell_) return QTableView::eventFilter(watched, e);
   switch (e->type()) {
     case QEvent::FocusIn:
-      if (!window_reason(static_cast<QFocusEvent*>(e)->reason()) && !entered_) enter_current();
+      if ((enter_on_return_ || !window_reason(static_cast<QFocusEvent*>(e)->reason())) && !entered_)
+        enter_current();
+      enter_on_return_ = false;
       break;
     case QEvent::FocusOut: {
       auto reason = static_cast<QFocusEvent*>(e)->reason();

@@ -106,9 +106,10 @@ class Grid : public QTableView {
   void spread_room(bool on);
 
   /// Record number of the current row (0 when the grid has no rows) and the current column.
+  /// While a leave handler runs they are the cell being left, wherever the cursor is going.
   store::RecNo current_recno() const;
-  int current_column() const { return currentIndex().column() - mark_columns(); }
-  /// The current row as the snapshot holds it.
+  int current_column() const;
+  /// The current row as the snapshot holds it (the row being left, in a leave handler).
   std::optional<store::Row> current_row() const;
   /// Moves the cursor (leave and enter fire) and gives the grid the keyboard.
   void go(store::RecNo recno, int column);
@@ -168,6 +169,11 @@ class Grid : public QTableView {
     int column;
   };
   std::optional<Entered> entered_;  ///< the cell whose enter fired and whose leave has not
+  bool form_disabled() const;       ///< the form holding the grid waits for one it opened
+  std::optional<Entered> leaving_;  ///< the cell whose leave handler is running
+  /// A leave handler opened a window over the grid: the cell the cursor went to is entered
+  /// when the keyboard comes back.
+  bool enter_on_return_ = false;
   Key last_key_ = Key::other;
   Key moved_by_ = Key::other;
 };

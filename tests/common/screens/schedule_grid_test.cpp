@@ -34,7 +34,11 @@ namespace {
 
 struct Opened : common::Pickers {
   std::vector<common::Master> masters;
-  void open(common::Master m, forms::Form*) override { masters.push_back(m); }
+  forms::Form* owner = nullptr;  ///< disabled while a picker stands open, as a real one does
+  void open(common::Master m, forms::Form*) override {
+    masters.push_back(m);
+    if (owner) owner->set_input_enabled(false);
+  }
   void pick_truck(forms::Form*, common::TruckReturn) override {}
 };
 
@@ -119,6 +123,30 @@ TEST_P(ScheduleGridTest, TypedCodesFillTelephoneRemarkAndAdmixture) {
   EXPECT_EQ(row.get(y::BCODE), mix.get(baehap::BCODE));
   EXPECT_NE(text::trim(row.get(y::HONHWA)), "") << "the admixture comes with the typed code";
   EXPECT_TRUE(pickers.masters.empty()) << "found codes open no picker";
+}
+
+TEST_P(ScheduleGridTest, ACodeTypedGoesToItsOwnRowWhenTheCursorLeavesDownwards) {
+  modes.editing = true;
+  schedule->lay_out();
+  auto customer = session->at(model::Area::customers).rows().back();
+  std::string code = customer.get(ger::GCODE);
+  ASSERT_NE(table().read(1).get(y::SCODE), code);
+  grid().go(1, ScheduleGrid::customer_code);
+  QTest::keyClicks(focused(), QString::fromStdString(code));
+  QTest::keyClick(focused(), Qt::Key_Down);
+  EXPECT_EQ(table().read(1).get(y::SCODE), code);
+  EXPECT_EQ(table().read(1).get(y::SAHO), customer.get(ger::GERAE));
+  EXPECT_NE(table().read(2).get(y::SCODE), code) << "the row the cursor went to";
+
+  // An unknown code opens the picker for the row it was typed in, and the row the cursor went
+  // to is entered only once the picker gave the keyboard back.
+  pickers.owner = form.get();
+  QTest::keyClicks(focused(), "999");
+  QTest::keyClick(focused(), Qt::Key_Down);
+  ASSERT_EQ(pickers.masters, std::vector{common::Master::customers});
+  EXPECT_EQ(session->pick.recpos, 2u);
+  QApplication::processEvents();
+  EXPECT_EQ(session->pick.recpos, 2u) << "the picker still writes into row 2";
 }
 
 TEST_P(ScheduleGridTest, AValueTypedFollowsItsOrderWhenTheStationMovesIt) {
