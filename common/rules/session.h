@@ -60,6 +60,8 @@ class Session {
   store::Cursor& open(model::Area area, store::Mode mode = store::Mode::shared,
                       std::optional<text::Date> on = std::nullopt);
   store::Cursor& at(model::Area area) { return ws.at(static_cast<int>(area)); }
+  /// The work area itself, for a screen that shows it whether or not a table is open there.
+  store::Area area(model::Area area) { return {ws, static_cast<int>(area)}; }
   std::string_view alias(model::Area area) const { return model::alias(area, role); }
 };
 

@@ -141,7 +141,7 @@ ScheduleGrid::ScheduleGrid(forms::Kit& kit, Session& session, ScheduleModes& mod
 ScheduleGrid::~ScheduleGrid() = default;
 
 void ScheduleGrid::rebind() {
-  auto source = std::make_unique<ScheduleSource>(session_.at(model::Area::schedule));
+  auto source = std::make_unique<ScheduleSource>(session_.area(model::Area::schedule));
   grid_->set_source(source.get());
   source_ = std::move(source);
 }

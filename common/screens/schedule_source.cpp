@@ -26,7 +26,7 @@ store::RecNo ScheduleSource::holding(store::RecNo recno) const {
   auto i = index_of(recno);
   if (!i) return recno;
   int code = rows()[*i].get(yejung::CODE);
-  const store::Table& t = schedule_.table();
+  const store::Table& t = cursor().table();
   if (code == 0 || (recno <= t.count() && t.read(recno).get(yejung::CODE) == code)) return recno;
   for (const auto& r : t.rows())
     if (!r.deleted() && r.get(yejung::CODE) == code) return r.recno();

@@ -7,27 +7,47 @@
 namespace forms {
 
 BoundBox::BoundBox(Form& form, store::Cursor& cursor, std::string field, const QString& mask, QWidget* parent)
-    : Box(parent), form_(form), cursor_(cursor), field_(std::move(field)) {
-  const auto& schema = *cursor.table().schema();
+    : Box(parent), form_(form), cursor_(&cursor), field_(std::move(field)) {
+  bind(mask);
+}
+
+BoundBox::BoundBox(Form& form, store::Area area, std::string field, const QString& mask, QWidget* parent)
+    : Box(parent), form_(form), area_(area), field_(std::move(field)) {
+  bind(mask);
+}
+
+void BoundBox::bind(const QString& mask) {
+  form_.on_leave(this, [this](Key) { store(); });
+  if (!cursor()) {
+    setReadOnly(true);
+    return;
+  }
+  const auto& schema = *cursor()->table().schema();
   const auto& f = schema.fields()[schema.column(field_, schema.origin())];
   number_ = f.type == store::Type::number || f.type == store::Type::floating;
   set_format(mask, number_, number_ ? 0 : f.length);
-  form.on_leave(this, [this](Key) { store(); });
   reload();
 }
 
+store::Cursor* BoundBox::cursor() const {
+  if (cursor_) return cursor_;
+  return area_ && area_->is_open() ? &area_->cursor() : nullptr;
+}
+
 void BoundBox::reload() {
-  if (edited() || cursor_.eof()) return;
-  store::Row r = cursor_.row();
-  int c = r.schema().column(field_, r.schema().origin());
-  int places = mask().number() ? mask().decimals() : r.schema().fields()[c].decimals;
-  set_value(QString::fromStdString(number_ ? r.number(c).to_string(places) : r.text(c)));
+  store::Cursor* c = cursor();
+  if (edited() || !c || c->eof()) return;
+  store::Row r = c->row();
+  int f = r.schema().column(field_, r.schema().origin());
+  int places = mask().number() ? mask().decimals() : r.schema().fields()[f].decimals;
+  set_value(QString::fromStdString(number_ ? r.number(f).to_string(places) : r.text(f)));
 }
 
 void BoundBox::store() {
-  if (!edited() || cursor_.eof()) return;
+  store::Cursor* bound = cursor();
+  if (!edited() || !bound || bound->eof()) return;
   std::string typed = value().toStdString();
-  cursor_.update([&](store::Row& r) {
+  bound->update([&](store::Row& r) {
     int c = r.schema().column(field_, r.schema().origin());
     if (number_) {
       r.set_value(c, text::Decimal::from_text(typed));

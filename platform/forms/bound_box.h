@@ -1,14 +1,13 @@
 // A box bound to a field of a cursor's current record: it shows the field and writes what was
-// typed when it is left.
+// typed when it is left. Bound to a work area that holds no table, it stays empty and takes no
+// typing.
 #pragma once
 
 #include <string>
 
 #include "platform/forms/box.h"
 
-namespace store {
-class Cursor;
-}
+#include "platform/store/workspace.h"
 
 namespace forms {
 
@@ -19,15 +18,21 @@ class BoundBox : public Box {
   /// `mask` as for any box; numbers take their places from it.
   BoundBox(Form& form, store::Cursor& cursor, std::string field, const QString& mask = {},
            QWidget* parent = nullptr);
+  BoundBox(Form& form, store::Area area, std::string field, const QString& mask = {},
+           QWidget* parent = nullptr);
   /// Reads the field afresh (what is being typed stays).
   void reload();
   const std::string& field() const { return field_; }
 
  private:
+  void bind(const QString& mask);
   void store();
+  /// The cursor bound to; none when the work area holds no table.
+  store::Cursor* cursor() const;
 
   Form& form_;
-  store::Cursor& cursor_;
+  store::Cursor* cursor_ = nullptr;
+  std::optional<store::Area> area_;
   std::string field_;
   bool number_ = false;
 };

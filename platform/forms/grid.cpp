@@ -104,8 +104,8 @@ void Grid::restyle_cell() {
 
 void Grid::show_delete_marks(bool shown) {
   if (shown == marks_shown_) return;
-  store::RecNo at = current_recno();
-  int column = std::max(0, current_column());
+  store::RecNo at = at_recno();
+  int column = std::max(0, at_column());
   close_cell();
   marks_shown_ = shown;
   model_->reset();
@@ -158,33 +158,36 @@ QString Grid::shown(const store::Row& row, int c) const {
   return QString::fromStdString(row.text(f));
 }
 
-store::RecNo Grid::current_recno() const {
-  if (leaving_) return leaving_->recno;
+store::RecNo Grid::current_recno() const { return leaving_ ? leaving_->recno : at_recno(); }
+
+int Grid::current_column() const { return leaving_ ? leaving_->column : at_column(); }
+
+std::optional<store::Row> Grid::current_row() const {
+  if (!leaving_) return at_row();
+  auto i = source_ ? source_->index_of(leaving_->recno) : std::nullopt;
+  return i ? std::optional(source_->rows()[*i]) : std::nullopt;
+}
+
+store::RecNo Grid::at_recno() const {
   if (!source_ || !currentIndex().isValid()) return 0;
   const auto& rows = source_->rows();
   int r = currentIndex().row();
   return r >= 0 && r < static_cast<int>(rows.size()) ? rows[r].recno() : 0;
 }
 
+int Grid::at_column() const { return currentIndex().column() - mark_columns(); }
+
+std::optional<store::Row> Grid::at_row() const {
+  if (!source_ || !currentIndex().isValid()) return std::nullopt;
+  int r = currentIndex().row();
+  if (r < 0 || r >= static_cast<int>(source_->rows().size())) return std::nullopt;
+  return source_->rows()[r];
+}
+
 bool Grid::form_disabled() const {
   for (const QWidget* w = this; w; w = w->parentWidget())
     if (auto* f = qobject_cast<const Form*>(w); f && !f->input_enabled()) return true;
   return false;
-}
-
-int Grid::current_column() const {
-  return leaving_ ? leaving_->column : currentIndex().column() - mark_columns();
-}
-
-std::optional<store::Row> Grid::current_row() const {
-  if (!source_ || !currentIndex().isValid()) return std::nullopt;
-  if (leaving_) {
-    auto i = source_->index_of(leaving_->recno);
-    return i ? std::optional(source_->rows()[*i]) : std::nullopt;
-  }
-  int r = currentIndex().row();
-  if (r < 0 || r >= static_cast<int>(source_->rows().size())) return std::nullopt;
-  return source_->rows()[r];
 }
 
 QString Grid::cell_text() const { return cell_ ? cell_->text() : QString(); }
@@ -256,10 +259,10 @@ void Grid::write(store::RecNo recno, std::string_view field, const store::Value&
 }
 
 void Grid::toggle_check() {
-  int c = current_column();
-  store::RecNo recno = current_recno();
+  int c = at_column();
+  store::RecNo recno = at_recno();
   if (c < 0 || !recno || !columns_[c].check || !columns_[c].editable) return;
-  auto row = current_row();
+  auto row = at_row();
   int f = source_->schema().column(columns_[c].field.toStdString(), source_->schema().origin());
   bool on = row->number(f) != text::Decimal{};
   run([&] { write(recno, columns_[c].field.toStdString(), text::Decimal(on ? 0 : 1)); });
@@ -294,9 +297,9 @@ void Grid::store_cell() {
 }
 
 void Grid::enter_current() {
-  if (!currentIndex().isValid() || current_column() < 0) return;
-  entered_ = Entered{current_recno(), current_column()};
-  if (auto& h = columns_[current_column()].on_enter) run(h);
+  if (!currentIndex().isValid() || at_column() < 0) return;
+  entered_ = Entered{at_recno(), at_column()};
+  if (auto& h = columns_[at_column()].on_enter) run(h);
 }
 
 void Grid::leave_current(Key last) {
@@ -356,8 +359,8 @@ void Grid::place(store::RecNo recno, int column) {
 
 void Grid::refresh() {
   if (!source_) return;
-  std::optional<store::Row> was = current_row();
-  int column = std::max(0, current_column());
+  std::optional<store::Row> was = at_row();
+  int column = std::max(0, at_column());
   bool focused = holds_focus(cell_);
   bool edited = cell_ && cell_->edited();
   QString typed = cell_ ? cell_->text() : QString();
@@ -385,7 +388,7 @@ void Grid::refresh() {
 }
 
 bool Grid::move_by_key(Key k) {
-  int row = currentIndex().row(), col = current_column();
+  int row = currentIndex().row(), col = at_column();
   auto next_visible = [&](int from, int step) {
     for (int c = from + step; c >= 0 && c < column_count(); c += step)
       if (columns_[c].visible) return c;
@@ -411,7 +414,7 @@ bool Grid::move_by_key(Key k) {
     // The last cell of the last row: Enter and Tab still store what was typed, in place.
     if ((k == Key::enter || k == Key::tab) && cell_ && cell_->edited()) {
       store_cell();
-      if (auto r = current_row()) cell_->set_value(shown(*r, col));
+      if (auto r = at_row()) cell_->set_value(shown(*r, col));
     }
     return k == Key::up || k == Key::down || k == Key::enter;
   }
@@ -422,7 +425,7 @@ bool Grid::move_by_key(Key k) {
 
 void Grid::key_in_cell(QKeyEvent* e) {
   Key k = key_of(*e);
-  int col = current_column();
+  int col = at_column();
   if (col >= 0 && columns_[col].on_key) {
     bool used = false;
     run([&] { used = columns_[col].on_key(k); });
@@ -468,7 +471,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(e);
-      int c = current_column();
+      int c = at_column();
       if (c >= 0 && m->button() == Qt::RightButton && columns_[c].on_right_click) {
         run(columns_[c].on_right_click);
         return true;
@@ -480,14 +483,14 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
       break;
     }
     case QEvent::KeyPress:
-      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && current_column() >= 0 &&
-          columns_[current_column()].check) {
+      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && at_column() >= 0 &&
+          columns_[at_column()].check) {
         toggle_check();
         return true;
       }
       break;
     case QEvent::MouseButtonDblClick: {
-      int c = current_column();
+      int c = at_column();
       if (c >= 0 && columns_[c].on_double_click) {
         run(columns_[c].on_double_click);
         return true;

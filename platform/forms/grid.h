@@ -169,6 +169,10 @@ class Grid : public QTableView {
     int column;
   };
   std::optional<Entered> entered_;  ///< the cell whose enter fired and whose leave has not
+  /// Where the cursor stands, also while a leave handler runs.
+  store::RecNo at_recno() const;
+  int at_column() const;
+  std::optional<store::Row> at_row() const;
   bool form_disabled() const;       ///< the form holding the grid waits for one it opened
   std::optional<Entered> leaving_;  ///< the cell whose leave handler is running
   /// A leave handler opened a window over the grid: the cell the cursor went to is entered

@@ -15,9 +15,22 @@ std::optional<int> GridSource::index_of(store::RecNo recno) const {
   return std::nullopt;
 }
 
+void CursorSource::refresh() {
+  if (has_table()) {
+    rows_ = cursor().rows();
+  } else {
+    rows_.clear();
+  }
+}
+
+const store::Schema& CursorSource::schema() const {
+  static const store::Schema none({});
+  return has_table() ? *cursor().table().schema() : none;
+}
+
 void CursorSource::write(store::RecNo recno, int column, const store::Value& value) {
-  cursor_.table().update(recno, [&](store::Row& r) { r.set_value(column, value); });
-  if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);
+  cursor().table().update(recno, [&](store::Row& r) { r.set_value(column, value); });
+  if (auto i = index_of(recno)) rows_[*i] = cursor().table().read(recno);
 }
 
 void GridSource::write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) {
@@ -25,15 +38,15 @@ void GridSource::write_fields(store::RecNo recno, const std::vector<std::pair<in
 }
 
 void CursorSource::write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) {
-  cursor_.table().update(recno, [&](store::Row& r) {
+  cursor().table().update(recno, [&](store::Row& r) {
     for (const auto& [column, value] : fields) r.set_value(column, value);
   });
-  if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);
+  if (auto i = index_of(recno)) rows_[*i] = cursor().table().read(recno);
 }
 
 void CursorSource::set_deleted(store::RecNo recno, bool deleted) {
-  cursor_.table().set_deleted(recno, deleted);
-  if (auto i = index_of(recno)) rows_[*i] = cursor_.table().read(recno);
+  cursor().table().set_deleted(recno, deleted);
+  if (auto i = index_of(recno)) rows_[*i] = cursor().table().read(recno);
 }
 
 void ResultSource::write(store::RecNo recno, int column, const store::Value& value) {

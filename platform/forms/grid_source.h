@@ -43,20 +43,25 @@ class GridSource {
   virtual std::optional<int> find_again(const store::Row& was) const { return index_of(was.recno()); }
 };
 
-/// The visible rows of a cursor, in its order.
+/// The visible rows of a cursor, in its order. Over a work area that holds no table it shows
+/// no rows, and a write fails with the area's message.
 class CursorSource : public GridSource {
  public:
-  explicit CursorSource(store::Cursor& cursor) : cursor_(cursor) { refresh(); }
-  void refresh() override { rows_ = cursor_.rows(); }
+  explicit CursorSource(store::Cursor& cursor) : cursor_(&cursor) { refresh(); }
+  explicit CursorSource(store::Area area) : area_(area) { refresh(); }
+  void refresh() override;
   const std::vector<store::Row>& rows() const override { return rows_; }
   void write(store::RecNo recno, int column, const store::Value& value) override;
   void write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) override;
   void set_deleted(store::RecNo recno, bool deleted) override;
-  const store::Schema& schema() const override { return *cursor_.table().schema(); }
-  store::Cursor& cursor() { return cursor_; }
+  const store::Schema& schema() const override;
+  /// The cursor shown; throws when the work area holds no table.
+  store::Cursor& cursor() const { return cursor_ ? *cursor_ : area_->cursor(); }
 
  private:
-  store::Cursor& cursor_;
+  bool has_table() const { return cursor_ || area_->is_open(); }
+  store::Cursor* cursor_ = nullptr;
+  std::optional<store::Area> area_;
   std::vector<store::Row> rows_;
 };
 

@@ -82,4 +82,13 @@ class Workspace {
   std::map<int, std::unique_ptr<Cursor>> cursors_;
 };
 
+/// A work area that a screen shows, which may hold no table: one that could not be opened at
+/// the start of the day leaves its screens empty, and each use of it fails with its message.
+struct Area {
+  Workspace& workspace;
+  int number;
+  bool is_open() const { return workspace.is_open(number); }
+  Cursor& cursor() const { return workspace.at(number); }
+};
+
 }  // namespace store

@@ -34,7 +34,8 @@ bool has_mortar(const store::Row& slot) {
 
 PlantQueue::PlantQueue(common::Session& session, const IssueTraits& traits)
     : session_(session), traits_(traits) {
-  for (int s = 1; s <= queue_slots; ++s) load_in(s);  // loads left from the last run
+  if (!session_.area(traits_.queue).is_open()) return;  // told at the start; its uses fail alike
+  for (int s = 1; s <= queue_slots; ++s) load_in(s);    // loads left from the last run
 }
 
 store::Table& PlantQueue::table() const { return session_.at(traits_.queue).table(); }

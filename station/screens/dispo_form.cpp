@@ -137,7 +137,7 @@ void DispoForm::build() {
   grid->addWidget(schedule_, 2, 0, 1, 2);
   totals_ = new TotalsPanel(this);
   grid->addWidget(totals_, 3, 0, 1, 2);
-  settings_ = new SettingsPanel(*this, session_.at(Area::ticket_settings), this);
+  settings_ = new SettingsPanel(*this, session_.area(Area::ticket_settings), this);
   grid->addWidget(settings_, 4, 0, 1, 2);
   controls_ = new ControlsPanel(*this, two, this);
   grid->addWidget(controls_, 5, 0);
@@ -242,7 +242,7 @@ void DispoForm::wire() {
 void DispoForm::set_up() {
   for (auto* q : queues_) q->paint_selection();
   open_ports();
-  tot_yejung();
+  kit().gate().run([this] { tot_yejung(); });
   schedule_->grid().go(schedule_->grid().current_recno(), common::ScheduleGrid::no);
   kit().op().pause(0.1);
   cover_->hide();
@@ -252,19 +252,27 @@ void DispoForm::set_up() {
 void DispoForm::tot_yejung() {
   auto& schedule = session_.at(Area::schedule);
   auto& tickets = session_.at(Area::tickets);
-  auto visible = schedule.rows();
+  auto& queue1 = session_.at(Area::queue1);
+  auto& queue2 = session_.at(Area::queue2);
+  auto visible = schedule.rows();  // every copy leaves out the rows marked deleted
   ExportInput copies{{schedule.table().schema(), visible},
-                     {tickets.table().schema(), tickets.table().rows()},
-                     {session_.at(Area::queue1).table().schema(), session_.at(Area::queue1).table().rows()},
-                     {session_.at(Area::queue2).table().schema(), session_.at(Area::queue2).table().rows()}};
-  state_.blank_export_row = write_export_copies(session_.local("imsi\\CHUL"), session_.day.stamp(), copies,
-                                                state_.blank_export_row);
+                     {tickets.table().schema(), tickets.rows()},
+                     {queue1.table().schema(), queue1.rows()},
+                     {queue2.table().schema(), queue2.rows()}};
+  std::optional<text::Failure> failed;
+  try {
+    state_.blank_export_row = write_export_copies(session_.local("imsi\\CHUL"), session_.day.stamp(), copies,
+                                                  state_.blank_export_row);
+  } catch (const text::Failure& f) {
+    failed = f;  // the totals follow the day whatever became of its copies
+  }
   totals_->show_totals(common::schedule_totals(visible), common::plant_totals(copies.tickets.rows));
   if (schedule_) {
     store::RecNo at = schedule_->grid().current_recno();
     if (at) session_.pick.recpos = at;
     schedule_->grid().refresh();
   }
+  if (failed) throw *failed;
 }
 
 void DispoForm::refresh_schedule() { schedule_->grid().refresh(); }

@@ -67,7 +67,8 @@ void DispoForm::send_frame(int plant) {
 }
 
 void DispoForm::after_ticket(const std::string& truck) {
-  tot_yejung();
+  // The ticket is on file: copies that cannot be written are told, and the screen follows.
+  kit().gate().run([this] { tot_yejung(); });
   trucks_->rebuild(truck);
   for (auto* q : queues_) q->refresh();
 }

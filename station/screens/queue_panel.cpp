@@ -47,7 +47,7 @@ QueuePanel::QueuePanel(forms::Kit& kit, common::Session& session, StationState& 
   grid_->setFixedHeight(22 + 5 * 21 + 2 * grid_->frameWidth());  // the five slots, no more
   grid_->row_label = [this](int row) { return QString::number(row + 1 + plant_.shown_offset); };
   auto area = plant.plant == 1 ? model::Area::queue1 : model::Area::queue2;
-  source_ = std::make_unique<forms::CursorSource>(session.at(area));
+  source_ = std::make_unique<forms::CursorSource>(session.area(area));
   grid_->set_columns(columns());
   grid_->spread_room(true);
   grid_->set_source(source_.get());

@@ -11,7 +11,7 @@
 
 namespace station {
 
-SettingsPanel::SettingsPanel(forms::Form& form, store::Cursor& settings, QWidget* parent) : QWidget(parent) {
+SettingsPanel::SettingsPanel(forms::Form& form, store::Area settings, QWidget* parent) : QWidget(parent) {
   struct Def {
     const char *name, *field, *caption, *mask;
     int width;

@@ -5,19 +5,18 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/store/workspace.h"
+
 namespace forms {
 class BoundBox;
 class Form;
 }  // namespace forms
-namespace store {
-class Cursor;
-}
 
 namespace station {
 
 class SettingsPanel : public QWidget {
  public:
-  SettingsPanel(forms::Form& form, store::Cursor& settings, QWidget* parent = nullptr);
+  SettingsPanel(forms::Form& form, store::Area settings, QWidget* parent = nullptr);
   /// Right-click on the m³-per-batch box of plant 1: the settings table.
   std::function<void()> on_maintenance;
   /// Leaving either m³-per-batch box gives the keyboard back to the schedule.

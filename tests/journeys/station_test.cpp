@@ -69,17 +69,31 @@ TEST(StationJourney, OpensTheDayAddsAnOrderAndQuits) {
 }
 
 TEST(StationJourney, AMissingTableGivesTheErrorDialogAndTheDayGoesOn) {
-  Journey j;
-  fs::remove(j.station() / "MADBF/GOLJAE.DBF");
-  j.start("dispo", j.station());
-  ASSERT_TRUE(j.wait_window("에러 발생", 15));
-  j.keys({"Return"});  // "예": on with the next step
-  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
-  EXPECT_TRUE(j.running());
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(), 0);
+  // A master, the ticket settings, a queue, the schedule (template and today's file) and the
+  // folder of the export copies.
+  const std::vector<std::vector<std::string>> cases = {{"MADBF/GOLJAE.DBF"},
+                                                       {"MADBF/HOCHING.DBF"},
+                                                       {"MADBF/CH_IP1.DBF"},
+                                                       {"YEDBF/YEJUNG.DBF", "today"},
+                                                       {"imsi/CHUL"}};
+  for (const auto& missing : cases) {
+    SCOPED_TRACE(missing.front());
+    Journey j;
+    for (const auto& m : missing) fs::remove_all(m == "today" ? today(j, "YEDBF", "YE") : j.station() / m);
+    j.start("dispo", j.station());
+    ASSERT_TRUE(j.wait_window("에러 발생", 15));
+    int answered = 0;
+    do {
+      j.keys({"Return"});  // "예": on with the next step
+      ++answered;
+    } while (answered < 10 && j.wait_window("에러 발생", 3));
+    ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+    EXPECT_TRUE(j.running());
+    j.keys({"Escape"});
+    ASSERT_TRUE(j.wait_window("종료 확인"));
+    j.keys({"Return"});
+    EXPECT_EQ(j.wait_exit(), 0);
+  }
 }
 
 TEST(StationJourney, NoToEscFeedsAPanelReplyByHand) {
