@@ -29,8 +29,6 @@ int count_with_code(const store::Cursor& master, std::string_view field, std::st
 bool refuse_duplicate(store::Cursor& master, std::string_view field, store::RecNo edited,
                       host::Operator& op) {
   std::string code = code_of(master.table().read(edited), field);
-  // A record still without a code is not a duplicate: the station's cleanup takes it away.
-  if (code.empty()) return false;
   if (count_with_code(master, field, code) < 2) return false;
   op.tell("이미존재", "", host::Icon::none);
   master.table().update(edited,

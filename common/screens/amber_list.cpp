@@ -17,7 +17,8 @@ void paint_amber_blue(forms::Grid& grid, std::function<store::RecNo()> current) 
 void mark_sorted(forms::Grid& grid, const std::vector<int>& sortable, int sorted) {
   for (int c : sortable) {
     auto& col = grid.column(c);
-    col.cell_background = c == sorted ? theme::sorted_column : QColor(Qt::white);
+    col.cell_background.reset();
+    if (sorted >= 0) col.cell_background = c == sorted ? theme::sorted_column : QColor(Qt::white);
     col.bold = c == sorted;
     col.header_colour = c == sorted ? theme::sorted_header : QColor(Qt::black);
     col.header_bold = c == sorted;

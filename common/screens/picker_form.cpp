@@ -176,7 +176,7 @@ void PickerForm::paint() {
     bool sorted = *order_of(c) && order_field_ == order_of(c);
     col.header_colour = sorted ? theme::sorted_header : theme::list_text;
     if (kind_.header_shows_column) {
-      if (manage || sorted) col.background = sorted ? theme::sorted_column : theme::picker_plain;
+      if (sorted) col.background = theme::sorted_column;
       col.bold = col.header_bold = sorted;
     }
   }

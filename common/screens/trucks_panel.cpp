@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <map>
 
@@ -78,9 +79,15 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
   cols[0].on_right_click = [this] {
     if (on_truck_view && grid_->current_recno()) on_truck_view();
   };
-  for (auto& c : cols) c.on_enter = [this] { highlighted_ = grid_->current_recno(); };
+  for (std::size_t c = 0; c < cols.size(); ++c)
+    cols[c].on_enter = [this, c] {
+      highlighted_ = grid_->current_recno();
+      grid_->viewport()->update();
+      if (c > 0)
+        QTimer::singleShot(0, grid_, [this] { grid_->go_column(0); });  // the number keeps the cursor
+    };
   grid_->set_columns(std::move(cols));
-  grid_->on_empty_double_click = [this] { rebuild({}); };
+  grid_->on_empty_double_click = [this] { rebuild(last_truck_); };
   paint_amber_blue(*grid_, [this] { return highlighted_; });
   size_ = new QPushButton("확대", this);
   size_->setObjectName("Command9");
@@ -96,9 +103,15 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
       grid->getItemPosition(at, &place_[0], &place_[1], &place_[2], &place_[3]);
       QRect was = geometry();
       grid->removeWidget(this);  // out of the layout while it lies over the schedule
+      stand_in_ = new QWidget(parentWidget());
+      stand_in_->setFixedSize(was.size());  // the queues keep their width beside it
+      grid->addWidget(stand_in_, place_[0], place_[1], place_[2], place_[3]);
       setGeometry(was.adjusted(0, 0, 0, 390));
       raise();
     } else {
+      grid->removeWidget(stand_in_);
+      delete stand_in_;
+      stand_in_ = nullptr;
       grid->addWidget(this, place_[0], place_[1], place_[2], place_[3]);
     }
   });
@@ -119,10 +132,15 @@ void TrucksPanel::rebuild(const std::string& truck) {
   grid_->set_source(source.get());
   source_ = std::move(source);
   result_ = std::move(result);
-  order_column_ = 0;
+  order_column_ = -1;  // in truck-number order, with no column marked
   mark_order();
-  for (const auto& r : result_->rows())
-    if (!truck.empty() && r.get(CNO) == truck) highlighted_ = r.recno();
+  if (!truck.empty()) last_truck_ = truck;
+  for (const auto& r : result_->rows()) {
+    if (last_truck_.empty() || r.get(CNO) != last_truck_) continue;
+    highlighted_ = r.recno();
+    grid_->place(highlighted_, 0);  // the callers give the keyboard back where they want it
+    break;
+  }
 }
 
 void TrucksPanel::mark_order() { mark_sorted(*grid_, {0, 1}, order_column_); }

@@ -46,7 +46,9 @@ class TrucksPanel : public QWidget {
   std::unique_ptr<store::Result> result_;
   std::unique_ptr<forms::ResultSource> source_;
   store::RecNo highlighted_ = 0;  ///< no_recno
-  int order_column_ = 0;
+  int order_column_ = -1;         ///< the column a header click ordered by; none after a rebuild
+  std::string last_truck_;        ///< ccno: the truck of the latest ticket
+  QWidget* stand_in_ = nullptr;   ///< keeps the area's room in the layout while it is enlarged
 };
 
 }  // namespace common

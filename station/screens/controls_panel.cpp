@@ -47,7 +47,6 @@ ControlsPanel::ControlsPanel(forms::Form& form, bool two_plants, QWidget* parent
             [this, p] { form_.kit().gate().run([&] { on_online(p, true); }); });
     connect(offline_[p - 1], &QRadioButton::clicked, this,
             [this, p] { form_.kit().gate().run([&] { on_online(p, false); }); });
-    g->setVisible(p == 1 || two_plants);
     switches->addWidget(g);
   }
   auto* print = group("Optiongroup3", "송  장", this);

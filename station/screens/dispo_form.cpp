@@ -227,7 +227,9 @@ void DispoForm::wire() {
   };
   lists_->from_clearing = [this] { focus_schedule(common::ScheduleGrid::no); };
   lists_->message = [this](const std::string& t) { message(QString::fromStdString(t)); };
-  c.to_confirm_cell = [this] { queues_[0]->grid().go(queues_[0]->grid().current_recno(), 5); };
+  c.to_confirm_cell = [this] {
+    queues_[0]->grid().go(queues_[0]->grid().current_recno(), QueuePanel::confirm);
+  };
   settings_->on_maintenance = [this] { open_settings_table(); };
   settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };
   c.on_water_trucks = [this] { common::open_water_roster(kit(), session_, *this, *pickers_); };
@@ -281,7 +283,10 @@ void DispoForm::focus_schedule(int column) {
   schedule_->grid().go(schedule_->grid().current_recno(), column);
 }
 
-void DispoForm::message(const QString& text) { message_->setText(text); }
+void DispoForm::message(const QString& text) {
+  message_->setText(text);
+  message_->setCursorPosition(0);  // a long message shows its start
+}
 
 text::Decimal DispoForm::shipped_today() const { return totals_->shipped(); }
 
