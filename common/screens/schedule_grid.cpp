@@ -364,18 +364,20 @@ void ScheduleGrid::add_name_handlers(std::vector<Column>& cols) {
     cols[c].on_double_click = [this, c] { on_name_double_click(c); };
   }
   cols[designation].on_click = [this] { grid_->go_column(mix_code); };
-  auto manage = [this](Master m, bool with_cell_text) {
-    return [this, m, with_cell_text] {
-      std::string code = with_cell_text ? grid_->cell_text().toStdString() : std::string();
-      open_picker(as_int(m), code, static_cast<int>(Mode::manage));
+  // The aggregate and cement screens open on the current order's own name.
+  auto manage = [this](Master m, const char* name_field = nullptr) {
+    return [this, m, name_field] {
+      auto row = name_field ? grid_->current_row() : std::nullopt;
+      std::string name = row ? row->get(store::Field<std::string>(name_field)) : std::string();
+      open_picker(as_int(m), name, static_cast<int>(Mode::manage));
     };
   };
-  cols[customer].on_header_click = manage(Master::customers, false);
-  cols[site].on_header_click = manage(Master::sites, false);
-  cols[mix_code].on_header_click = manage(Master::mixes, false);
-  cols[designation].on_header_click = manage(Master::mixes, false);
-  cols[aggregate].on_header_click = manage(Master::aggregates, !role_.names_typed);
-  cols[cement].on_header_click = manage(Master::cements, !role_.names_typed);
+  cols[customer].on_header_click = manage(Master::customers);
+  cols[site].on_header_click = manage(Master::sites);
+  cols[mix_code].on_header_click = manage(Master::mixes);
+  cols[designation].on_header_click = manage(Master::mixes);
+  cols[aggregate].on_header_click = manage(Master::aggregates, role_.names_typed ? nullptr : "GOL");
+  cols[cement].on_header_click = manage(Master::cements, role_.names_typed ? nullptr : "SIMEN");
 }
 
 void ScheduleGrid::on_code_entered(int c) {

@@ -46,7 +46,8 @@ store::RecNo completed_to_bottom(store::Table& schedule, bool deleted_shown) {
   schedule.rearrange([&](std::vector<store::Row>& rows) {
     for (std::size_t pass = 0; pass < rows.size(); ++pass) {
       auto done = std::find_if(rows.begin(), rows.end(), [&](const store::Row& r) {
-        return (deleted_shown || !r.deleted()) && r.get(yejung::JAN).is_zero();
+        // The first move hides the deleted rows again: later passes see only the others.
+        return ((deleted_shown && pass == 0) || !r.deleted()) && r.get(yejung::JAN).is_zero();
       });
       if (done == rows.end()) break;
       move(rows, static_cast<std::size_t>(done - rows.begin()), rows.size() - 1);

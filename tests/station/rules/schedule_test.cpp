@@ -85,6 +85,11 @@ TEST_F(Schedule, CompletedOrdersGoDownAndTheirBlockRotates) {
   fill({{'A', "0"}, {'B', "0"}, {'C', "1"}});
   station::completed_to_bottom(*table);
   EXPECT_EQ(order(), "CBA");
+  // In restore mode only the first move sees the deleted rows: it hides them again.
+  fill({{'A', "0"}, {'B', "0"}, {'C', "5"}});
+  table->set_deleted(1, true);
+  station::completed_to_bottom(*table, true);
+  EXPECT_EQ(order(), "CAB");
 }
 
 TEST(DayFigures, TotalsCountByStatusAndPlant) {
