@@ -23,7 +23,8 @@ using store::Type;
 namespace {
 
 TEST(StructureLines, GiveTheNewFieldsOrSayWhichLineIsWrong) {
-  auto fields = structure_of({{"CNO", "c", "6", "", "CNO"}, {"KM", "N", "6", "1", ""}, {"DAY", "D", "3", "2", "D"}});
+  auto fields =
+      structure_of({{"CNO", "c", "6", "", "CNO"}, {"KM", "N", "6", "1", ""}, {"DAY", "D", "3", "2", "D"}});
   ASSERT_EQ(fields.size(), 3u);
   EXPECT_EQ(fields[0].spec.type, Type::text);
   EXPECT_EQ(fields[0].from, "CNO");

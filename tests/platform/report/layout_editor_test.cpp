@@ -78,7 +78,8 @@ TEST_F(LayoutEditorTest, AnItemMovedByTheKeysAndTheMousePrintsThatMuchFurtherAnd
   auto* canvas = static_cast<LayoutCanvas*>(again.findChild<QWidget*>("page"));
   const Item& moved = again.layout().bands[band].items[item];
   double x = moved.x;
-  QPoint grab = (canvas->band_origin(band) + QPointF(moved.x + 2, moved.y + 2) * LayoutCanvas::dots_per_mm).toPoint();
+  QPoint grab =
+      (canvas->band_origin(band) + QPointF(moved.x + 2, moved.y + 2) * LayoutCanvas::dots_per_mm).toPoint();
   QTest::mousePress(canvas, Qt::LeftButton, {}, grab);
   QTest::mouseMove(canvas, grab - QPoint(35, 0));
   QTest::mouseRelease(canvas, Qt::LeftButton, {}, grab - QPoint(35, 0));
