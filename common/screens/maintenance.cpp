@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,21 +56,11 @@ std::string extension_of(const fs::path& file) {
   return ext;
 }
 
-/// Tables: the structure editor on the table held for exclusive use, then its rows, shared.
-void edit_table(forms::Kit& kit, Session& session, forms::Form* owner, const fs::path& file,
-                store::Mode rows_mode, std::function<void()> done) {
-  constexpr int area = static_cast<int>(model::Area::editing);
-  std::string alias = file.stem().string();
-  auto& held = session.ws.open(area, file, alias, store::Mode::exclusive);
-  forms::Form* structure = forms::open_structure_editor(kit, owner, held.table());
-  forms::wait_closed(structure);
-  session.ws.close(area);
-  auto& rows = session.ws.open(area, file, alias, rows_mode);
-  forms::open_table_window(kit, owner, rows, QString::fromStdString(file.filename().string()),
-                           [&session, done = std::move(done)] {
-                             session.ws.close(area);
-                             if (done) done();
-                           });
+/// Between two cycles a window has no form to stand over: it goes to the middle of the screen.
+forms::Form* centred(forms::Form* window) {
+  if (window && window->screen())
+    window->move(window->screen()->availableGeometry().center() - window->rect().center());
+  return window;
 }
 
 void open_file(forms::Kit& kit, Session& session, const fs::path& file) {
@@ -80,14 +72,27 @@ void open_file(forms::Kit& kit, Session& session, const fs::path& file) {
       return;
     }
     case Editor::layout:
-      return forms::wait_closed(open_layout_editor(kit, session, nullptr, file));
+      return forms::wait_closed(centred(open_layout_editor(kit, session, nullptr, file)));
     case Editor::text:
-      return forms::wait_closed(forms::open_text_window(kit, nullptr, file, true));
+      return forms::wait_closed(centred(forms::open_text_window(kit, nullptr, file, true)));
     case Editor::other:
-      forms::wait_closed(forms::open_text_window(kit, nullptr, file, true));
+      forms::wait_closed(centred(forms::open_text_window(kit, nullptr, file, true)));
       kit.op().tell("기타", "", host::Icon::none);
   }
 }
+
+/// The editor form: its close box does nothing, "수정" is the way out.
+class EditorForm : public forms::Form {
+ public:
+  using forms::Form::Form;
+  bool leaving = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (leaving) return forms::Form::closeEvent(e);
+    e->ignore();
+  }
+};
 
 }  // namespace
 
@@ -103,7 +108,7 @@ Editor editor_for(const fs::path& file) {
 }
 
 forms::Form* open_maintenance_editor(forms::Kit& kit, Session& session, MainForm& dispo) {
-  auto* form = new forms::Form(kit, "edit0");
+  auto* form = new EditorForm(kit, "edit0");
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->setWindowTitle("Program Edit.");
   form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -137,6 +142,7 @@ forms::Form* open_maintenance_editor(forms::Kit& kit, Session& session, MainForm
       int chosen = group->checkedId();
       session.pick.look_code = chosen < 0 ? "" : code_of(kinds[chosen]);
       if (!session.pick.look_code.empty()) QApplication::exit(0);  // the cycle ends; the file step follows
+      form->leaving = true;
       form->close();
     });
   });
@@ -170,6 +176,24 @@ void run_file_step(forms::Kit& kit, Session& session) {
 
 void edit_source(forms::Kit& kit, const Session& session, forms::Form* owner, int kind) {
   if (auto file = choose_file(session, kind, owner)) forms::open_text_window(kit, owner, *file, true);
+}
+
+void edit_table(forms::Kit& kit, Session& session, forms::Form* owner, const fs::path& file,
+                store::Mode rows_mode, std::function<void()> done) {
+  constexpr int area = static_cast<int>(model::Area::editing);
+  std::string alias = file.stem().string();
+  auto& held = session.ws.open(area, file, alias, store::Mode::exclusive);
+  forms::Form* structure = forms::open_structure_editor(kit, owner, held.table());
+  if (!owner) centred(structure);
+  forms::wait_closed(structure);
+  session.ws.close(area);
+  auto& rows = session.ws.open(area, file, alias, rows_mode);
+  forms::Form* window = forms::open_table_window(
+      kit, owner, rows, QString::fromStdString(file.filename().string()), [&session, done = std::move(done)] {
+        session.ws.close(area);
+        if (done) done();
+      });
+  if (!owner) centred(window);
 }
 
 void maintain_table(forms::Kit& kit, Session& session, forms::Form* owner, std::function<void()> done) {

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+#include "platform/store/table.h"
+
 class QWidget;
 
 namespace forms {
@@ -58,6 +60,12 @@ std::optional<std::filesystem::path> choose_file(const Session& session, int kin
 /// Right-clicks that would open a screen or a program for editing: the file dialog of that kind
 /// (kind_screens or kind_programs), then the text editor over `owner`.
 void edit_source(forms::Kit& kit, const Session& session, forms::Form* owner, int kind);
+
+/// A table's maintenance: held for exclusive use in the editing area (text::Failure file_in_use
+/// when another program has it open), its structure editor waited for, then its rows in the
+/// table window, opened `rows_mode`; `done` runs when that window closes.
+void edit_table(forms::Kit& kit, Session& session, forms::Form* owner, const std::filesystem::path& file,
+                store::Mode rows_mode, std::function<void()> done);
 
 /// The office's table maintenance: a table chosen in the file dialog, held for exclusive use,
 /// its structure edited and then its rows in the table window, held again; `done` runs when that
