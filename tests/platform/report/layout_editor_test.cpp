@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QTest>
 #include <fstream>
 
@@ -87,6 +90,30 @@ TEST_F(LayoutEditorTest, AnItemMovedByTheKeysAndTheMousePrintsThatMuchFurtherAnd
   EXPECT_NEAR(moved.x, x - 10, 0.3);
   for (int i = 0; i < 30; ++i) QTest::keyClick(canvas, Qt::Key_Left, Qt::ControlModifier);
   EXPECT_EQ(moved.x, 0);
+}
+
+TEST_F(LayoutEditorTest, ThePanelEditsTheSelectedItemsValuePositionSizeAndFont) {
+  LayoutEditor editor(ticket);
+  auto [band, item] = find(editor.layout(), "CNO");
+  editor.select(band, item);
+  auto* content = editor.findChild<QLineEdit*>("content");
+  content->setText("trim(CNO) + '호'");
+  emit content->editingFinished();
+  editor.findChild<QDoubleSpinBox*>("x")->setValue(30);
+  editor.findChild<QDoubleSpinBox*>("w")->setValue(500);  // wider than the page: kept inside
+  editor.findChild<QDoubleSpinBox*>("size")->setValue(14);
+  editor.findChild<QComboBox*>("align")->setCurrentIndex(2);
+  const Item& it = editor.layout().bands[band].items[item];
+  EXPECT_EQ(it.value.source(), "trim(CNO) + '호'");
+  EXPECT_EQ(it.font.size, 14);
+  EXPECT_EQ(it.align, Align::right);
+  double printable = editor.layout().width - editor.layout().left - editor.layout().right;
+  EXPECT_EQ(it.w, printable);
+  EXPECT_EQ(it.x, 0);
+  content->setText("trim(");  // does not read: the item keeps what it had
+  emit content->editingFinished();
+  EXPECT_EQ(it.value.source(), "trim(CNO) + '호'");
+  EXPECT_TRUE(editor.modified());
 }
 
 TEST_F(LayoutEditorTest, ASavedLayoutStandsAloneAndReadsBackAsItWasWritten) {
