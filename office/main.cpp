@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "common/screens/maintenance.h"
 #include "common/screens/program.h"
 #include "common/screens/theme.h"
 #include "office/screens/kuvo_form.h"
@@ -23,6 +24,7 @@ int run_office(QApplication& app) {
       .main_form = [](forms::Kit& kit, common::Session& session, common::MainWindow& window) -> forms::Form* {
         return new office::KuvoForm(kit, session, window);
       },
+      .maintenance_step = common::run_file_step,
       .at_end = office::leave_station,
   };
   return common::run_program(app, spec, std::filesystem::current_path());

@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <filesystem>
 
+#include "common/screens/maintenance.h"
 #include "common/screens/program.h"
 #include "common/screens/theme.h"
 #include "station/screens/dispo_form.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
       .main_form = [](forms::Kit& kit, common::Session& session, common::MainWindow& window) -> forms::Form* {
         return new station::DispoForm(kit, session, window);
       },
+      .maintenance_step = common::run_file_step,
   };
   return common::run_program(app, spec, std::filesystem::current_path());
 }

@@ -13,7 +13,13 @@ namespace {
 report::Document compose_ticket(const Session& s, Sheet sheet, const store::Row& buffer,
                                 const store::Row& settings) {
   auto name = fmt::format("print\\SONG{}{}.layout", static_cast<int>(sheet), buffer.get(songjang::PRT));
-  report::Layout layout = report::read_layout(s.local(name));
+  return common::compose_ticket(s, report::read_layout(s.local(name)), buffer, settings);
+}
+
+}  // namespace
+
+report::Document compose_ticket(const Session& s, const report::Layout& layout, const store::Row& buffer,
+                                const store::Row& settings) {
   report::Data data{.rows = std::span(&buffer, 1)};
   data.tables.emplace("HOCHING", settings);
   for (const char* text : {"tform7", "plant_place"}) {
@@ -22,8 +28,6 @@ report::Document compose_ticket(const Session& s, Sheet sheet, const store::Row&
   }
   return report::compose(layout, data);
 }
-
-}  // namespace
 
 void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
                   const store::Row& settings) {

@@ -10,6 +10,7 @@
 #include "common/rules/session.h"
 #include "common/rules/text_ticket.h"
 #include "platform/report/document.h"
+#include "platform/report/layout.h"
 #include "platform/store/row.h"
 
 namespace common {
@@ -26,5 +27,9 @@ struct TicketPrinting {
 
 void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
                   const store::Row& settings);
+
+/// A ticket layout run over `buffer`, with the ticket settings and the site's texts it prints.
+report::Document compose_ticket(const Session& session, const report::Layout& layout,
+                                const store::Row& buffer, const store::Row& settings);
 
 }  // namespace common

@@ -68,7 +68,8 @@ bool run_cycle(QApplication& app, const ProgramSpec& spec, const fs::path& work,
     if (spec.at_end) kit.gate().run([&] { spec.at_end(kit, session); });
     return false;
   }
-  kit.gate().run([&] { spec.maintenance_step(session); });
+  window.setWindowTitle("Program Edit.");
+  kit.gate().run([&] { spec.maintenance_step(kit, session); });
   return true;
 }
 

@@ -47,8 +47,9 @@ struct ProgramSpec {
   std::function<bool(forms::Kit&, Session&, MainWindow&)> before_main_form;
   /// Builds the main form; its opening (load step) runs inside.
   std::function<forms::Form*(forms::Kit&, Session&, MainWindow&)> main_form;
-  /// After the event loop, when the maintenance editor left a file kind: its file step.
-  std::function<void(Session&)> maintenance_step;
+  /// After the event loop, with every table closed, when the maintenance editor left a file
+  /// kind: its file step (run_file_step).
+  std::function<void(forms::Kit&, Session&)> maintenance_step;
   /// At the normal end of the last cycle: the office removes the mapping it made.
   std::function<void(forms::Kit&, Session&)> at_end;
 };

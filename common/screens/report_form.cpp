@@ -12,6 +12,7 @@
 #include "common/rules/report_catalogue.h"
 #include "common/rules/session.h"
 #include "common/screens/approval_dialog.h"
+#include "common/screens/layout_maintenance.h"
 #include "common/screens/main_form.h"
 #include "common/screens/report_chart.h"
 #include "common/screens/report_printing.h"
@@ -19,7 +20,6 @@
 #include "common/screens/width_note.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
-#include "platform/forms/text_window.h"
 #include "platform/report/output.h"
 #include "platform/report/picture.h"
 #include "platform/report/preview.h"
@@ -300,7 +300,11 @@ void ReportForm::open_approvals() {
 
 void ReportForm::open_layout() {
   if (!report_chosen()) return;
-  forms::open_text_window(kit(), this, session_.local("print\\" + context_.finame + ".layout"), true);
+  open_layout_editor(kit(), session_, this, session_.local("print\\" + context_.finame + ".layout"),
+                     [this](const report::Layout& layout) {
+                       look_up_approvals(session_.at(Area::approvals), context_.finame, context_.approvals);
+                       return compose_report(layout, context_, data_.figures, *shown_, session_.site);
+                     });
 }
 
 void ReportForm::quit() {

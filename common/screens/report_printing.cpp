@@ -39,7 +39,11 @@ report::Variables report_variables(const ReportContext& c, const MonthFigures& f
 report::Document compose_report(const std::filesystem::path& folder, const ReportContext& c,
                                 const MonthFigures& f, const Report& r, const host::Site& site) {
   std::string layout(report_def(r.number).layout);
-  report::Layout l = report::read_layout(folder / (layout + ".layout"));
+  return compose_report(report::read_layout(folder / (layout + ".layout")), c, f, r, site);
+}
+
+report::Document compose_report(const report::Layout& l, const ReportContext& c, const MonthFigures& f,
+                                const Report& r, const host::Site& site) {
   return report::compose(l, {.rows = r.rows.rows(), .variables = report_variables(c, f, r, site)});
 }
 

@@ -24,5 +24,8 @@ report::Variables report_variables(const ReportContext& context, const MonthFigu
 /// The report's layout `folder`\<layout>.layout run over its rows.
 report::Document compose_report(const std::filesystem::path& folder, const ReportContext& context,
                                 const MonthFigures& figures, const Report& report, const host::Site& site);
+/// The same with the layout given, as the layout editor previews it.
+report::Document compose_report(const report::Layout& layout, const ReportContext& context,
+                                const MonthFigures& figures, const Report& report, const host::Site& site);
 
 }  // namespace common

@@ -9,6 +9,7 @@
 #include "common/model/hoching.h"
 #include "common/rules/session.h"
 #include "common/rules/totals.h"
+#include "common/screens/maintenance.h"
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
 #include "common/screens/schedule_grid.h"
@@ -47,11 +48,19 @@ QWidget* KuvoForm::build_top() {
   banner_->setObjectName("Label12");
   banner_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(banner_, &QLabel::customContextMenuRequested, this, [this] {
-    if (banner_supplier_) kit().gate().run([this] { open_settings_table(); });
+    kit().gate().run([this] {
+      if (banner_supplier_) return open_settings_table();
+      browsing_ = true;
+      kit().op().tell(std::to_string(static_cast<int>(Area::editing)), "", host::Icon::none);
+      common::maintain_table(kit(), session_, this, [this] { browsing_ = false; });
+    });
   });
   auto* past = new QPushButton("지난일자 출하확인", top);
   past->setObjectName("Command2");
   connect(past, &QPushButton::clicked, this, [this] { message("지난일자 출하확인은 아직 준비중입니다."); });
+  past->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(past, &QWidget::customContextMenuRequested, this,
+          [this] { kit().gate().run([this] { common::open_maintenance_editor(kit(), session_, *this); }); });
   auto* quit_button = new QPushButton("종 료", top);
   quit_button->setObjectName("Command1");
   quit_button->setToolTip("출하관리 프로그램을 끝냄니다.");
@@ -164,8 +173,10 @@ void KuvoForm::quit(const char* question) {
 void KuvoForm::open_settings_table() {
   auto& etc = session_.ws.open(static_cast<int>(Area::editing), session_.local("MADBF\\etc.dbf"), "etc",
                                store::Mode::exclusive);
+  browsing_ = true;
   forms::open_table_window(kit(), this, etc, "etc", [this] {
     session_.ws.close(static_cast<int>(Area::editing));
+    browsing_ = false;
     kit().gate().run([this] {
       model::Config fresh = session_.config;
       model::read_settings(fresh, session_.local("MADBF\\etc.dbf"));

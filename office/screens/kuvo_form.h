@@ -83,6 +83,7 @@ class KuvoForm : public forms::Form, public common::MainForm {
   bool share_lost_ = false;      ///< a read failed: the screen shows what it read last
   store::RecNo so_pos_ = 1;      ///< last record of the ticket file shown
   bool banner_supplier_ = true;  ///< the banner shows the supplier's line
+  bool browsing_ = false;        ///< a maintenance browse is open: the refresh leaves the totals alone
   host::SystemClock clock_;
   std::unique_ptr<common::Pickers> pickers_;
   common::ScheduleGrid* schedule_ = nullptr;

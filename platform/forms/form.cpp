@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -102,6 +103,13 @@ void Form::closeEvent(QCloseEvent* e) {
     owner_ = nullptr;
   }
   QWidget::closeEvent(e);
+}
+
+void wait_closed(QWidget* window) {
+  if (!window) return;
+  QEventLoop loop;
+  QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 }  // namespace forms

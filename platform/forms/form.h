@@ -57,4 +57,8 @@ class Form : public QWidget {
   Key last_key_ = Key::other;
 };
 
+/// Runs the event loop until `window` is gone: a step that must wait for a window's end, while
+/// ports and timers go on.
+void wait_closed(QWidget* window);
+
 }  // namespace forms

@@ -55,6 +55,20 @@ bool ask_ok_cancel(QWidget* parent, const QString& text, const QString& title, h
   return box->clickedButton() == ok;
 }
 
+Answer ask_yes_no_cancel(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
+  std::unique_ptr<QMessageBox> box(make(parent, text, title, icon));
+  QPushButton* yes = box->addButton("예", QMessageBox::YesRole);
+  QPushButton* no = box->addButton("아니오", QMessageBox::NoRole);
+  QPushButton* cancel = box->addButton("취소", QMessageBox::RejectRole);
+  yes->setObjectName("yes");
+  no->setObjectName("no");
+  cancel->setObjectName("cancel");
+  box->setDefaultButton(yes);
+  box->setEscapeButton(cancel);
+  box->exec();
+  return box->clickedButton() == yes ? Answer::yes : box->clickedButton() == no ? Answer::no : Answer::cancel;
+}
+
 void tell_ok(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
   std::unique_ptr<QMessageBox> box(make(parent, text, title, icon));
   QPushButton* ok = box->addButton("확인", QMessageBox::AcceptRole);

@@ -23,11 +23,29 @@ bool kept_as_is(unsigned char b) { return b == '\n' || b == '\t'; }
 
 }  // namespace
 
-QString text_of_bytes(const std::string& bytes) {
+Encoding encoding_of(const std::string& bytes) {
+  bool wide = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    int follow = b < 0x80                 ? 0
+                 : b >= 0xC2 && b <= 0xDF ? 1
+                 : b >= 0xE0 && b <= 0xEF ? 2
+                 : b >= 0xF0 && b <= 0xF4 ? 3
+                                          : -1;
+    if (follow < 0 || i + follow >= bytes.size()) return Encoding::cp949;
+    for (int k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return Encoding::cp949;
+    wide = wide || follow > 0;
+    i += follow + 1;
+  }
+  return wide ? Encoding::utf8 : Encoding::cp949;
+}
+
+QString text_of_bytes(const std::string& bytes, Encoding encoding) {
   QString out;
   std::string run;
   auto flush = [&] {
-    out += QString::fromStdString(text::from_cp949(run));
+    out += QString::fromStdString(encoding == Encoding::utf8 ? run : text::from_cp949(run));
     run.clear();
   };
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -47,11 +65,11 @@ QString text_of_bytes(const std::string& bytes) {
   return out;
 }
 
-std::string bytes_of_text(const QString& text, bool crlf) {
+std::string bytes_of_text(const QString& text, bool crlf, Encoding encoding) {
   std::string out;
   QString run;
   auto flush = [&] {
-    out += text::to_cp949(run.toStdString());
+    out += encoding == Encoding::utf8 ? run.toStdString() : text::to_cp949(run.toStdString());
     run.clear();
   };
   for (QChar c : text) {
@@ -86,14 +104,15 @@ Form* open_text_window(Kit& kit, Form* owner, const std::filesystem::path& file,
   std::ifstream in(file, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), {});
   bool crlf = bytes.find('\n') == std::string::npos || bytes.find("\r\n") != std::string::npos;
-  edit->setPlainText(text_of_bytes(bytes));
+  Encoding encoding = encoding_of(bytes);
+  edit->setPlainText(text_of_bytes(bytes, encoding));
   edit->document()->setModified(false);
   auto* layout = new QVBoxLayout(form);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(edit);
-  auto save = [&kit, edit, file, crlf] {
+  auto save = [&kit, edit, file, crlf, encoding] {
     kit.gate().run([&] {
-      store::replace_file(file, bytes_of_text(edit->toPlainText(), crlf));
+      store::replace_file(file, bytes_of_text(edit->toPlainText(), crlf, encoding));
       edit->document()->setModified(false);
     });
   };

@@ -1,4 +1,4 @@
-// The text window: a text file in code page 949 shown and edited with its control bytes kept.
+// The text window: a text file (code page 949 or UTF-8) shown and edited with its control bytes kept.
 // Control bytes other than line ends and tabs show as control pictures (␌ for a form feed) and
 // are written back as the bytes they were.
 #pragma once
@@ -13,10 +13,16 @@ namespace forms {
 class Form;
 class Kit;
 
-/// CP949 bytes to the window's text, and back; line ends go back as CR LF, or as LF for a file
-/// that has no CR LF.
-QString text_of_bytes(const std::string& bytes);
-std::string bytes_of_text(const QString& text, bool crlf = true);
+/// The plant's text files are code page 949; layouts and source texts are UTF-8.
+enum class Encoding { cp949, utf8 };
+
+/// UTF-8 for bytes that are valid UTF-8 and not plain ASCII, code page 949 otherwise.
+Encoding encoding_of(const std::string& bytes);
+
+/// The file's bytes to the window's text, and back; line ends go back as CR LF, or as LF for a
+/// file that has no CR LF.
+QString text_of_bytes(const std::string& bytes, Encoding encoding = Encoding::cp949);
+std::string bytes_of_text(const QString& text, bool crlf = true, Encoding encoding = Encoding::cp949);
 
 /// Opens `file` (an empty window for a file not there yet), disabling `owner` meanwhile. With
 /// `editable`, Ctrl+S saves and closing asks about unsaved changes.

@@ -97,13 +97,24 @@ std::vector<FieldSpec> specs_of(const std::vector<NewField>& fields) {
 }  // namespace
 
 Losses restructure_losses(const fs::path& path, const std::vector<NewField>& fields) {
-  auto old = Table::open(path);
-  DbfHeader h = DbfHeader::build(specs_of(fields), path.string());
-  return build(*old, fields, h.schema, nullptr).losses;
+  return restructure_losses(*Table::open(path), fields);
+}
+
+Losses restructure_losses(const Table& table, const std::vector<NewField>& fields) {
+  DbfHeader h = DbfHeader::build(specs_of(fields), table.path().string());
+  return build(table, fields, h.schema, nullptr).losses;
 }
 
 void restructure(const fs::path& path, const std::vector<NewField>& fields) {
-  auto old = Table::open(path, Mode::exclusive);
+  restructure(*Table::open(path, Mode::exclusive), fields);
+}
+
+void restructure(const Table& held, const std::vector<NewField>& fields) {
+  if (held.mode() != Mode::exclusive)
+    throw Failure(Fault::file_in_use,
+                  "구조를 바꾸려면 테이블을 단독으로 열어야 합니다: " + held.path().string());
+  const Table* old = &held;
+  const fs::path& path = held.path();
   DbfHeader h = DbfHeader::build(specs_of(fields), path.string());
   bool memos = h.schema->has_memo();
   fs::path memo_path = MemoFile::beside_table(path, MemoFile::Kind::blocks_with_headers);

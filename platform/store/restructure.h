@@ -25,11 +25,18 @@ struct Losses {
   bool any() const { return !cut.empty() || !dropped.empty(); }
 };
 
+class Table;
+
 /// What the change would lose, without changing anything. Needs the table not held exclusively.
 Losses restructure_losses(const std::filesystem::path& table, const std::vector<NewField>& fields);
+/// The same for a table already open, in either mode.
+Losses restructure_losses(const Table& table, const std::vector<NewField>& fields);
 
 /// Rebuilds `table` with `fields`. It needs exclusive use (text::Failure file_in_use when another
 /// program holds it). Values that do not fit are cut to fit (numbers too wide become blank).
 void restructure(const std::filesystem::path& table, const std::vector<NewField>& fields);
+/// The same for a table this program holds for exclusive use. `held` still reads the old file
+/// afterwards: open the table again to see the new structure.
+void restructure(const Table& held, const std::vector<NewField>& fields);
 
 }  // namespace store

@@ -13,6 +13,7 @@
 #include "common/model/yejung.h"
 #include "common/rules/day_tables.h"
 #include "common/rules/session.h"
+#include "common/screens/maintenance.h"
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
 #include "common/screens/report_form.h"
@@ -231,6 +232,7 @@ void DispoForm::wire() {
     queues_[0]->grid().go(queues_[0]->grid().current_recno(), QueuePanel::confirm);
   };
   settings_->on_maintenance = [this] { open_settings_table(); };
+  c.on_maintenance = [this] { common::open_maintenance_editor(kit(), session_, *this); };
   settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };
   c.on_water_trucks = [this] { common::open_water_roster(kit(), session_, *this, *pickers_); };
   common::open_views_from(kit(), session_, *this, *schedule_, *trucks_);

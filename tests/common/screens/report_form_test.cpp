@@ -138,6 +138,27 @@ TEST_F(ReportFormTest, PrintingPutsTheReportWithItsBoxesOnPaper) {
   if (preview) preview->close();
 }
 
+TEST_F(ReportFormTest, ARightClickOnPrintOpensTheShownReportsLayoutWhosePreviewIsThatReport) {
+  click("Report4");
+  auto* print = form->findChild<QPushButton*>("Print");
+  emit print->customContextMenuRequested({5, 5});
+  QWidget* designer = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "report_designer" && w->isVisible()) designer = w;
+  ASSERT_TRUE(designer);
+  EXPECT_EQ(designer->windowTitle(), "보고서 양식 - TYPE_SONG.layout");
+  EXPECT_FALSE(form->input_enabled()) << "the report form waits for it";
+  designer->findChild<QPushButton*>("preview")->click();
+  QWidget* preview = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == "미리보기 - TYPE_SONG.layout" && w->isVisible()) preview = w;
+  ASSERT_TRUE(preview) << "the shown report composed through the layout being edited";
+  preview->close();
+  designer->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(form->input_enabled());
+}
+
 TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirst) {
   click("Report3");
   click("Approvals");

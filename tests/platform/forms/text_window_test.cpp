@@ -17,3 +17,22 @@ TEST(TextWindow, KeepsControlBytesAndKoreanThroughAnEdit) {
             "\x1b@" + text::to_cp949("배합 기록") + "\r\n" + text::to_cp949("1호기\t7.50") + "\r\n\x0c");
   EXPECT_EQ(forms::bytes_of_text(forms::text_of_bytes("a\nb\n"), false), "a\nb\n");
 }
+
+TEST(TextWindow, TellsUtf8FromCodePage949AndKeepsEitherThroughAnEdit) {
+  struct Case {
+    std::string bytes;
+    forms::Encoding encoding;
+  } cases[] = {
+      {"text x=1 \"거 래 처\"\n", forms::Encoding::utf8},                // a layout
+      {text::to_cp949("거래처 한글") + "\r\n", forms::Encoding::cp949},  // a plant's text file
+      {"plain ascii\r\n", forms::Encoding::cp949},
+      {"\xEA\xB1", forms::Encoding::cp949},  // a UTF-8 character cut off
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(forms::encoding_of(c.bytes), c.encoding);
+    bool crlf = c.bytes.find("\r\n") != std::string::npos;
+    EXPECT_EQ(forms::bytes_of_text(forms::text_of_bytes(c.bytes, c.encoding), crlf, c.encoding), c.bytes);
+  }
+  EXPECT_EQ(forms::text_of_bytes("\"거 래 처\"", forms::Encoding::utf8), QString::fromUtf8("\"거 래 처\""));
+}

@@ -1,6 +1,12 @@
 #include "platform/store/restructure.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 
 #include "platform/store/table.h"
 #include "platform/text/failure.h"
@@ -76,6 +82,72 @@ TEST_F(Restructure, ATableHeldElsewhereIsRefusedAndLeftWhole) {
   }
   held.reset();
   EXPECT_EQ(Table::open(path)->read(1).get(Field<std::string>{"CNO"}), "1204");
+}
+
+std::string bytes_of(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file-size limit stops the rebuild at a chosen byte: while the memo file is copied, while the
+// new memos are written, while the table is written. Killed there (SIGXFSZ), or failing with the
+// write refused, the change leaves the old table as it was, byte for byte, reading every memo it
+// had (a memo file already moved in holds the old blocks where they were).
+TEST_F(Restructure, AChangeKilledOrFailingAtAnyStageLeavesTheOldTableWhole) {
+  namespace fs = std::filesystem;
+  {
+    auto t = Table::open(path);
+    for (int i = 0; i < 60; ++i) t->append([](Row& r) { r[Field<std::string>{"NAME"}] = "김철수"; });
+  }
+  fs::path memo = dir / "CARS.FPT";
+  std::string old_table = bytes_of(path), old_memo = bytes_of(memo);
+  // The sizes of a rebuild that runs to its end, on a copy.
+  fs::create_directory(dir / "copy");
+  fs::copy_file(path, dir / "copy/CARS.DBF");
+  fs::copy_file(memo, dir / "copy/CARS.FPT");
+  restructure(dir / "copy/CARS.DBF", change());
+  auto memo_size = fs::file_size(dir / "copy/CARS.FPT"), table_size = fs::file_size(dir / "copy/CARS.DBF");
+  ASSERT_LT(old_memo.size() + 1, memo_size);
+  ASSERT_LT(memo_size + 1, table_size);
+  for (rlim_t limit : {old_memo.size() / 2, old_memo.size() + 1, memo_size + 1}) {
+    for (bool killed : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "limit " << limit << (killed ? ", killed" : ", failing"));
+      pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        if (!killed) std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &r);
+        try {
+          restructure(path, change());
+        } catch (const text::Failure&) {
+          ::_exit(3);
+        }
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      if (killed) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+      } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+      }
+      EXPECT_EQ(bytes_of(path), old_table);
+      EXPECT_EQ(bytes_of(memo).substr(512, old_memo.size() - 512), old_memo.substr(512));
+      EXPECT_EQ(Table::open(path)->read(1).get(Field<Memo>{"NOTE"}).text, "첫 줄\r\n둘째 줄");
+    }
+  }
+}
+
+TEST_F(Restructure, AHeldTableIsRebuiltThroughItsOwnExclusiveOpening) {
+  auto shared = Table::open(path);
+  EXPECT_THROW(restructure(*shared, change()), text::Failure) << "a shared opening cannot change the file";
+  shared.reset();
+  auto held = Table::open(path, Mode::exclusive);
+  EXPECT_EQ(restructure_losses(*held, change()).dropped, std::vector<std::string>{"OLD"});
+  restructure(*held, change());
+  held.reset();
+  EXPECT_EQ(Table::open(path)->read(1).get(Field<std::string>{"CARNO"}), "1204");
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// The start-up cycle: a maintenance choice ends the cycle with every table closed and the marker
+// gone, runs the file step, and starts a new cycle with its start values; any other end quits.
+#include "common/screens/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <fstream>
+
+#include "common/model/etc.h"
+#include "common/rules/session.h"
+#include "platform/forms/form.h"
+#include "platform/store/table.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(ProgramCycle, AMaintenanceChoiceRunsTheFileStepAndStartsAFreshCycle) {
+  int argc = 1;
+  char name[] = "program_test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  testing_support::TempDir dir;
+  std::ofstream(dir / "site.ini") << "[drives]\nC=.\n";
+  std::ofstream(dir / "config.chu") << std::string(50, ' ');
+  std::filesystem::create_directory(dir / "MADBF");
+  ASSERT_TRUE(store::Table::create(dir / "MADBF/etc.dbf", etc::fields()));
+  ASSERT_TRUE(store::Table::create(dir / "T.DBF", {{"A", store::Type::text, 4}}));
+  struct Seen {
+    bool print;
+    std::string look_code;
+    bool marker;
+  };
+  std::vector<Seen> cycles;
+  int steps = 0;
+  common::ProgramSpec spec{
+      .role = model::Role::station,
+      .program = "dispo",
+      .running_caption = "test",
+      .marker = "CHUL.$$$",
+      .main_form = [&](forms::Kit& kit, common::Session& s, common::MainWindow&) -> forms::Form* {
+        cycles.push_back({s.issue.print, s.pick.look_code, std::filesystem::exists(dir / "CHUL.$$$")});
+        s.ws.open(62, dir / "T.DBF", "T", store::Mode::exclusive);
+        s.issue.print = false;  // as the report form's preview question leaves it
+        s.pick.look_code = cycles.size() == 1 ? "DBF" : "";
+        QTimer::singleShot(0, [] { QApplication::exit(0); });
+        return new forms::Form(kit, "dispo");
+      },
+      .maintenance_step =
+          [&](forms::Kit&, common::Session& s) {
+            ++steps;
+            EXPECT_EQ(s.pick.look_code, "DBF");
+            EXPECT_FALSE(s.ws.is_open(62));
+            EXPECT_FALSE(std::filesystem::exists(dir / "CHUL.$$$"));
+            store::Table::open(dir / "T.DBF", store::Mode::exclusive);  // nothing holds it any more
+          },
+  };
+  EXPECT_EQ(common::run_program(app, spec, dir.path()), 0);
+  ASSERT_EQ(cycles.size(), 2u);
+  EXPECT_EQ(steps, 1);
+  for (const auto& c : cycles) {
+    EXPECT_TRUE(c.print) << "printing is on at every start";
+    EXPECT_EQ(c.look_code, "");
+    EXPECT_TRUE(c.marker);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "CHUL.$$$"));
+}
+
+}  // namespace
