@@ -55,14 +55,14 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
   setWindowTitle("지난 출하");
   schedule_ = new PastScheduleGrid(kit, schedule_copy_, session.config.company != 0, this);
   schedule_->on_row = [this](int code, int mode) {
-    if (auto d = day()) {
+    if (auto d = loaded_) {
       auto m = static_cast<ViewMode>(mode);
       list(tickets_for(*d, at_, mode, code),
            m == ViewMode::order_trucks ? order_trucks_layout() : tickets_layout(), false);
     }
   };
   schedule_->on_order = [this](int code) {
-    if (auto d = day()) list(order_tickets(*d, at_, code), tickets_layout(), false);
+    if (auto d = loaded_) list(order_tickets(*d, at_, code), tickets_layout(), false);
   };
   ticket_frame_ = new QFrame(this);
   ticket_frame_->setObjectName("Container4");
@@ -86,7 +86,7 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
   panel_ = new DriverStatsPanel(kit, this);
   panel_->on_gather = [this] { gather_month(); };
   panel_->on_truck = [this](const std::string& cno) {
-    if (auto d = day()) list(truck_tickets(*d, at_, cno), truck_tickets_layout(), true);
+    if (auto d = loaded_) list(truck_tickets(*d, at_, cno), truck_tickets_layout(), true);
   };
   auto* quit = new QPushButton("감 추 기", this);
   quit->setObjectName("Command1");
@@ -106,7 +106,11 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
   resize(std::min(1240, room.width()), std::min(940, room.height() - 60));
 }
 
-PastShipmentsForm::~PastShipmentsForm() = default;
+PastShipmentsForm::~PastShipmentsForm() {
+  // The grids outlive the rows they show, which are this form's own: they let go of them first.
+  schedule_->grid().set_source(nullptr);
+  tickets_->set_source(nullptr);
+}
 
 QLineEdit* PastShipmentsForm::display(const char* name, int width) {
   auto* box = new QLineEdit(this);
@@ -217,11 +221,6 @@ void PastShipmentsForm::sort_tickets() {
     }
 }
 
-std::optional<Date> PastShipmentsForm::day() const {
-  if (loaded_) return loaded_;
-  return Date::from_text(date_->text().toStdString());
-}
-
 void PastShipmentsForm::enter_date() {
   auto chosen = Date::from_text(date_->value().toStdString());
   if (!chosen) return kit().op().tell("날짜를 확인하세요.", "날짜 확인", host::Icon::stop);
@@ -242,7 +241,7 @@ void PastShipmentsForm::load(Date day) {
 }
 
 void PastShipmentsForm::gather_month() {
-  auto d = day();
+  auto d = loaded_;
   if (!d) return;
   store::Result month = month_rows(*d, at_);
   tickets_->set_source(nullptr);

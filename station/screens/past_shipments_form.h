@@ -65,8 +65,6 @@ class PastShipmentsForm : public forms::Form {
   void show_totals();
   void show_plant_totals();
   void sort_tickets();
-  /// The day the lists read: the one last loaded, or the date box's before the first load.
-  std::optional<text::Date> day() const;
   void place_panel();
 
   common::Session& session_;
@@ -75,6 +73,8 @@ class PastShipmentsForm : public forms::Form {
   store::Result schedule_copy_;  ///< O_YEJUNG
   store::Result ticket_rows_;    ///< IM_SONG1
   std::unique_ptr<forms::ResultSource> ticket_source_;
+  /// The day the lists read: the one last loaded, also after a date was refused. Nothing is
+  /// read before the first.
   std::optional<text::Date> loaded_;
   forms::Box* date_ = nullptr;
   PastScheduleGrid* schedule_ = nullptr;

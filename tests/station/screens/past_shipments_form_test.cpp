@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -53,6 +54,8 @@ class PastShipmentsFormTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
   }
 
+  void TearDown() override { delete form.data(); }
+
   /// The display box `name`; the grids' cell boxes have names of their own kind.
   QString box(const char* name) {
     for (auto* b : form->findChildren<QLineEdit*>(name)) {
@@ -96,6 +99,16 @@ TEST_F(PastShipmentsFormTest, OpensOnYesterdayWithNothingLoaded) {
     EXPECT_THAT(box(b).toStdString(), testing::EndsWith("0.00")) << b;
   for (const char* b : {"Text4", "Text16", "Text31", "Text8", "Text11", "Text24"})
     EXPECT_EQ(box(b), "0") << b;
+  schedule().go(1, 1);  // no day loaded yet: the list stays empty
+  EXPECT_EQ(rows(form->tickets()), 0);
+}
+
+TEST_F(PastShipmentsFormTest, ADamagedDayFileIsNamedInTheErrorDialog) {
+  std::ofstream(dir / "SODBF/SO260305.DBF", std::ios::binary) << "not a table";
+  std::string said;
+  testing_support::answer_next_box(&said);
+  enter("20260311");
+  EXPECT_THAT(said, testing::HasSubstr("SO260305.DBF"));
 }
 
 TEST_F(PastShipmentsFormTest, ADayLoadsTheMonthIntoThePanelAndTheScheduleRowChoosesTheList) {
@@ -182,6 +195,14 @@ TEST_F(PastShipmentsFormTest, ThePanelListsATrucksDayAndIsDraggedByTheMouse) {
   EXPECT_EQ(form->ticket_mark(), 1u);
   EXPECT_EQ(box("Text31"), "1");  // the deleted one is no truck
   EXPECT_EQ(rows(panel()), 4);
+  // 기사명 orders the panel by driver, 이영희 staying the current row.
+  QTest::mouseClick(panel().horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    {panel().columnViewportPosition(1) + 10, 5});
+  EXPECT_EQ(cell(panel(), 0, 1), "김철수");
+  EXPECT_EQ(cell(panel(), 1, 1), "박민수");
+  EXPECT_EQ(cell(panel(), 2, 1), "이영희");
+  EXPECT_EQ(form->panel().current(), 3u);
+  EXPECT_EQ(panel().column(1).header_colour, theme::sorted_header);
   QPoint before = form->panel().pos();
   QWidget* at = panel().viewport();
   QPoint start = panel().visualRect(panel().model()->index(0, 3)).center();
