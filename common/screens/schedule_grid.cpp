@@ -90,6 +90,12 @@ const ScheduleRole& schedule_role(model::Role role) {
   return role == model::Role::station ? station : office;
 }
 
+QColor schedule_row_text(const store::Row& r) {
+  bool open = r.get(y::JAN) > text::Decimal{};
+  if (model::is_public_sector(r.get(y::SCODE))) return open ? theme::public_open : theme::public_done;
+  return open ? theme::private_open : theme::private_done;
+}
+
 ScheduleGrid::ScheduleGrid(forms::Kit& kit, Session& session, ScheduleModes& modes, MainForm& dispo,
                            Pickers& pickers, QWidget* parent)
     : QWidget(parent),
@@ -116,13 +122,7 @@ ScheduleGrid::ScheduleGrid(forms::Kit& kit, Session& session, ScheduleModes& mod
                               [this](const store::Row& r) {
                                 return r.recno() == modes_.grid3_rec ? role_.highlight : theme::schedule_row;
                               },
-                          .text =
-                              [](const store::Row& r) {
-                                bool open = r.get(y::JAN) > text::Decimal{};
-                                if (model::is_public_sector(r.get(y::SCODE)))
-                                  return open ? theme::public_open : theme::public_done;
-                                return open ? theme::private_open : theme::private_done;
-                              }});
+                          .text = schedule_row_text});
   grid_->on_empty_double_click = [this] {
     if (!role_.add_needs_right || session_.config.yyejung == "Y") {
       new_row();

@@ -23,6 +23,10 @@ class Session;
 class ScheduleSource;
 struct ScheduleModes;
 
+/// Text colour of a schedule row: yellow for a public-sector order, white for another, green and
+/// cyan once nothing remains to ship.
+QColor schedule_row_text(const store::Row& order);
+
 /// What the station's and the office's schedule grids do differently.
 struct ScheduleRole {
   int row_height;

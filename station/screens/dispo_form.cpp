@@ -34,6 +34,7 @@
 #include "station/rules/serial_log.h"
 #include "station/rules/shipping.h"
 #include "station/screens/controls_panel.h"
+#include "station/screens/past_shipments_form.h"
 #include "station/screens/queue_panel.h"
 #include "station/screens/settings_panel.h"
 #include "station/screens/slot_lists.h"
@@ -235,6 +236,7 @@ void DispoForm::wire() {
   c.on_maintenance = [this] { common::open_maintenance_editor(kit(), session_, *this); };
   settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };
   c.on_water_trucks = [this] { common::open_water_roster(kit(), session_, *this, *pickers_); };
+  c.on_past_days = [this] { open_past_shipments(kit(), session_, clock_, *this); };
   common::open_views_from(kit(), session_, *this, *schedule_, *trucks_);
   trucks_->on_title_double_click = [this] {
     session_.pick.head = common::PickRequest::Mode::manage;

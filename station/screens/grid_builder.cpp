@@ -1,0 +1,57 @@
+#include "station/screens/grid_builder.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+namespace station {
+namespace {
+
+/// The widths were drawn for narrower fonts than ours: a column is widened to show its caption
+/// and a value as wide as its mask whole, and keeps its width where that is enough.
+int fitted(const ColumnSpec& s, const QFont& cells, const QFont& captions) {
+  constexpr int padding = 8;
+  QString widest = QString(s.mask).replace(QRegularExpression("[9#X!AN]"), "0");
+  int needed = std::max(QFontMetrics(cells).horizontalAdvance(widest),
+                        QFontMetrics(captions).horizontalAdvance(s.caption));
+  return std::max(s.width, needed + padding);
+}
+
+}  // namespace
+
+int build_grid(forms::Grid& grid, QWidget& frame, const GridLayout& layout,
+               const std::vector<forms::Column>& handlers) {
+  QFont cells = grid.font(), captions = grid.horizontalHeader()->font();
+  cells.setPointSize(layout.cell_points);
+  captions.setPointSize(layout.caption_points);
+  captions.setBold(true);
+  std::vector<forms::Column> columns;
+  int width = 0;
+  for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+    const ColumnSpec& s = layout.columns[i];
+    forms::Column c = i < handlers.size() ? handlers[i] : forms::Column{};
+    c.caption = s.caption;
+    c.field = s.field;
+    c.mask = s.mask;
+    c.width = fitted(s, cells, captions);
+    c.header_colour = QColor(0, 0, 255);
+    c.header_bold = true;
+    width += c.width + 1;
+    columns.push_back(std::move(c));
+  }
+  grid.setFont(cells);
+  grid.horizontalHeader()->setFont(captions);
+  grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid.horizontalHeader()->setSectionsMovable(false);
+  grid.set_columns(std::move(columns));
+  if (grid.verticalHeader()->isVisible()) width += grid.verticalHeader()->width();
+  if (grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    width += grid.verticalScrollBar()->sizeHint().width();
+  width += 2 * grid.frameWidth() + 2;
+  grid.setFixedWidth(width);
+  frame.setFixedWidth(width + 6);
+  return width;
+}
+
+}  // namespace station
