@@ -86,10 +86,10 @@ TEST_F(Schedule, CompletedOrdersGoDownAndTheirBlockRotates) {
   station::completed_to_bottom(*table);
   EXPECT_EQ(order(), "CBA");
   // In restore mode only the first move sees the deleted rows: it hides them again.
-  fill({{'A', "0"}, {'B', "0"}, {'C', "5"}});
-  table->set_deleted(1, true);
+  fill({{'B', "0"}, {'A', "0"}, {'C', "5"}});
+  table->set_deleted(2, true);
   station::completed_to_bottom(*table, true);
-  EXPECT_EQ(order(), "CAB");
+  EXPECT_EQ(order(), "[A]CB") << "the deleted A stays where the first move left it";
 }
 
 TEST(DayFigures, TotalsCountByStatusAndPlant) {
