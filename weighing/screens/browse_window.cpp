@@ -65,7 +65,9 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   auto* layout = new QVBoxLayout(form);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(grid);
-  form->resize(std::clamp(width, 360, 1200), 360);
+  int height = std::clamp(70 + 22 * static_cast<int>(cursor.rows().size()), 110, 520);
+  form->resize(std::clamp(width, 360, 1200), height);
+  if (owner) form->move(owner->geometry().center() - QPoint(form->width() / 2, form->height() / 2));
   if (closed) form->on_close = [grid, closed = std::move(closed)] { closed(grid->current_recno()); };
   form->open_child(form, owner);
   const auto& shown = form->source().rows();

@@ -25,18 +25,16 @@ std::vector<forms::Column> band_columns(const ScreenVariant& v) {
   const CorrectionFields& f = band_fields;
   std::vector<forms::Column> out{{.caption = "적용\n이후", .field = "time", .mask = "9999", .width = 48}};
   for (int g = 0; g < r.gravel_bins; ++g)
-    out.push_back(percent("표면수 골 재", bin('G', g), f.moist_gravel[g], moisture_head));
+    out.push_back(percent("표면수", bin('G', g), f.moist_gravel[g], moisture_head));
   for (int s = 0; s < r.sand_bins; ++s)
-    out.push_back(percent("표면수 모 래", bin('S', s), f.moist_sand[s], moisture_head));
+    out.push_back(percent("표면수", bin('S', s), f.moist_sand[s], moisture_head));
   for (int g = 0; g < v.shown_gravel; ++g)
     for (int s = 0; s < r.sand_bins; ++s)
       out.push_back(percent(bin('G', g) + "속", bin('S', s), f.sand_in_gravel[g][s], gravel_head));
   for (int s = 0; s < r.sand_bins; ++s)
     for (int g = 0; g < v.shown_gravel; ++g)
       out.push_back(percent(bin('S', s) + "속", bin('G', g), f.gravel_in_sand[s][g], sand_head));
-  for (int w = 0; w < 2; ++w)
-    out.push_back(
-        percent(QString::fromUtf8(v.band_water_caption.data()), bin('W', w), f.reclaimed[w], water_head));
+  for (int w = 0; w < 2; ++w) out.push_back(percent("회수수", bin('W', w), f.reclaimed[w], water_head));
   return out;
 }
 
@@ -45,9 +43,9 @@ std::vector<forms::Column> invoice_correction_columns(const ScreenVariant& v) {
   const CorrectionFields& f = invoice_fields;
   std::vector<forms::Column> out;
   for (int s = 0; s < r.sand_bins; ++s)
-    out.push_back(percent("표면수 모래", bin('S', s), f.moist_sand[s], moisture_head));
+    out.push_back(percent("표면수", bin('S', s), f.moist_sand[s], moisture_head));
   for (int g = 0; g < v.shown_gravel; ++g)
-    out.push_back(percent("표면수 골재", bin('G', g), f.moist_gravel[g], moisture_head));
+    out.push_back(percent("표면수", bin('G', g), f.moist_gravel[g], moisture_head));
   for (int s = 0; s < r.sand_bins; ++s)
     for (int g = 0; g < v.shown_gravel; ++g)
       out.push_back(percent(bin('S', s) + "속", bin('G', g), f.gravel_in_sand[s][g], sand_head));

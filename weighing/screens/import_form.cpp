@@ -48,6 +48,7 @@ ImportForm::ImportForm(ToolContext& cx, text::Date shown) : forms::Form(cx.kit, 
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("read_day");
+  setAttribute(Qt::WA_StyledBackground);
   setStyleSheet("#read_day { border: 2px solid #446; }");
   store::Table& staging = open_staging(cx.session.ws, cx.places, cx.variant);
   (void)staging;
@@ -144,9 +145,9 @@ QWidget* ImportForm::lines() {
   status_->setText(q(bytes_line(" 총  :", 0)));
   progress_ = line(panel, "Text4");
   progress_->setText(q(bytes_line("현재 :", 0)));
-  auto* read = new QLabel("읽 은 총 량", panel);
-  read->setObjectName("Label2");
-  g->addWidget(read, 0, 0);
+  read_ = new QLabel("읽 은 총 량", panel);
+  read_->setObjectName("Label2");
+  g->addWidget(read_, 0, 0);
   g->addWidget(total_, 0, 1);
   g->addWidget(status_, 1, 0, 1, 3);
   g->addWidget(progress_, 2, 0, 1, 3);
@@ -169,7 +170,7 @@ void ImportForm::read_tickets() {
                                      cx_.first_firm, kit().op());
   if (!done.status.empty()) status_->setText(q(done.status));
   if (done.read) {
-    label_->setText(q(done.label));
+    read_->setText(q(done.label));
     total_->setText(q(done.total.to_string(2)));
   }
   grid_->refresh();

@@ -44,6 +44,7 @@ class ImportForm : public forms::Form {
   forms::Grid* grid_ = nullptr;
   forms::Box* date_ = nullptr;
   QLabel* label_ = nullptr;
+  QLabel* read_ = nullptr;  ///< the total's label
   QLineEdit* total_ = nullptr;
   QLineEdit* status_ = nullptr;
   QLineEdit* progress_ = nullptr;

@@ -199,6 +199,7 @@ void InvoiceList::look_up_design() {
   std::string bcode =
       c.variant.ticket_code_repeats_slot ? fmt::format("{}{:>4}", d, code) : fmt::format("{}-{:>4}", d, code);
   grid_->write(at, {{"MSX", std::string(1, d)}, {"BCODE", bcode}, {"BHAP", designation(*found)}});
+  grid_->set_cell_text(QString::fromStdString(bcode));  // the typed code gives way to the stored one
   grid_->refresh();
   designs_.attach();
 }

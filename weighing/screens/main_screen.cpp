@@ -35,12 +35,12 @@ std::vector<forms::Column> rand_columns(bool steps) {
     out.push_back({.caption = caption(m),
                    .field = QString::fromUtf8(f.data(), static_cast<int>(f.size())),
                    .mask = steps ? "999.99" : "99.99",
-                   .width = 50});
+                   .width = 42});
   }
   if (steps)
-    out.push_back({.caption = "시작배치번호", .field = "bno", .mask = "999999", .width = 90});
+    out.push_back({.caption = "시작배치번호", .field = "bno", .mask = "999999", .width = 84});
   else
-    out.push_back({.caption = "페이지당줄수", .field = "kan", .mask = "999", .width = 90});
+    out.push_back({.caption = "페이지당줄수", .field = "kan", .mask = "999", .width = 84});
   return out;
 }
 
@@ -50,8 +50,13 @@ std::vector<forms::Column> batch_columns(const Variant& v) {
     out.push_back({.caption = QString("배치%1").arg(k + 1),
                    .field = QString("bno%1").arg(k + 1),
                    .mask = "99.99",
-                   .width = 52});
+                   .width = 44});
   return out;
+}
+
+/// Puts a child in the middle of the screen it was opened from.
+void centre(QWidget* child, QWidget* over) {
+  child->move(over->geometry().center() - QPoint(child->width() / 2, child->height() / 2));
 }
 
 char slot_of(const std::string& sx) { return sx.size() == 1 && sx[0] >= '1' && sx[0] <= '9' ? sx[0] : '1'; }
@@ -107,7 +112,11 @@ void MainScreen::build() {
   keep_to_first_rows(*bands_, 9);
   auto* tolerances = grid("Grid1", source(Area::rand), rand_columns(false));
   auto* steps = grid("Grid2", source(Area::rand), rand_columns(true));
-  for (auto* g : {tolerances, steps}) g->setFixedHeight(58);
+  for (auto* g : {tolerances, steps}) {
+    g->setFixedHeight(52);
+    g->setFixedWidth(material_count * 42 + 84 + 24);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
   auto* batches = grid("Grid3", source(Area::batch), batch_columns(c.variant));
   batches->show_delete_marks(true);
   add_on_down(*batches, [&c] { return c.at(Area::batch).table().append([](store::Row&) {}); });
@@ -123,8 +132,8 @@ void MainScreen::build() {
   auto* rand = new QVBoxLayout;
   rand->addWidget(titled("오 차  범 위 (%)", tolerances, this));
   rand->addWidget(titled("끝  자  리  수 (kg)", steps, this));
-  middle->addLayout(rand, 3);
-  middle->addWidget(titled("루베별 배치량(m3)", batches, this), 2);
+  middle->addLayout(rand);
+  middle->addWidget(titled("루베별 배치량(m3)", batches, this), 1);
   layout->addLayout(middle);
   layout->addWidget(titled("시 방 배 합  재 료 량", design_grid_, this), 1);
   layout->addWidget(buttons());
@@ -244,19 +253,23 @@ void MainScreen::toggle_order() {
 forms::Form* MainScreen::open_import() {
   auto shown = text::Date::from_text(date_->value().toStdString());
   auto* form = new ImportForm(*cx_, shown.value_or(cx_->state.working_day));
+  centre(form, this);
   form->open_child(form, this);
   return form;
 }
 
 forms::Form* MainScreen::open_invoices() {
   auto* form = new InvoiceList(*cx_, *designs_);
+  form->start();  // its question comes before the list stands over this screen
   form->open_child(form, this);
-  form->start();
+  form->showMaximized();
+  form->grid().setFocus(Qt::OtherFocusReason);
   return form;
 }
 
 forms::Form* MainScreen::open_settings() {
   auto* form = new SettingsForm(*cx_);
+  centre(form, this);
   form->open_child(form, this);
   return form;
 }

@@ -10,7 +10,6 @@ const ScreenVariant plant1{
     .replace_question = " 기존 화일 존재\n자료 변경 할까요?",
     .staging_kept_on_no = true,
     .new_design_row_coded_9999 = false,
-    .band_water_caption = "회수수",
 };
 
 const ScreenVariant plant2{
@@ -20,7 +19,6 @@ const ScreenVariant plant2{
     .replace_question = " 기존 화일 존재\n자료를 변경 할까요?",
     .staging_kept_on_no = false,
     .new_design_row_coded_9999 = true,
-    .band_water_caption = "물 회수수",
 };
 
 }  // namespace

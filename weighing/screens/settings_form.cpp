@@ -27,6 +27,21 @@ int shown_mode(std::string_view stored) {
 
 namespace {
 
+/// PP row 1 alone: the other rows are time bands, which this form does not edit.
+class FirstRow : public forms::CursorSource {
+ public:
+  using CursorSource::CursorSource;
+  void refresh() override {
+    CursorSource::refresh();
+    const auto& all = CursorSource::rows();
+    first_.assign(all.begin(), all.begin() + std::min<std::ptrdiff_t>(1, std::ssize(all)));
+  }
+  const std::vector<store::Row>& rows() const override { return first_; }
+
+ private:
+  std::vector<store::Row> first_;
+};
+
 std::vector<forms::Column> mapping_columns() {
   const char* captions[] = {"G1", "G2", "G3", "G4", "G5", "S1", "S2", "S3", "C1",
                             "C2", "C3", "W1", "W2", "A1", "A2", "A3", "A4"};
@@ -49,10 +64,12 @@ SettingsForm::SettingsForm(ToolContext& cx)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("자료 조건");
+  setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QString("#%1 { border: 2px solid #446; }").arg(objectName()));
   store::Cursor& pp_cursor = cx.at(Area::pp);
   pp_cursor.top();
-  source_ = std::make_unique<forms::CursorSource>(pp_cursor);
+  source_ = std::make_unique<FirstRow>(pp_cursor);
+  source_->refresh();  // a base constructor cannot call the override
   grid_ = new forms::Grid(kit().gate(), this);
   grid_->setObjectName("Grid6");
   grid_->verticalHeader()->setDefaultSectionSize(22);
@@ -60,12 +77,6 @@ SettingsForm::SettingsForm(ToolContext& cx)
   grid_->set_source(source_.get());
   grid_->setFixedHeight(58);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int k = 0; k < grid_->column_count(); ++k)
-    grid_->column(k).on_enter = [this] {
-      if (grid_->currentIndex().row() < 1) return;
-      grid_->go(source_->rows().front().recno(), std::max(grid_->current_column(), 0));
-      mode_options_[0]->setFocus(Qt::OtherFocusReason);
-    };
   auto* heading = new QLabel("동하중 관리 위한 기초자료", this);
   heading->setStyleSheet("font-size: 15pt; font-weight: bold;");
   auto* layout = new QVBoxLayout(this);

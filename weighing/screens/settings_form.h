@@ -26,7 +26,7 @@ class SettingsForm : public forms::Form {
   QWidget* boxes();
 
   ToolContext& cx_;
-  std::unique_ptr<forms::CursorSource> source_;
+  std::unique_ptr<forms::CursorSource> source_;  ///< PP row 1
   forms::Grid* grid_ = nullptr;
   QRadioButton* source_options_[2] = {nullptr, nullptr};         ///< " WATER1 ", " QC "
   QRadioButton* mode_options_[3] = {nullptr, nullptr, nullptr};  ///< " W1/W2 ", " W1 ", " W2 "
