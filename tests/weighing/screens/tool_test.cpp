@@ -25,6 +25,10 @@
 #include "weighing/rules/invoice_tables.h"
 #include "weighing/rules/places.h"
 #include "weighing/rules/record.h"
+#include "weighing/rules/settings_tables.h"
+#include "weighing/screens/invoice_list.h"
+#include "weighing/screens/main_screen.h"
+#include "weighing/screens/settings_form.h"
 
 namespace weighing {
 namespace {
@@ -97,6 +101,25 @@ class ToolTest : public ::testing::TestWithParam<int> {
       if (w->isVisible() && w->objectName() == name) return w;
     return nullptr;
   }
+  /// The tool of `plant` with yesterday's tickets read and its invoice list open.
+  InvoiceList* open_list(int plant) {
+    main_screen = dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, plant, opener.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main_screen));
+    main_screen->open_import();
+    find<QRadioButton>(top("read_day"), "Option1")->click();
+    top("read_day")->close();
+    auto* list = dynamic_cast<InvoiceList*>(main_screen->open_invoices());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
+    return list;
+  }
+  /// Types `text` into cell `column` of the list's row `recno` and leaves it with `key`.
+  void type(InvoiceList* list, store::RecNo recno, int column, const char* text, Qt::Key key) {
+    list->grid().go(recno, column);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), key);
+  }
+  store::Row invoice(store::RecNo n) { return session->ws.at(area(Area::song_data)).table().read(n); }
+  QPointer<MainScreen> main_screen;
 };
 
 TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
@@ -150,6 +173,77 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.isNull() || !main->isVisible(); }));
   }
   EXPECT_TRUE(opener->input_enabled());
+}
+
+TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
+  const int plant = GetParam();
+  InvoiceList* list = open_list(plant);
+  int code_column = plant == 1 ? 2 : 1;
+  Answerer answers;
+  type(list, 1, code_column, "2-002", Qt::Key_Return);
+  EXPECT_EQ(invoice(1).get(invoice::BCODE), plant == 1 ? "22002" : "2-   2") << "design 2002 or 2 of slot 2";
+  EXPECT_EQ(invoice(1).get(song_data::MSX), "2");
+  EXPECT_EQ(invoice(1).get(invoice::BHAP), "19-210-15");
+  EXPECT_TRUE(answers.browses.empty());
+  type(list, 2, code_column, "0-999", Qt::Key_Return);  // slot 0 reads as 1, where 999 is missing
+  ASSERT_EQ(answers.browses.size(), 1u);
+  EXPECT_EQ(answers.browses[0], " >  배합재료량 직접입력   [종료=ESC키 ]  < ");
+  EXPECT_EQ(invoice(2).get(invoice::BCODE), plant == 1 ? "1   1" : "1-   1")
+      << "the first design in code order";
+}
+
+TEST_P(ToolTest, ALeftTimeCellTakesTheCorrectionsOfItsBand) {
+  InvoiceList* list = open_list(GetParam());
+  int time_column = GetParam() == 1 ? 5 : 4;
+  const char* moisture = "MOISS1";
+  auto moist = [&](store::RecNo n) {
+    store::Row r = invoice(n);
+    return r.number(r.schema().find(moisture));
+  };
+  ASSERT_EQ(moist(1), text::Decimal::from_units(400, 2)) << "a morning invoice in the first band";
+  type(list, 1, time_column, "1300", Qt::Key_Return);
+  EXPECT_EQ(invoice(1).get(invoice::TIME), "1300");
+  EXPECT_EQ(moist(1), text::Decimal::from_units(450, 2)) << "the afternoon band";
+  type(list, 1, time_column, "2500", Qt::Key_Return);
+  EXPECT_EQ(moist(1), text::Decimal::from_units(400, 2)) << "in no band: PP row 1's values";
+}
+
+TEST_P(ToolTest, TheSettingsFormShowsAndStoresTheWaterOptions) {
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
+  store::Cursor& pp_cursor = session->ws.at(area(Area::pp));
+  struct Case {
+    const char* source;
+    const char* mode;
+    const char* shown_source;
+    const char* shown_mode;  ///< none checked when empty
+    const char* stored_source;
+    const char* stored_mode;
+  };
+  for (Case c :
+       {Case{"W1", "W1/W2", "Option1", "Option1", "W1", "W1/W2"},
+        Case{"QC", "W2", "Option2", "Option3", "QC", "W2"}, Case{"XX", "", "Option1", "", "W1", "W2"}}) {
+    SCOPED_TRACE(c.mode);
+    pp_cursor.top();
+    pp_cursor.update([&](store::Row& r) {
+      r[pp::WQC] = c.source;
+      r[pp::W1W2] = c.mode;
+    });
+    auto* form = dynamic_cast<SettingsForm*>(screen->open_settings());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    EXPECT_FALSE(screen->input_enabled());
+    EXPECT_TRUE(find<QRadioButton>(find(form, "WATER"), c.shown_source)->isChecked());
+    for (const char* option : {"Option1", "Option2", "Option3"})
+      EXPECT_EQ(find<QRadioButton>(find(form, "Optiongroup1"), option)->isChecked(),
+                std::string(option) == c.shown_mode)
+          << option;
+    EXPECT_EQ(form->grid().source()->rows().size(), 1u) << "PP row 1 alone";
+    find<QPushButton>(form, "Command6")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->input_enabled(); }));
+    pp_cursor.top();
+    EXPECT_EQ(pp_cursor.row().get(pp::WQC), c.stored_source);
+    EXPECT_EQ(pp_cursor.row().get(pp::W1W2), c.stored_mode);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
