@@ -182,7 +182,7 @@ void ImportForm::read_panel_log() {
   cx_.state.working_day = *d;
   WindowScreens screens(*this, {}, [this](std::uintmax_t at) {
     progress_->setText(q(bytes_line("현재 :", at)));
-    progress_->repaint();
+    return paint_and_watch_esc();
   });
   LogReading done = panel_log(import_places(cx_.places, cx_.session.config, *d), cx_.variant, *d, cx_.today(),
                               kit().op(), screens, cx_.session.site);

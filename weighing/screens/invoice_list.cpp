@@ -44,6 +44,14 @@ std::vector<SortOrder> sort_orders() {
           {"시간", key::text("TIME"), false},  {"차번호", key::text("CNO"), false}};
 }
 
+/// The main screen's design grid let go of the design area while another slot stands there, and
+/// bound again to whatever stands there afterwards, also after a failure.
+struct Detached {
+  explicit Detached(DesignGrid& grid) : grid(grid) { grid.detach(); }
+  ~Detached() { grid.attach(); }
+  DesignGrid& grid;
+};
+
 std::string designation(const store::Row& design) {
   return std::string(text::trim(design.get(mdesign::GMAX))) +
          fmt::format("-{:>3}-{:>2}", design.get(mdesign::HCGD), design.get(mdesign::SLMP));
@@ -186,7 +194,7 @@ void InvoiceList::look_up_design() {
   std::string rest = typed.size() > 2 ? typed.substr(2) : std::string();
   long long wanted =
       leading_number(c.variant.ticket_code_repeats_slot ? std::string(1, d) + rest : rest).whole();
-  designs_.detach();
+  Detached detached(designs_);
   store::Cursor& slot = open_slot(c, d);
   std::optional<store::Row> found;
   for (const auto& r : slot.table().rows())
@@ -201,7 +209,6 @@ void InvoiceList::look_up_design() {
   grid_->write(at, {{"MSX", std::string(1, d)}, {"BCODE", bcode}, {"BHAP", designation(*found)}});
   grid_->set_cell_text(QString::fromStdString(bcode));  // the typed code gives way to the stored one
   grid_->refresh();
-  designs_.attach();
 }
 
 void InvoiceList::take_band(store::RecNo recno) {
@@ -251,6 +258,7 @@ RunOutcome InvoiceList::print() {
   ToolContext& c = cx_;
   WindowScreens screens(*this, [this](store::RecNo n) { place(n); });
   SeededRandom random = SeededRandom::fresh();
+  Detached detached(designs_);  // the run opens the invoices' slots in the design area
   RunOutcome out = run_record({.variant = c.variant,
                                .ws = c.session.ws,
                                .places = c.places,

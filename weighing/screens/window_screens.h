@@ -14,7 +14,7 @@ namespace weighing {
 class WindowScreens : public Screens {
  public:
   WindowScreens(forms::Form& over, std::function<void(store::RecNo)> place = {},
-                std::function<void(std::uintmax_t)> progress = {})
+                std::function<bool(std::uintmax_t)> progress = {})
       : over_(over), place_(std::move(place)), progress_(std::move(progress)) {}
 
   void edit_print_conditions(store::Table& etc, const Variant& variant) override;
@@ -28,8 +28,12 @@ class WindowScreens : public Screens {
 
   forms::Form& over_;
   std::function<void(store::RecNo)> place_;
-  std::function<void(std::uintmax_t)> progress_;
+  std::function<bool(std::uintmax_t)> progress_;
 };
+
+/// Lets the screen paint during a long reading, with every key and click held back but Esc,
+/// which says that the operator wants it stopped.
+bool paint_and_watch_esc();
 
 /// " > 인쇄 조건    [종료=ESC키 ]  < ", the title of the print-condition windows.
 extern const char* const print_conditions_title;

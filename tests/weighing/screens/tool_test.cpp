@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "common/rules/session.h"
 #include "platform/forms/form.h"
@@ -244,6 +246,34 @@ TEST_P(ToolTest, TheSettingsFormShowsAndStoresTheWaterOptions) {
     EXPECT_EQ(pp_cursor.row().get(pp::WQC), c.stored_source);
     EXPECT_EQ(pp_cursor.row().get(pp::W1W2), c.stored_mode);
   }
+}
+
+TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
+  const int plant = GetParam();
+  text::Date day = state.working_day;
+  fs::path log = dir / "station/kestal/chul_sup/pdata" / ("da" + day.stamp() + ".dat");
+  fs::create_directories(log.parent_path());
+  std::string overlong(300, 'x');
+  std::ofstream(log, std::ios::binary) << "12345678//batch 1\r\n\x1bW\x01\x1by\x01"
+                                          "big\n"
+                                       << overlong << "\nlast";
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, plant, opener.get()));
+  QWidget* import = screen->open_import();
+  fs::path lpt = dir / "paper/office.lpt";
+  Answerer answers;
+  find<QRadioButton>(import, "Option2")->click();
+  std::string cleaned = "//batch 1\r\n" +
+                        std::string(plant == 1 ? "\x1bW1\x1by1big"
+                                               : "\x1bW\x01\x1by\x01"
+                                                 "big") +
+                        "\r\n" + std::string(255, 'x') + "\r\nlast\r\n";
+  EXPECT_EQ(host::read_whole(lpt).value_or(""), cleaned) << "as the panels wrote it, with no line added";
+  EXPECT_EQ(std::count(answers.boxes.begin(), answers.boxes.end(), "한줄 단위 확인 에라 ...."), 1);
+  EXPECT_EQ(answers.boxes.back(), "인쇄하시겠습니까?");
+  EXPECT_NE(answers.record_shown.find("//batch 1"), std::string::npos) << "shown before it is printed";
+  EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(),
+            fmt::format(" 총  :{:>10}바이트", fs::file_size(log)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
