@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 #include "weighing/rules/invoice_tables.h"
+#include "weighing/rules/mdesign.h"
 #include "weighing/rules/places.h"
 #include "weighing/rules/record.h"
 #include "weighing/rules/settings_tables.h"
@@ -91,6 +93,11 @@ class ToolTest : public ::testing::TestWithParam<int> {
     opener->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opener.get()));
     state.working_day = clock.now().date.plus_days(-1);
+  }
+  void TearDown() override {  // no window of this test may outlive its session
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != opener.get()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   template <class W = QWidget>
   W* find(QWidget* in, const char* name) {
@@ -274,6 +281,56 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
   EXPECT_NE(answers.record_shown.find("//batch 1"), std::string::npos) << "shown before it is printed";
   EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(),
             fmt::format(" 총  :{:>10}바이트", fs::file_size(log)));
+}
+
+TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPutsIt) {
+  const int plant = GetParam();
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, plant, opener.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+  auto* designs = find<forms::Grid>(screen, "Grid5");
+  auto codes = [&] {
+    std::vector<int> out;
+    for (const auto& r : designs->source()->rows()) out.push_back(r.get(mdesign::CODE));
+    return out;
+  };
+  EXPECT_EQ(codes(), (std::vector<int>{1, 2, 3, 4, 5, 1001, 1002, 1003, 1004, 1005}));
+  auto* slot_list = find<QComboBox>(screen, "mda_Cbo");
+  slot_list->setFocus();
+  QTest::keyClick(slot_list, Qt::Key_Down);
+  QTest::keyClick(slot_list, Qt::Key_Tab);
+  EXPECT_EQ(codes(), (std::vector<int>{1, 2, 2001, 2002}));
+  for (const auto& r : session->ws.at(area(Area::pp)).rows()) EXPECT_EQ(r.get(pp::SX), "2");
+
+  Answerer answers;
+  screen->add_design();
+  ASSERT_EQ(answers.boxes, std::vector<std::string>{" 시방배합 자료를 추가하시겠습니까? "});
+  std::vector<int> added =
+      plant == 1 ? std::vector<int>{0, 1, 2, 2001, 2002} : std::vector<int>{1, 2, 2001, 2002, 9999};
+  EXPECT_EQ(codes(), added) << "plant 1: the empty row first; plant 2: coded 9999, last";
+  EXPECT_EQ(designs->current_recno(), designs->source()->rows().back().recno()) << "the last row current";
+}
+
+TEST_P(ToolTest, AHeaderSortsTheInvoicesAndMarksItsColumn) {
+  InvoiceList* list = open_list(GetParam());
+  forms::Grid& grid = list->grid();
+  int truck = GetParam() == 1 ? 6 : 5, name = truck - 3, time = truck - 1;
+  grid.go(3, 0);
+  grid.column(name).on_header_click();
+  EXPECT_EQ(grid.current_recno(), 3u) << "규격명 keeps the invoice";
+  EXPECT_EQ(grid.column(name).cell_background, QColor(255, 255, 0));
+  grid.column(truck).on_header_click();
+  EXPECT_FALSE(grid.column(name).cell_background) << "the column marked before turns white again";
+  const auto& rows = grid.source()->rows();
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.get(invoice::CNO) < b.get(invoice::CNO);
+  }));
+  EXPECT_EQ(grid.current_recno(), rows.front().recno()) << "차번호 goes to the first row";
+  grid.column(time).on_header_click();
+  auto earliest = std::min_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.get(invoice::TIME) < b.get(invoice::TIME);
+  });
+  EXPECT_EQ(grid.current_recno(), earliest->recno()) << "시간 goes to the earliest invoice";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
