@@ -43,7 +43,7 @@ store::Cursor& open_slot(ToolContext& cx, char digit) {
 
 void DesignGrid::show(char digit, bool by_designation) {
   detach();
-  open_slot(cx_, digit);
+  cx_.keep_index(open_slot(cx_, digit).table(), "Aa_IDX", "CODE");
   by_designation_ = by_designation;
   cx_.at(Area::mdesign).set_order(by_designation ? designation_key() : store::key::number("CODE"));
   cx_.at(Area::mdesign).top();

@@ -60,7 +60,7 @@ ImportForm::ImportForm(ToolContext& cx, text::Date shown) : forms::Form(cx.kit, 
   grid_->verticalHeader()->setDefaultSectionSize(21);
   grid_->set_columns({{.caption = "NO", .field = "NO", .mask = "9999", .width = 50},
                       {.caption = "시간", .field = "TIME", .mask = "9999", .width = 56},
-                      {.caption = "코드", .field = "BCODE", .mask = "9-9999", .width = 70},
+                      {.caption = "코드", .field = "BCODE", .width = 70},
                       {.caption = "규격", .field = "BHAP", .mask = "99-999-99", .width = 100},
                       {.caption = "출하량", .field = "LUBE", .mask = "99.99", .width = 64},
                       {.caption = "차번", .field = "CNO", .mask = "9999", .width = 56}});
@@ -166,8 +166,10 @@ void ImportForm::read_tickets() {
   if (!d) return;
   cx_.state.working_day = *d;
   auto at = import_places(cx_.places, cx_.session.config, *d);
-  TicketImport done = import_tickets(at, cx_.at(Area::suppan).table(), cx_.variant, *d, cx_.today(),
-                                     cx_.first_firm, kit().op());
+  Firms firms{cx_.first_firm,
+              cx_.session.config.company == 1 ? std::optional(cx_.second_firm) : std::nullopt};
+  TicketImport done =
+      import_tickets(at, cx_.at(Area::suppan).table(), cx_.variant, *d, cx_.today(), firms, kit().op());
   if (!done.status.empty()) status_->setText(q(done.status));
   if (done.read) {
     read_->setText(q(done.label));

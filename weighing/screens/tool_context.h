@@ -24,6 +24,13 @@ struct ToolContext {
   char shown_slot = '1';                ///< the slot the main screen's design grid shows
 
   store::Cursor& at(Area a) { return session.ws.at(area(a)); }
+  /// Keeps the standalone index file SUPER<h>\<name>.IDX of `table` on `field`, written now and
+  /// after every change, for the plant's other programs; the tool computes its own orders.
+  void keep_index(store::Table& table, const char* name, const char* field) {
+    table.set_standalone_indexes(
+        {{places.host("SUPER" + std::to_string(variant.plant) + "\\" + name + ".IDX"), {name, field}}});
+    table.write_index();
+  }
   text::Date today() const { return clock.now().date; }
 };
 

@@ -85,8 +85,8 @@ TEST(SamplePlant, YesterdaysRecordComesOutWithoutTyping) {
     }
     ASSERT_FALSE(days.empty());
     text::Date last = *std::max_element(days.begin(), days.end());
-    TicketImport staged =
-        import_tickets(import_places(places, config, last), staging, v, last, last.plus_days(1), "본사 ", op);
+    TicketImport staged = import_tickets(import_places(places, config, last), staging, v, last,
+                                         last.plus_days(1), {"본사 ", {}}, op);
     ASSERT_TRUE(staged.read) << staged.status;
     ASSERT_GT(staged.staged, 0);
     open_day_invoices(ws, places, v, last, false);
