@@ -118,7 +118,7 @@ class ToolTest : public ::testing::TestWithParam<int> {
     find<QRadioButton>(top("read_day"), "Option1")->click();
     top("read_day")->close();
     auto* list = dynamic_cast<InvoiceList*>(main_screen->open_invoices());
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(list));
     return list;
   }
   /// Types `text` into cell `column` of the list's row `recno` and leaves it with `key`.
@@ -287,7 +287,7 @@ TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPut
   const int plant = GetParam();
   QPointer<MainScreen> screen =
       dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, plant, opener.get()));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
   auto* designs = find<forms::Grid>(screen, "Grid5");
   auto codes = [&] {
     std::vector<int> out;
@@ -309,6 +309,15 @@ TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPut
       plant == 1 ? std::vector<int>{0, 1, 2, 2001, 2002} : std::vector<int>{1, 2, 2001, 2002, 9999};
   EXPECT_EQ(codes(), added) << "plant 1: the empty row first; plant 2: coded 9999, last";
   EXPECT_EQ(designs->current_recno(), designs->source()->rows().back().recno()) << "the last row current";
+
+  answers.boxes.clear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+  EXPECT_EQ(QApplication::focusWidget()->parentWidget()->parentWidget(), designs)
+      << "the keyboard in the new row";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // from within a grid cell
+  EXPECT_EQ(answers.boxes, std::vector<std::string>{" 종료하시겠습니까?"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return screen.isNull() || !screen->isVisible(); }));
+  EXPECT_TRUE(opener->input_enabled());
 }
 
 TEST_P(ToolTest, AHeaderSortsTheInvoicesAndMarksItsColumn) {
