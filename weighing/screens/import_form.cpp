@@ -50,8 +50,7 @@ ImportForm::ImportForm(ToolContext& cx, text::Date shown) : forms::Form(cx.kit, 
   setWindowTitle("read_day");
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet("#read_day { border: 2px solid #446; }");
-  store::Table& staging = open_staging(cx.session.ws, cx.places, cx.variant);
-  (void)staging;
+  open_staging(cx.session.ws, cx.places, cx.variant);  // a staging not taken over is dropped
   store::Cursor& suppan = cx.at(Area::suppan);
   suppan.set_order(staged_order(false));
   source_ = std::make_unique<forms::CursorSource>(suppan);

@@ -342,6 +342,24 @@ TEST_P(ToolTest, AHeaderSortsTheInvoicesAndMarksItsColumn) {
   EXPECT_EQ(grid.current_recno(), earliest->recno()) << "시간 goes to the earliest invoice";
 }
 
+TEST_P(ToolTest, ARunStoppedOnAMissingDesignPlacesTheListOnItsInvoice) {
+  const int plant = GetParam();
+  InvoiceList* list = open_list(plant);
+  store::Table& day_file = session->ws.at(area(Area::song_data)).table();
+  day_file.update(3, [&](store::Row& r) { r[invoice::BCODE] = plant == 1 ? "19999" : "1-9999"; });
+  list->grid().refresh();
+  Answerer answers;
+  RunOutcome out = list->print();
+  ASSERT_TRUE(out.stop);
+  EXPECT_EQ(out.loads, 2u) << "the two loads before it";
+  ASSERT_FALSE(answers.boxes.empty());
+  EXPECT_NE(answers.boxes.back().find("9999 번 배합이 없습니다!!!"), std::string::npos)
+      << answers.boxes.back();
+  EXPECT_TRUE(answers.record_shown.empty()) << "a stopped record is neither shown nor printed";
+  EXPECT_EQ(list->grid().current_recno(), 3u);
+  EXPECT_EQ(list->grid().column(list->grid().current_column()).caption, "배합코드");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
 
 }  // namespace
