@@ -33,6 +33,7 @@
 #include "weighing/screens/invoice_list.h"
 #include "weighing/screens/main_screen.h"
 #include "weighing/screens/settings_form.h"
+#include "weighing/screens/slot_form.h"
 
 namespace weighing {
 namespace {
@@ -358,6 +359,40 @@ TEST_P(ToolTest, ARunStoppedOnAMissingDesignPlacesTheListOnItsInvoice) {
   EXPECT_TRUE(answers.record_shown.empty()) << "a stopped record is neither shown nor printed";
   EXPECT_EQ(list->grid().current_recno(), 3u);
   EXPECT_EQ(list->grid().column(list->grid().current_column()).caption, "배합코드");
+}
+
+TEST_P(ToolTest, DownFromTheLastInvoiceAddsOneThatCountsOnceItsM3IsLeft) {
+  InvoiceList* list = open_list(GetParam());
+  forms::Grid& grid = list->grid();
+  int m3 = GetParam() == 1 ? 4 : 3;
+  QString before = list->total();
+  store::RecNo last = grid.source()->rows().back().recno();
+  grid.go(last, m3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  ASSERT_EQ(grid.source()->rows().back().recno(), last + 1);
+  EXPECT_EQ(grid.current_recno(), last + 1);
+  type(list, last + 1, m3, "2.5", Qt::Key_Tab);
+  EXPECT_EQ(invoice(last + 1).get(invoice::LUBE), text::Decimal::from_units(250, 2));
+  EXPECT_EQ(text::Decimal::from_text(list->total().toStdString()),
+            text::Decimal::from_text(before.toStdString()) + text::Decimal::from_units(250, 2));
+}
+
+TEST_P(ToolTest, TheSlotFormAddsASlotAndListsTheMissingOnes) {
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
+  QWidget* form = open_slot_form(screen->context(), screen);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  Places places(session->drives);
+  ASSERT_FALSE(fs::exists(*places.slot('3')));
+  Answerer answers;
+  auto* add = find<QComboBox>(form, "Combo1");
+  add->setFocus();
+  for (int k = 0; k < 3; ++k) QTest::keyClick(add, Qt::Key_Down);
+  QTest::keyClick(add, Qt::Key_Tab);
+  EXPECT_TRUE(fs::exists(*places.slot('3')));
+  find<QPushButton>(form, "Command1")->click();
+  EXPECT_EQ(answers.boxes, (std::vector<std::string>{"3번 배합화일 추가했습니다.",
+                                                     "4\n5\n6\n7\n8\n9\n번 배합자료 화일 없습니다."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
