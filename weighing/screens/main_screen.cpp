@@ -35,12 +35,12 @@ std::vector<forms::Column> rand_columns(bool steps) {
     out.push_back({.caption = caption(m),
                    .field = QString::fromUtf8(f.data(), static_cast<int>(f.size())),
                    .mask = steps ? "999.99" : "99.99",
-                   .width = 42});
+                   .width = 38});
   }
   if (steps)
-    out.push_back({.caption = "시작배치번호", .field = "bno", .mask = "999999", .width = 84});
+    out.push_back({.caption = "시작배치번호", .field = "bno", .mask = "999999", .width = 80});
   else
-    out.push_back({.caption = "페이지당줄수", .field = "kan", .mask = "999", .width = 84});
+    out.push_back({.caption = "페이지당줄수", .field = "kan", .mask = "999", .width = 80});
   return out;
 }
 
@@ -115,7 +115,7 @@ void MainScreen::build() {
   auto* steps = grid("Grid2", source(Area::rand), rand_columns(true));
   for (auto* g : {tolerances, steps}) {
     g->setFixedHeight(52);
-    g->setFixedWidth(material_count * 42 + 84 + 24);
+    g->setFixedWidth(material_count * 38 + 80 + 24);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   auto* batches = grid("Grid3", source(Area::batch), batch_columns(c.variant));
@@ -260,8 +260,9 @@ forms::Form* MainScreen::open_import() {
 }
 
 forms::Form* MainScreen::open_invoices() {
-  auto* form = new InvoiceList(*cx_, *designs_);
-  form->start();  // its question comes before the list stands over this screen
+  auto made = std::make_unique<InvoiceList>(*cx_, *designs_);
+  made->start();  // its question comes before the list stands over this screen; a failure drops it
+  auto* form = made.release();
   form->open_child(form, this);
   form->showMaximized();
   form->grid().setFocus(Qt::OtherFocusReason);
