@@ -1,5 +1,7 @@
 #include "weighing/screens/browse_window.h"
 
+#include <fmt/format.h>
+
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,6 +75,14 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   const auto& shown = form->source().rows();
   grid->go(shown.empty() ? 0 : (cursor.recno() ? cursor.recno() : shown.front().recno()), 0);
   return form;
+}
+
+std::string column_widths(const forms::Grid& grid) {
+  std::string out;
+  int marks = grid.model()->columnCount() - grid.column_count();
+  for (int c = 0; c < grid.column_count(); ++c)
+    out += fmt::format("{:>2} : {:>4}\n", c + 1, grid.columnWidth(c + marks));
+  return out;
 }
 
 void wait_closed(forms::Form* form) {

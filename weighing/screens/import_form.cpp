@@ -16,6 +16,7 @@
 #include "weighing/rules/panel_log.h"
 #include "weighing/rules/plant_tables.h"
 #include "weighing/rules/ticket_import.h"
+#include "weighing/screens/browse_window.h"
 #include "weighing/screens/window_screens.h"
 
 namespace weighing {
@@ -208,12 +209,7 @@ void ImportForm::toggle_order() {
   grid_->refresh();
 }
 
-void ImportForm::show_widths() {
-  std::string text;
-  for (int c = 0; c < grid_->column_count(); ++c)
-    text += fmt::format("{:>2} : {:>4}\n", c + 1, grid_->columnWidth(c));
-  kit().op().tell(text, "read_day");
-}
+void ImportForm::show_widths() { kit().op().tell(column_widths(*grid_), "read_day"); }
 
 void ImportForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(event);

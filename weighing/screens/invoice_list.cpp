@@ -44,6 +44,22 @@ std::vector<SortOrder> sort_orders() {
           {"시간", key::text("TIME"), false},  {"차번호", key::text("CNO"), false}};
 }
 
+/// The total box, whose click shows the developer's note of the grid's column widths.
+class ClickBox : public QLineEdit {
+ public:
+  ClickBox(QWidget* parent, std::function<void()> clicked)
+      : QLineEdit(parent), clicked_(std::move(clicked)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    QLineEdit::mousePressEvent(e);
+    clicked_();
+  }
+
+ private:
+  std::function<void()> clicked_;
+};
+
 /// The main screen's design grid let go of the design area while another slot stands there, and
 /// bound again to whatever stands there afterwards, also after a failure.
 struct Detached {
@@ -154,7 +170,8 @@ QWidget* InvoiceList::bottom_row() {
     gl->addWidget(methods_[i]);
     connect(methods_[i], &QRadioButton::clicked, this, [this, i] { cx_.state.hhon = i + 1; });
   }
-  total_ = new QLineEdit(row);
+  total_ = new ClickBox(
+      row, [this] { kit().gate().run([this] { kit().op().tell(column_widths(*grid_), "송장입력"); }); });
   total_->setObjectName("Text2");
   total_->setReadOnly(true);
   total_->setAlignment(Qt::AlignRight);

@@ -375,6 +375,11 @@ TEST_P(ToolTest, DownFromTheLastInvoiceAddsOneThatCountsOnceItsM3IsLeft) {
   EXPECT_EQ(invoice(last + 1).get(invoice::LUBE), text::Decimal::from_units(250, 2));
   EXPECT_EQ(text::Decimal::from_text(list->total().toStdString()),
             text::Decimal::from_text(before.toStdString()) + text::Decimal::from_units(250, 2));
+
+  Answerer answers;
+  QTest::mouseClick(find<QLineEdit>(list, "Text2"), Qt::LeftButton);  // the developer's note
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_TRUE(answers.boxes[0].starts_with(" 1 :   44\n")) << answers.boxes[0];
 }
 
 TEST_P(ToolTest, TheSlotFormAddsASlotAndListsTheMissingOnes) {
