@@ -26,13 +26,6 @@ int mapped(ToolContext& cx, Material m) {
 
 }  // namespace
 
-store::KeyFn designation_key() {
-  return [](const store::Row& r) {
-    return text::fit_bytes(r.raw(r.schema().find(mdesign::GMAX.name)), 2) +
-           fmt::format("{:>3}{:>2}", r.get(mdesign::HCGD), r.get(mdesign::SLMP));
-  };
-}
-
 store::Cursor& open_slot(ToolContext& cx, char digit) {
   auto path = cx.places.slot(digit);
   if (!path || !std::filesystem::exists(*path))
@@ -43,9 +36,11 @@ store::Cursor& open_slot(ToolContext& cx, char digit) {
 
 void DesignGrid::show(char digit, bool by_designation) {
   detach();
-  cx_.keep_index(open_slot(cx_, digit).table(), "Aa_IDX", "CODE");
+  const store::Table& slot = open_slot(cx_, digit).table();
+  cx_.write_index(slot, "Aa_IDX", number_key("CODE"));
+  cx_.write_index(slot, "Ba_IDX", designation_key());
   by_designation_ = by_designation;
-  cx_.at(Area::mdesign).set_order(by_designation ? designation_key() : store::key::number("CODE"));
+  cx_.at(Area::mdesign).set_order(by_designation ? designation_key().key : store::key::number("CODE"));
   cx_.at(Area::mdesign).top();
   grid_.set_columns(columns());
   attach();
@@ -65,7 +60,7 @@ void DesignGrid::attach() {
 void DesignGrid::set_order(bool by_designation) {
   by_designation_ = by_designation;
   store::RecNo at = grid_.current_recno();
-  cx_.at(Area::mdesign).set_order(by_designation ? designation_key() : store::key::number("CODE"));
+  cx_.at(Area::mdesign).set_order(by_designation ? designation_key().key : store::key::number("CODE"));
   grid_.refresh();
   if (at) grid_.go(at, std::max(grid_.current_column(), 0));
 }

@@ -35,8 +35,6 @@ class DesignGrid {
   bool by_designation_ = false;
 };
 
-/// The designation order of the mix designs: size, strength in three places, slump in two.
-store::KeyFn designation_key();
 /// Opens slot `digit` in the design area; throws a Failure naming the slot when it has no file.
 store::Cursor& open_slot(ToolContext& cx, char digit);
 

@@ -51,7 +51,10 @@ ImportForm::ImportForm(ToolContext& cx, text::Date shown) : forms::Form(cx.kit, 
   setWindowTitle("read_day");
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet("#read_day { border: 2px solid #446; }");
-  open_staging(cx.session.ws, cx.places, cx.variant);  // a staging not taken over is dropped
+  const store::Table& staged =
+      open_staging(cx.session.ws, cx.places, cx.variant);  // a staging not taken over is dropped
+  cx.write_index(staged, "sa_IDX", text_key(*staged.schema(), {"TIME", "BHAP", "BCODE"}));
+  cx.write_index(staged, "sb_IDX", text_key(*staged.schema(), {"BHAP", "BCODE", "TIME"}));
   store::Cursor& suppan = cx.at(Area::suppan);
   suppan.set_order(staged_order(false));
   source_ = std::make_unique<forms::CursorSource>(suppan);

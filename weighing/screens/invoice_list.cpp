@@ -106,17 +106,13 @@ void InvoiceList::start() {
     ws.open(area(Area::suppan), c.places.table(c.variant, "SUPPAN"), "suppan", store::Mode::exclusive);
   store::Table& day_file = open_day_invoices(ws, c.places, c.variant, day, restage);
   if (!exists || restage || !c.screens.staging_kept_on_no) c.at(Area::suppan).table().zap();
-  std::vector<store::StandaloneIndex> orders;
-  for (auto [file, field] : {std::pair{"B_IDX", "MSX"},
-                             {"C_IDX", "BCODE"},
-                             {"D_IDX", "BHAP"},
-                             {"E_IDX", "LUBE"},
-                             {"F_IDX", "TIME"},
-                             {"G_IDX", "CNO"}})
-    orders.push_back(
-        {c.places.host(fmt::format("SUPER{}\\DATA\\{}.IDX", c.variant.plant, file)), {file, field}});
-  day_file.set_standalone_indexes(std::move(orders));
-  day_file.write_index();
+  const store::Schema& schema = *day_file.schema();
+  std::pair<const char*, IndexKey> orders[] = {
+      {"A_IDX", record_number_key()},         {"B_IDX", text_key(schema, {"MSX"})},
+      {"C_IDX", text_key(schema, {"BCODE"})}, {"D_IDX", text_key(schema, {"BHAP"})},
+      {"E_IDX", number_key("LUBE")},          {"F_IDX", text_key(schema, {"TIME"})},
+      {"G_IDX", text_key(schema, {"CNO"})}};
+  for (const auto& [name, key] : orders) c.write_index(day_file, std::string("DATA\\") + name, key);
   c.at(Area::song_data).set_order(std::nullopt);
   source_ = std::make_unique<forms::CursorSource>(c.at(Area::song_data));
   grid_->set_columns(columns());

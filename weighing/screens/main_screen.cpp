@@ -81,7 +81,7 @@ MainScreen::MainScreen(std::unique_ptr<ToolContext> cx) : forms::Form(cx->kit, "
   c.first_firm = firm_label(c.at(Area::etc).table(), false);
   c.second_firm = firm_label(c.at(Area::etc).table(), true);
   c.at(Area::batch).set_order(store::key::number("bm3"));
-  c.keep_index(c.at(Area::batch).table(), "BAT_IDX", "bm3");
+  c.write_index(c.at(Area::batch).table(), "BAT_IDX", number_key("bm3"));
   build();
   auto pp_rows = c.at(Area::pp).rows();
   chosen_ = c.shown_slot = slot_of(pp_rows.empty() ? std::string() : pp_rows.front().get(pp::SX));

@@ -57,7 +57,8 @@ std::vector<forms::Column> columns(const std::vector<std::string>& gravel) {
 store::Row browse_designs(ToolContext& cx, forms::Form& over) {
   store::Cursor& slot = cx.at(Area::mdesign);
   slot.set_order(store::key::number("CODE"));
-  cx.keep_index(slot.table(), "mdbf_I", "CODE");
+  cx.write_index(slot.table(), "mdbf_I", number_key("CODE"));
+  cx.write_index(slot.table(), "mdbf_J", designation_key());
   auto gravel = gravel_fields(cx);
   copy_gravel(slot, gravel);
   slot.top();

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include <fmt/format.h>
 #include "common/rules/session.h"
+
 #include "platform/forms/kit.h"
+#include "weighing/rules/index_files.h"
 #include "weighing/rules/places.h"
 #include "weighing/screens/screen_variant.h"
 #include "weighing/screens/tool.h"
@@ -24,12 +28,9 @@ struct ToolContext {
   char shown_slot = '1';                ///< the slot the main screen's design grid shows
 
   store::Cursor& at(Area a) { return session.ws.at(area(a)); }
-  /// Keeps the standalone index file SUPER<h>\<name>.IDX of `table` on `field`, written now and
-  /// after every change, for the plant's other programs; the tool computes its own orders.
-  void keep_index(store::Table& table, const char* name, const char* field) {
-    table.set_standalone_indexes(
-        {{places.host("SUPER" + std::to_string(variant.plant) + "\\" + name + ".IDX"), {name, field}}});
-    table.write_index();
+  /// Writes the standalone index file SUPER<h>\<name>.IDX of `table` (index_files.h).
+  void write_index(const store::Table& table, std::string_view name, const IndexKey& key) {
+    write_index_file(places.host(fmt::format("SUPER{}\\{}.IDX", variant.plant, name)), table, key);
   }
   text::Date today() const { return clock.now().date; }
 };
