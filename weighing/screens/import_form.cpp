@@ -100,6 +100,7 @@ ImportForm::ImportForm(ToolContext& cx, text::Date shown) : forms::Form(cx.kit, 
   layout->addWidget(grid_, 1);
   layout->addWidget(lines());
   resize(560, 600);
+  date_->setFocus();
 }
 
 ImportForm::~ImportForm() = default;

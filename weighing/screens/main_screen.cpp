@@ -256,6 +256,7 @@ forms::Form* MainScreen::open_import() {
   auto* form = new ImportForm(*cx_, shown.value_or(cx_->state.working_day));
   centre(form, this);
   form->open_child(form, this);
+  form->activateWindow();  // a window without a title bar is not given the keyboard by itself
   return form;
 }
 
@@ -273,6 +274,7 @@ forms::Form* MainScreen::open_settings() {
   auto* form = new SettingsForm(*cx_);
   centre(form, this);
   form->open_child(form, this);
+  form->activateWindow();
   return form;
 }
 

@@ -33,12 +33,23 @@ class FirstRow : public forms::CursorSource {
   using CursorSource::CursorSource;
   void refresh() override {
     CursorSource::refresh();
-    const auto& all = CursorSource::rows();
-    first_.assign(all.begin(), all.begin() + std::min<std::ptrdiff_t>(1, std::ssize(all)));
+    take_first();
+  }
+  void write(store::RecNo recno, int column, const store::Value& value) override {
+    CursorSource::write(recno, column, value);
+    take_first();
+  }
+  void write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) override {
+    CursorSource::write_fields(recno, fields);
+    take_first();
   }
   const std::vector<store::Row>& rows() const override { return first_; }
 
  private:
+  void take_first() {
+    const auto& all = CursorSource::rows();
+    first_.assign(all.begin(), all.begin() + std::min<std::ptrdiff_t>(1, std::ssize(all)));
+  }
   std::vector<store::Row> first_;
 };
 
@@ -87,6 +98,7 @@ SettingsForm::SettingsForm(ToolContext& cx)
   layout->addWidget(options());
   layout->addWidget(boxes());
   resize(720, 330);
+  grid_->setFocus();
 }
 
 SettingsForm::~SettingsForm() = default;

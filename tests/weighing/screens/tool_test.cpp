@@ -143,6 +143,8 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
   find<QPushButton>(main, "Command5")->click();  // 자료읽기
   QWidget* import = top("read_day");
   ASSERT_NE(import, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(import));
+  EXPECT_EQ(QApplication::focusWidget(), find(import, "Text1")) << "the keyboard in the date box";
   find<QRadioButton>(import, "Option1")->click();
   QString staged = find<QLineEdit>(import, "Text2")->text();
   EXPECT_NE(staged, "0.00") << "yesterday's tickets are staged";
@@ -254,6 +256,14 @@ TEST_P(ToolTest, TheSettingsFormShowsAndStoresTheWaterOptions) {
     EXPECT_EQ(pp_cursor.row().get(pp::WQC), c.stored_source);
     EXPECT_EQ(pp_cursor.row().get(pp::W1W2), c.stored_mode);
   }
+  auto* form = dynamic_cast<SettingsForm*>(screen->open_settings());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+  QTest::keyClicks(QApplication::focusWidget(), "6");  // the keyboard starts in G1's field number
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  pp_cursor.top();
+  EXPECT_EQ(pp_cursor.row().get(pp::mapping(Material::G1)), 6);
+  EXPECT_EQ(form->grid().model()->index(0, 0).data().toString(), "6") << "the grid shows what was stored";
 }
 
 TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
