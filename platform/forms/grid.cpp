@@ -145,6 +145,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
 
 QString Grid::shown(const store::Row& row, int c) const {
   const Column& col = columns_.at(c);
+  if (col.display) return col.display(row);
   if (col.field.isEmpty()) return {};
   int f = row.schema().find(col.field.toStdString());
   if (f < 0) return {};

@@ -25,7 +25,9 @@ class GridModel;
 
 struct Column {
   QString caption;
-  QString field;   ///< field name in the rows; empty for a column the screen fills itself
+  QString field;  ///< field name in the rows; empty for a column the screen fills itself
+  /// What a column without a field shows of its row (its record number, say).
+  std::function<QString(const store::Row&)> display;
   QString mask;    ///< typing mask; numbers also take their shown places from it
   int width = 80;  ///< pixels
   bool editable = true;

@@ -14,6 +14,7 @@
 #include "tools/bench/plant.h"
 #include "tools/bench/process.h"
 #include "tools/bench/report_speed.h"
+#include "tools/bench/weighing_speed.h"
 
 namespace fs = std::filesystem;
 extern char** environ;
@@ -125,6 +126,12 @@ int main() {
     bench::ReportSpeed r = bench::report_speed(dir / "month");
     figures.push_back({fmt::format("month of {} tickets gathered, a report built", r.tickets), r.ours,
                        r.sqlite, r.sqlite / 2, "s", "half of sqlite3 importing and grouping them"});
+  }
+
+  {
+    bench::WeighingSpeed w = bench::weighing_speed(dir, 300);
+    figures.push_back({fmt::format("day of {} loads weighed, recorded, printed", w.loads),
+                       w.ours < 0 ? 1e9 : w.ours, w.write, 50, "ms", "within 50 ms"});
   }
 
   bool missed = false;

@@ -46,15 +46,16 @@ void copy_over(const fs::path& from, const fs::path& to) {
   store::replace_file(to, host::read_whole(from).value_or(""));
 }
 
-bool staged(const store::Row& t, const Variant& v) {
+bool staged(const store::Row& t, const Variant& v, int firm) {
   using namespace songjang;
-  return t[PRT] == 0 && model::counts_toward_shipped(t[CHEK]) && t[BNO] == std::to_string(v.plant);
+  return t[PRT] == firm && model::counts_toward_shipped(t[CHEK]) && t[BNO] == std::to_string(v.plant);
 }
 
 }  // namespace
 
 TicketImport import_tickets(const ImportPlaces& at, store::Table& suppan, const Variant& v, text::Date day,
-                            text::Date today, const std::string& firm, host::Operator& op) {
+                            text::Date today, const Firms& firms, host::Operator& op) {
+  const std::string& firm = firms.first;
   TicketImport out;
   if (!past_day(day, today, op)) return out;
   if (!fs::exists(at.share_tickets)) {
@@ -64,24 +65,26 @@ TicketImport import_tickets(const ImportPlaces& at, store::Table& suppan, const 
   }
   copy_over(at.share_tickets, at.local_tickets);
   out.status = firm + "자료 확인.";
+  if (firms.second) out.status += "  " + *firms.second + "자료 확인.";
   std::vector<store::Row> tickets = store::Table::open(at.local_tickets)->rows();
   suppan.zap();
-  for (const auto& t : tickets) {
-    if (t.deleted() || !staged(t, v)) continue;
-    using namespace songjang;
-    std::string code = staged_code(t[BCODE], v);
-    suppan.append([&](store::Row& r) {
-      r[suppan::NO] = ++out.staged;
-      r[suppan::DATE] = day;
-      r[suppan::TIME] = staged_time(t[TIME]);
-      r[suppan::BCODE] = code;
-      r[suppan::SNO] = code;
-      r[suppan::BHAP] = std::string(t[BHAP]);
-      r[suppan::LUBE] = text::Decimal(t[LUBE]);
-      r[suppan::CNO] = staged_truck(t[CNO]);
-    });
-    out.total += t[LUBE];
-  }
+  for (int f = 0; f <= (firms.second ? 1 : 0); ++f)
+    for (const auto& t : tickets) {
+      if (t.deleted() || !staged(t, v, f)) continue;
+      using namespace songjang;
+      std::string code = staged_code(t[BCODE], v);
+      suppan.append([&](store::Row& r) {
+        r[suppan::NO] = ++out.staged;
+        r[suppan::DATE] = day;
+        r[suppan::TIME] = staged_time(t[TIME]);
+        r[suppan::BCODE] = code;
+        r[suppan::SNO] = code;
+        r[suppan::BHAP] = std::string(t[BHAP]);
+        r[suppan::LUBE] = text::Decimal(t[LUBE]);
+        r[suppan::CNO] = staged_truck(t[CNO]);
+      });
+      out.total += t[LUBE];
+    }
   out.read = true;
   out.label = std::to_string(v.plant) + "호기 읽은총량";
   return out;

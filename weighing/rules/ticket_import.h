@@ -3,6 +3,7 @@
 // code in the variant's scheme.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/host/operator.h"
@@ -21,10 +22,18 @@ struct TicketImport {
   text::Decimal total;  ///< m³ staged
 };
 
-/// Option 1 of the import. `suppan` is open for exclusive use; `firm` is the first firm's label
-/// (ETC fdrv_name trimmed, with one blank). Today is refused: its tickets are still coming.
+/// The labels of the firms whose tickets are staged (ETC's fdrv_name and sdrv_name, each trimmed
+/// and with one blank); the second only where the plant works for two firms.
+struct Firms {
+  std::string first;
+  std::optional<std::string> second;
+};
+
+/// Option 1 of the import. `suppan` is open for exclusive use. Today is refused: its tickets are
+/// still coming. The station keeps both firms' tickets in its one day file, the second firm's
+/// marked by PRT 1; they are staged after the first firm's.
 TicketImport import_tickets(const ImportPlaces& at, store::Table& suppan, const Variant& v, text::Date day,
-                            text::Date today, const std::string& firm, host::Operator& op);
+                            text::Date today, const Firms& firms, host::Operator& op);
 
 /// The staged form of a ticket's time and mix code.
 std::string staged_time(std::string_view ticket_time);

@@ -57,9 +57,9 @@ class TicketImportTest : public ::testing::Test {
                                    });
   }
 
-  TicketImport import(int plant, text::Date today = text::Date(2026, 1, 5)) {
+  TicketImport import(int plant, text::Date today = text::Date(2026, 1, 5), Firms firms = {"본사 ", {}}) {
     auto suppan = store::Table::open(dir / "SUPPAN.DBF", store::Mode::exclusive);
-    return import_tickets(at, *suppan, variant_of(plant), day, today, "본사 ", op);
+    return import_tickets(at, *suppan, variant_of(plant), day, today, firms, op);
   }
   std::vector<std::string> staged() {
     std::vector<std::string> out;
@@ -90,6 +90,14 @@ TEST_F(TicketImportTest, StagesTheValidTicketsOfThePlant) {
 
   import(2);
   EXPECT_THAT(staged(), ::testing::ElementsAre("1|1040|1-001|  17|5.00|2026.01.04"));
+
+  TicketImport two = import(1, text::Date(2026, 1, 5), {"본사 ", "지사 "});
+  EXPECT_EQ(two.status, "본사 자료 확인.  지사 자료 확인.");
+  EXPECT_THAT(staged(),
+              ::testing::ElementsAre("1|0930|11234|  12|6.00|2026.01.04", "2|1050|22045|   0|4.00|2026.01.04",
+                                     "3|1030|11234|  16|6.00|2026.01.04"))
+      << "with two firms, the second firm's tickets after the first's";
+  EXPECT_EQ(two.total, Decimal(16));
 }
 
 TEST_F(TicketImportTest, RefusesTodayAndTellsOfAMissingDay) {

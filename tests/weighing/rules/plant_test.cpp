@@ -57,6 +57,37 @@ void totals_are_sums_of_lines(const std::string& record) {
   for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(Decimal::from_text(total[k + 1]), sums[k]) << "column " << k;
 }
 
+/// The same for plant 2, whose lines end in CR and whose day total stands on two lines under its
+/// columns: m³, G2, C1, W1, AD1 on the first; G1, S1, C2, W2, AD2 on the second.
+void plant2_totals_are_sums_of_lines(const std::string& record) {
+  enum { m3, g1, g2, s1, c1, c2, w1, w2, ad1, ad2, columns };
+  std::vector<Decimal> sums(columns), totals(columns);
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(record);
+  for (std::string line; std::getline(in, line, '\r');)
+    for (std::istringstream part(line); std::getline(part, line, '\n');) lines.push_back(words(line));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& w = lines[i];
+    if (!w.empty() && w[0] == "D.TOTAL" && i + 1 < lines.size()) {
+      const auto& next = lines[i + 1];
+      int first[] = {m3, g2, c1, w1, ad1}, second[] = {g1, s1, c2, w2, ad2};
+      for (int k = 0; k < 5; ++k) {
+        totals[first[k]] = Decimal::from_text(w[1 + k]);
+        totals[second[k]] = Decimal::from_text(next[k]);
+      }
+    }
+    bool batch = w.size() >= 15 && std::any_of(w.begin(), w.begin() + 2, [](const std::string& x) {
+                   return x.find(':') != std::string::npos;
+                 });
+    if (!batch) continue;
+    // The last eleven words: m³, the moisture of S1 (not totalled), then the nine weights.
+    for (int k = 0; k < columns; ++k)
+      sums[k] += Decimal::from_text(w[w.size() - 11 + static_cast<std::size_t>(k) + (k > m3 ? 1 : 0)]);
+  }
+  for (int k = 0; k < columns; ++k) EXPECT_EQ(totals[k], sums[k]) << "column " << k;
+  EXPECT_NE(totals[m3], Decimal(0));
+}
+
 TEST(SamplePlant, YesterdaysRecordComesOutWithoutTyping) {
   testing_support::TempDir dir;
   ASSERT_EQ(testing_support::run({MKPLANT, dir.path().string(), "--sample"}).status, 0);
@@ -85,8 +116,8 @@ TEST(SamplePlant, YesterdaysRecordComesOutWithoutTyping) {
     }
     ASSERT_FALSE(days.empty());
     text::Date last = *std::max_element(days.begin(), days.end());
-    TicketImport staged =
-        import_tickets(import_places(places, config, last), staging, v, last, last.plus_days(1), "본사 ", op);
+    TicketImport staged = import_tickets(import_places(places, config, last), staging, v, last,
+                                         last.plus_days(1), {"본사 ", {}}, op);
     ASSERT_TRUE(staged.read) << staged.status;
     ASSERT_GT(staged.staged, 0);
     open_day_invoices(ws, places, v, last, false);
@@ -103,7 +134,10 @@ TEST(SamplePlant, YesterdaysRecordComesOutWithoutTyping) {
     store::Row month = ws.at(area(Area::monhab)).table().read(1);
     EXPECT_EQ(month.get(monhab::MTM3), staged.total);
     EXPECT_EQ(month.get(monhab::MDATE), last);
-    if (plant == 1) totals_are_sums_of_lines(record);
+    if (plant == 1)
+      totals_are_sums_of_lines(record);
+    else
+      plant2_totals_are_sums_of_lines(record);
     EXPECT_EQ(ws.at(area(Area::dayhab)).table().read(1).get(dayhab::TM3), Decimal(0)) << "the day closed";
   }
   std::string paper = host::read_whole(dir / "paper/office.lpt").value();

@@ -1,0 +1,96 @@
+#include "weighing/screens/browse_window.h"
+
+#include <fmt/format.h>
+
+#include <QEventLoop>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "platform/forms/kit.h"
+#include "platform/store/workspace.h"
+
+namespace weighing {
+namespace {
+
+class Browse : public forms::Form {
+ public:
+  Browse(forms::Kit& kit, store::Cursor& cursor) : forms::Form(kit, "browse"), source_(cursor) {}
+  forms::CursorSource& source() { return source_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
+    e->accept();
+    close();
+  }
+
+ private:
+  forms::CursorSource source_;
+};
+
+}  // namespace
+
+void add_on_down(forms::Grid& grid, std::function<store::RecNo()> add) {
+  for (int k = 0; k < grid.column_count(); ++k)
+    grid.column(k).on_key = [&grid, add, own = grid.column(k).on_key](forms::Key key) {
+      if (own && own(key)) return true;
+      const auto& rows = grid.source()->rows();
+      if (key != forms::Key::down || rows.empty() || grid.current_recno() != rows.back().recno())
+        return false;
+      int column = std::max(grid.current_column(), 0);
+      store::RecNo added = add();
+      grid.refresh();
+      grid.go(added, column);
+      return true;
+    };
+}
+
+forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cursor, const QString& title,
+                         std::vector<forms::Column> columns, BrowseRows rows,
+                         std::function<void(store::RecNo)> closed) {
+  auto* form = new Browse(kit, cursor);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->setWindowTitle(title);
+  auto* grid = new forms::Grid(kit.gate(), form);
+  grid->setObjectName("Grid1");
+  grid->verticalHeader()->setDefaultSectionSize(22);
+  int width = 40;
+  for (const auto& c : columns) width += c.width;
+  grid->set_columns(std::move(columns));
+  grid->set_source(&form->source());
+  grid->show_delete_marks(rows.remove);
+  if (rows.add)  // a new row starts as a copy of the one the cursor was on
+    add_on_down(
+        *grid, [grid, &cursor] { return cursor.table().append(cursor.table().read(grid->current_recno())); });
+  auto* layout = new QVBoxLayout(form);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(grid);
+  int height = std::clamp(70 + 22 * static_cast<int>(cursor.rows().size()), 110, 520);
+  form->resize(std::clamp(width, 360, 1200), height);
+  if (owner) form->move(owner->geometry().center() - QPoint(form->width() / 2, form->height() / 2));
+  if (closed) form->on_close = [grid, closed = std::move(closed)] { closed(grid->current_recno()); };
+  form->open_child(form, owner);
+  const auto& shown = form->source().rows();
+  grid->go(shown.empty() ? 0 : (cursor.recno() ? cursor.recno() : shown.front().recno()), 0);
+  return form;
+}
+
+std::string column_widths(const forms::Grid& grid) {
+  std::string out;
+  int marks = grid.model()->columnCount() - grid.column_count();
+  for (int c = 0; c < grid.column_count(); ++c)
+    out += fmt::format("{:>2} : {:>4}\n", c + 1, grid.columnWidth(c + marks));
+  return out;
+}
+
+void wait_closed(forms::Form* form) {
+  QPointer<forms::Form> open(form);
+  if (!open) return;
+  QEventLoop loop;
+  QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace weighing

@@ -1,0 +1,28 @@
+#include "weighing/screens/screen_variant.h"
+
+namespace weighing {
+namespace {
+
+const ScreenVariant plant1{
+    .rules = variant_of(1),
+    .shown_gravel = 4,
+    .list_shows_slot = true,
+    .replace_question = " 기존 화일 존재\n자료 변경 할까요?",
+    .staging_kept_on_no = true,
+    .new_design_row_coded_9999 = false,
+};
+
+const ScreenVariant plant2{
+    .rules = variant_of(2),
+    .shown_gravel = 2,
+    .list_shows_slot = false,
+    .replace_question = " 기존 화일 존재\n자료를 변경 할까요?",
+    .staging_kept_on_no = false,
+    .new_design_row_coded_9999 = true,
+};
+
+}  // namespace
+
+const ScreenVariant& screen_variant_of(int plant) { return plant == 2 ? plant2 : plant1; }
+
+}  // namespace weighing
