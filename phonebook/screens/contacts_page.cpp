@@ -227,6 +227,7 @@ void ContactsPage::sort_by(int column) {
     grid_->column(c).header_colour = c == column ? QColor(Qt::red) : QColor();
     grid_->column(c).header_bold = c == column;
     grid_->column(c).cell_background = c == column ? std::optional<QColor>(sort_cell) : std::nullopt;
+    grid_->column(c).bold = c == column;
   }
   redraw();
 }
@@ -249,9 +250,7 @@ void ContactsPage::seek(const QString& text, bool by_name) {
 }
 
 void ContactsPage::show_all() {
-  hub_.contacts().clear_filter();
-  if (all_shown) all_shown();
-  set_filter_shown(false);
+  hub_.clear_search();
   redraw();
   grid_->setFocus();
 }

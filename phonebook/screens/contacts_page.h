@@ -41,8 +41,6 @@ class ContactsPage : public QWidget {
   void reload_callbacks();
 
   std::function<void()> redial;
-  /// "전체자료보기" cleared the search filter.
-  std::function<void()> all_shown;
 
  protected:
   /// The rows are read before the grid takes the focus: the search, the seeks and the speed-dial

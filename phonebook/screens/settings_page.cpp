@@ -27,6 +27,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QButtonGroup* radios(QWidget* owner, QLayout* into, const QStringList& captions, const char* name) {
   auto* group = new QButtonGroup(owner);
+  group->setObjectName(name);
   int id = 0;
   for (const auto& caption : captions) {
     auto* b = new QRadioButton(caption);

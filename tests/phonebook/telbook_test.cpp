@@ -92,9 +92,11 @@ class Telbook : public testing::Test {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
+  /// The control of that name on the page shown, else anywhere on the form.
   template <class T>
   T* find(const char* name) {
-    T* w = form->findChild<T*>(name);
+    T* w = form->pages().currentWidget()->findChild<T*>(name);
+    if (!w) w = form->findChild<T*>(name);
     EXPECT_TRUE(w) << name;
     return w;
   }
@@ -190,15 +192,24 @@ TEST_F(Telbook, ABusyLineIsLoggedAndClosesTheForm) {
   EXPECT_FALSE(line->is_open());
 }
 
-TEST_F(Telbook, EscDuringTheWaitCancelsWithoutALogRecord) {
-  open();
-  form->contacts_page().grid().go(1, 0);
-  QTimer::singleShot(150, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
-  click("cmdMobile");
-  EXPECT_EQ(dialled(), "ATDT010-5555-7788\r");
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(log().empty());
-  EXPECT_FALSE(line->is_open());
+TEST_F(Telbook, EscOrTheDesktopClosingTheWindowDuringTheWaitCancelsWithoutALogRecord) {
+  const std::function<void(TelbookForm&)> cancels[] = {
+      [](TelbookForm&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+      [](TelbookForm& f) { f.windowHandle()->close(); },  // as the window manager's close box does
+  };
+  for (const auto& cancel : cancels) {
+    open();
+    form->contacts_page().grid().go(1, 0);
+    QTimer::singleShot(150, form.get(), [&] {
+      cancel(*form);
+      EXPECT_TRUE(form->isVisible()) << "the call is wound up first";
+    });
+    click("cmdMobile");
+    EXPECT_EQ(dialled(), "ATDT010-5555-7788\r");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(log().empty());
+    EXPECT_FALSE(line->is_open());
+  }
 }
 
 TEST_F(Telbook, ANumberTypedOnThePadIsLoggedWithoutANameAndACallBackKeepsTheRecords) {
@@ -217,7 +228,7 @@ TEST_F(Telbook, ANumberTypedOnThePadIsLoggedWithoutANameAndACallBackKeepsTheReco
   });
   form->pages().setCurrentIndex(2);
   form->log_page().grid().go(1, 0);
-  click("cmdCallBack");
+  click("cmdCall");
   EXPECT_EQ(dialled(), "ATDT025\r");
   ASSERT_EQ(log().size(), 1u);
   EXPECT_EQ(log()[0].get(qmxrec::NAME), "나현우");
@@ -260,6 +271,17 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   click("cmdFilter");
   EXPECT_EQ(form->pages().tabText(0), "전체자료");
   EXPECT_FALSE(find<QPushButton>("cmdFilter")->isEnabled());
+  // A search that finds nothing leaves no filter, and page 1 says so.
+  text->setEditText("산업");
+  click("cmdFIND");
+  form->pages().setCurrentIndex(3);
+  text->setEditText("없는이름");
+  answer_box("ok");
+  click("cmdFIND");
+  EXPECT_EQ(form->pages().tabText(0), "전체자료");
+  EXPECT_FALSE(find<QPushButton>("cmdFilter")->isEnabled());
+  form->pages().setCurrentIndex(0);
+  EXPECT_EQ(form->contacts_page().grid().model()->rowCount(), 4);
 
   click("cmdInitial12");  // ㅌ
   EXPECT_EQ(form->contacts_page().grid().current_recno(), 2u);
