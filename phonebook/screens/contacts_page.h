@@ -53,6 +53,7 @@ class ContactsPage : public QWidget {
   QWidget* build_calls();
   QWidget* build_seeks();
   void arrive();
+  void show_details();
   void sort_by(int column);
   void copy_contact();
   void seek(const QString& text, bool by_name);

@@ -152,6 +152,50 @@ TEST_F(Telbook, ASpeedDialButtonDialsItsContactsFirstNumberWhileTheWindowPaints)
   EXPECT_EQ(records[0].get(qmxrec::OTHERTEL), "02-555-1234");
 }
 
+TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
+  open();
+  form->pages().setCurrentIndex(4);
+  SpeedDialGroup& group = form->dial_page().group(1);
+  QPushButton& button = group.button(3);
+  QLineEdit& editor = group.editor();
+  auto type_and_leave = [&](const char* name, const char* answer) {
+    if (!editor.isVisible()) QTest::mouseClick(&button, Qt::RightButton);
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_TRUE(group.names().isVisible());
+    EXPECT_EQ(editor.pos(), button.pos());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editor.setFocus();
+    editor.selectAll();
+    QTest::keyClicks(&editor, QString::fromUtf8(name));
+    if (answer) answer_box(answer);
+    QTest::keyClick(&editor, Qt::Key_Return);
+  };
+  auto stored = [&] {
+    return store::Table::open(dir / "tables/grphone1.dbf")->read(1).get(store::Field<std::string>("NAME3"));
+  };
+
+  type_and_leave("Hong", "no");  // nobody has it: not stored, and the name may be typed again
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_TRUE(wait_for([&] { return QApplication::focusWidget() == &editor; }))
+      << "Enter never lands in the list's hidden text";
+  EXPECT_EQ(button.text(), "");
+  type_and_leave("Hong", "yes");  // registered as a contact of that name only; the button waits
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(button.text(), "");
+  EXPECT_EQ(book->at(Area::contacts).table().read(5).get(zqpphone::NAME), "Hong");
+  type_and_leave("Hong", nullptr);  // now it is a contact's name
+  EXPECT_EQ(button.text(), "Hong");
+  EXPECT_EQ(stored(), "Hong");
+
+  QTest::mouseClick(&button, Qt::RightButton);  // a name picked from the list goes in untested
+  group.names().setFocus();
+  group.names().setEditText("탁준영");
+  QTest::keyClick(&group.names(), Qt::Key_Tab);
+  EXPECT_EQ(button.text(), "탁준영");
+  EXPECT_EQ(stored(), "탁준영");
+  EXPECT_FALSE(group.names().isVisible());
+}
+
 TEST_F(Telbook, TelephoneMobileAndPagerCallsSendTheirStringsAndLogThem) {
   open();
   form->contacts_page().grid().go(1, 0);  // 김서연: two telephone numbers
@@ -316,6 +360,22 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   click("cmdPack");
   EXPECT_EQ(log().size(), 1u);
   EXPECT_EQ(form->log_page().grid().model()->rowCount(), 1);
+}
+
+TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {
+  open();
+  forms::Grid& grid = form->contacts_page().grid();
+  grid.go(4, 0);  // 나현우
+  QTest::keyClicks(QApplication::focusWidget(), "Na Hyunsu");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(find<QLineEdit>("txtName")->text(), "Na Hyunsu");
+
+  auto* company = find<QLineEdit>("txtCompany");
+  company->setFocus();
+  QTest::keyClicks(company, "Hyunwoo Store");
+  QTest::keyClick(company, Qt::Key_Tab);
+  EXPECT_EQ(grid.shown(*grid.current_row(), 1), "Hyunwoo Store");
+  EXPECT_EQ(book->at(Area::contacts).table().read(4).get(zqpphone::COMPANY), "Hyunwoo Store");
 }
 
 TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothing) {
