@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -376,6 +377,30 @@ TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {
   QTest::keyClick(company, Qt::Key_Tab);
   EXPECT_EQ(grid.shown(*grid.current_row(), 1), "Hyunwoo Store");
   EXPECT_EQ(book->at(Area::contacts).table().read(4).get(zqpphone::COMPANY), "Hyunwoo Store");
+}
+
+TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  std::string bmp = (dir / "back.bmp").string();
+  ASSERT_TRUE(picture.save(QString::fromStdString(bmp)));
+  struct Case {
+    int back;
+    bool red, textured;
+  } cases[] = {{1, true, false}, {2, false, true}};
+  for (const auto& c : cases) {
+    store::Table::open(dir / "tables/qmxconf.dbf")->update(1, [&](store::Row& r) {
+      r[qmxconf::BACK] = c.back;
+      r[qmxconf::BACKCOLOR] = std::string("255");
+      r[qmxconf::BACKIMAGE] = bmp;
+    });
+    open();
+    for (int page = 0; page < 5; ++page) {
+      const QBrush& brush = form->pages().widget(page)->palette().brush(QPalette::Window);
+      EXPECT_EQ(brush.color() == QColor(255, 0, 0), c.red) << c.back << " page " << page;
+      EXPECT_EQ(!brush.texture().isNull(), c.textured) << c.back << " page " << page;
+    }
+  }
 }
 
 TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothing) {
