@@ -167,6 +167,7 @@ TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     editor.setFocus();
     editor.selectAll();
+    QTest::keyClick(&editor, Qt::Key_Delete);
     QTest::keyClicks(&editor, QString::fromUtf8(name));
     if (answer) answer_box(answer);
     QTest::keyClick(&editor, Qt::Key_Return);
@@ -195,6 +196,9 @@ TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
   EXPECT_EQ(button.text(), "탁준영");
   EXPECT_EQ(stored(), "탁준영");
   EXPECT_FALSE(group.names().isVisible());
+  type_and_leave("", nullptr);  // emptied, the button is free again
+  EXPECT_EQ(button.text(), "");
+  EXPECT_EQ(stored(), "");
 }
 
 TEST_F(Telbook, TelephoneMobileAndPagerCallsSendTheirStringsAndLogThem) {
