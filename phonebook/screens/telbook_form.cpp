@@ -63,7 +63,10 @@ void TelbookForm::build() {
   auto* quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "끝내기(&X)");
   quit->setObjectName("cmdQuit");
   quit->setToolTip("프로그램을 끝냄니다.");
-  connect(quit, &QPushButton::clicked, this, [this] { close(); });
+  connect(quit, &QPushButton::clicked, this, [this, quit] {
+    quit->setFocus();  // by Alt+X too, what is being typed is stored before the form goes
+    close();
+  });
   layout->addWidget(quit, 0, 2);
   pages_ = new QTabWidget;
   pages_->setObjectName("pageframe");

@@ -407,7 +407,7 @@ TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
   }
 }
 
-TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothing) {
+TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothingAndAltXKeepsWhatWasTyped) {
   store::Table::open(dir / "tables/qmxconf.dbf")->update(1, [](store::Row& r) {
     r[qmxconf::BACK] = 2;
     r[qmxconf::BACKIMAGE] = std::string("/nonexistent/back.bmp");
@@ -426,8 +426,12 @@ TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothing) {
   form->grab().save(
       QString::fromStdString((std::filesystem::temp_directory_path() / "telbook-page1.png").string()));
   EXPECT_EQ(form->size(), QSize(1020, 715));
-  click("cmdQuit");
-  EXPECT_FALSE(form->isVisible());
+  auto* address = find<QLineEdit>("txtAddress");
+  address->setFocus();
+  QTest::keyClicks(address, "Seoul 1");
+  QTest::keyClick(address, Qt::Key_X, Qt::AltModifier);  // quits, keeping what was typed
+  EXPECT_TRUE(wait_for([&] { return !form->isVisible(); }));
+  EXPECT_EQ(store::Table::open(dir / "zqpphone.dbf")->read(1).get(zqpphone::ADDRESS), "Seoul 1");
 }
 
 }  // namespace
