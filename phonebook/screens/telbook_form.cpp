@@ -63,10 +63,7 @@ void TelbookForm::build() {
   auto* quit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "끝내기(&X)");
   quit->setObjectName("cmdQuit");
   quit->setToolTip("프로그램을 끝냄니다.");
-  connect(quit, &QPushButton::clicked, this, [this, quit] {
-    quit->setFocus();  // by Alt+X too, what is being typed is stored before the form goes
-    close();
-  });
+  connect(quit, &QPushButton::clicked, this, [this] { close(); });
   layout->addWidget(quit, 0, 2);
   pages_ = new QTabWidget;
   pages_->setObjectName("pageframe");
@@ -114,6 +111,12 @@ void TelbookForm::paint_background() {
     page->setAutoFillBackground(true);
     page->setPalette(p);
   }
+}
+
+void TelbookForm::closeEvent(QCloseEvent* event) {
+  // Alt+X or the desktop's close box: what is being typed is stored before the form goes.
+  if (QWidget* typing = focusWidget()) typing->clearFocus();
+  Form::closeEvent(event);
 }
 
 void TelbookForm::resizeEvent(QResizeEvent* event) {

@@ -53,6 +53,7 @@ class TelbookForm : public forms::Form, public Hub {
   QLabel& count_label() { return *count_; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

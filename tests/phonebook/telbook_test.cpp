@@ -86,6 +86,7 @@ class Telbook : public testing::Test {
     book.reset();
   }
   void open() {
+    form.reset();  // a form opened before goes before its tables
     book = std::make_unique<Book>(dir.path());
     line = std::make_unique<SiteModemLine>(host::Site::read(dir.path()));
     PanelTimes times{.modem = {.reply = 400ms}, .busy_notice = 0.2, .confirm_notice = 0.3};
@@ -407,7 +408,7 @@ TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
   }
 }
 
-TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothingAndAltXKeepsWhatWasTyped) {
+TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothingAndQuittingKeepsWhatWasTyped) {
   store::Table::open(dir / "tables/qmxconf.dbf")->update(1, [](store::Row& r) {
     r[qmxconf::BACK] = 2;
     r[qmxconf::BACKIMAGE] = std::string("/nonexistent/back.bmp");
@@ -426,12 +427,23 @@ TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothingAndAltXKeepsWhatWasTyped) 
   form->grab().save(
       QString::fromStdString((std::filesystem::temp_directory_path() / "telbook-page1.png").string()));
   EXPECT_EQ(form->size(), QSize(1020, 715));
-  auto* address = find<QLineEdit>("txtAddress");
-  address->setFocus();
-  QTest::keyClicks(address, "Seoul 1");
-  QTest::keyClick(address, Qt::Key_X, Qt::AltModifier);  // quits, keeping what was typed
-  EXPECT_TRUE(wait_for([&] { return !form->isVisible(); }));
-  EXPECT_EQ(store::Table::open(dir / "zqpphone.dbf")->read(1).get(zqpphone::ADDRESS), "Seoul 1");
+  // Quitting by Alt+X or by the desktop's close box keeps what was being typed.
+  const std::function<void(QLineEdit&)> quits[] = {
+      [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_X, Qt::AltModifier); },
+      [this](QLineEdit&) { form->windowHandle()->close(); },
+  };
+  for (const auto& quit : quits) {
+    if (!form->isVisible()) open();
+    auto* address = find<QLineEdit>("txtAddress");
+    address->setFocus();
+    QTest::keyClicks(address, "Seoul");
+    quit(*address);
+    EXPECT_TRUE(wait_for([&] { return !form->isVisible(); }));
+    EXPECT_EQ(store::Table::open(dir / "zqpphone.dbf")->read(1).get(zqpphone::ADDRESS), "Seoul");
+    store::Table::open(dir / "zqpphone.dbf")->update(1, [](store::Row& r) {
+      r[zqpphone::ADDRESS] = std::string();
+    });
+  }
 }
 
 }  // namespace
