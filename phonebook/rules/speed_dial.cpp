@@ -22,8 +22,9 @@ std::string button_tip(Contacts& contacts, std::string_view caption) {
   if (name.empty()) return "미사용중입니다.";
   auto found = contacts.find_name(name);
   if (!found) return "등록이 되지 않은 이름입니다.";
-  std::string company = found->get(zqpphone::COMPANY);
-  return "전화번호 : " + found->get(zqpphone::TEL) + " , 회사 : " + (company.empty() ? "미등록" : company);
+  std::string company = trimmed(found->get(zqpphone::COMPANY));
+  return "전화번호 : " + trimmed(found->get(zqpphone::TEL)) +
+         " , 회사 : " + (company.empty() ? "미등록" : company);
 }
 
 std::string button_name(store::Cursor& group, int k) {

@@ -34,14 +34,15 @@ ContactsPage::ContactsPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hu
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setHorizontalSpacing(10);
   build_list();
-  layout->addWidget(grid_, 0, 0, 3, 1);
+  layout->addWidget(grid_, 0, 0, 2, 1);
   auto* details = new QGroupBox("자료");
   build_details(details);
   layout->addWidget(details, 0, 1);
   layout->addWidget(build_calls(), 1, 1);
-  layout->setRowStretch(2, 1);
-  layout->addWidget(build_seeks(), 3, 0, 1, 2);
-  layout->setColumnStretch(1, 1);
+  layout->setRowStretch(0, 1);  // a larger window gives the memo the room
+  layout->addWidget(build_seeks(), 2, 0, 1, 2);
+  layout->setColumnStretch(0, 2);
+  layout->setColumnStretch(1, 3);
   set_redial(false);
   set_filter_shown(false);
   reload_callbacks();
@@ -53,6 +54,9 @@ void ContactsPage::run(std::function<void()> handler) { hub_.kit().gate().run(ha
 
 void ContactsPage::build_list() {
   source_ = std::make_unique<ContactsSource>(hub_.contacts());
+  source_->written = [this](store::RecNo recno) {
+    if (recno == hub_.contacts().current()) show_details();
+  };
   grid_ = new forms::Grid(hub_.kit().gate());
   grid_->setObjectName("grdContacts");
   grid_->horizontalHeader()->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
@@ -90,6 +94,12 @@ void ContactsPage::build_details(QWidget* box) {
     auto* b = new forms::BoundBox(hub_.form(), cursor, d.field);
     b->setObjectName(d.name);
     hub_.form().on_enter(b, [b] { b->selectAll(); });
+    if (b->field() == "NAME" || b->field() == "COMPANY") {
+      hub_.form().on_leave(b, [this](forms::Key) {  // after the box stored what was typed
+        source_->refresh();
+        grid_->refresh();
+      });
+    }
     form->addWidget(new QLabel(d.caption), d.row, d.column);
     form->addWidget(b, d.row, d.column + 1, 1, d.span);
     boxes_.push_back(b);
@@ -108,6 +118,7 @@ void ContactsPage::build_details(QWidget* box) {
   comment_->setMinimumHeight(110);
   form->addWidget(new QLabel("메모"), 6, 0, Qt::AlignTop);
   form->addWidget(comment_, 6, 1, 1, 3);
+  form->setRowStretch(6, 1);
   form->setColumnStretch(1, 1);
   form->setColumnStretch(3, 1);
 }
@@ -128,6 +139,9 @@ QWidget* ContactsPage::build_calls() {
     });
   });
   call_buttons_ = new QWidget;
+  QSizePolicy keeps_room = call_buttons_->sizePolicy();
+  keeps_room.setRetainSizeWhenHidden(true);  // the page does not jump while a number is dialled
+  call_buttons_->setSizePolicy(keeps_room);
   auto* row = new QHBoxLayout(call_buttons_);
   row->setContentsMargins(0, 0, 0, 0);
   struct Def {
@@ -201,6 +215,10 @@ void ContactsPage::redraw() {
   } else {
     grid_->setCurrentIndex({});
   }
+  show_details();
+}
+
+void ContactsPage::show_details() {
   for (auto* b : boxes_) b->reload();
   comment_->reload();
   store::Cursor& c = hub_.contacts().cursor();
@@ -216,9 +234,7 @@ void ContactsPage::arrive() {
   store::RecNo at = grid_->current_recno();
   if (!at || at == hub_.contacts().current()) return;
   hub_.contacts().go(at);
-  for (auto* b : boxes_) b->reload();
-  comment_->reload();
-  voice_mail_->setChecked(hub_.contacts().cursor().row().get(z::PAGERVMS) == 1);
+  show_details();
 }
 
 void ContactsPage::sort_by(int column) {
@@ -227,6 +243,7 @@ void ContactsPage::sort_by(int column) {
     grid_->column(c).header_colour = c == column ? QColor(Qt::red) : QColor();
     grid_->column(c).header_bold = c == column;
     grid_->column(c).cell_background = c == column ? std::optional<QColor>(sort_cell) : std::nullopt;
+    grid_->column(c).bold = c == column;
   }
   redraw();
 }
@@ -249,9 +266,7 @@ void ContactsPage::seek(const QString& text, bool by_name) {
 }
 
 void ContactsPage::show_all() {
-  hub_.contacts().clear_filter();
-  if (all_shown) all_shown();
-  set_filter_shown(false);
+  hub_.clear_search();
   redraw();
   grid_->setFocus();
 }

@@ -41,8 +41,6 @@ class ContactsPage : public QWidget {
   void reload_callbacks();
 
   std::function<void()> redial;
-  /// "전체자료보기" cleared the search filter.
-  std::function<void()> all_shown;
 
  protected:
   /// The rows are read before the grid takes the focus: the search, the seeks and the speed-dial
@@ -55,6 +53,7 @@ class ContactsPage : public QWidget {
   QWidget* build_calls();
   QWidget* build_seeks();
   void arrive();
+  void show_details();
   void sort_by(int column);
   void copy_contact();
   void seek(const QString& text, bool by_name);

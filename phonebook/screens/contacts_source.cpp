@@ -6,6 +6,7 @@ void ContactsSource::write(store::RecNo recno, int column, const store::Value& v
   store::Table& t = contacts_.cursor().table();
   t.update(recno, [&](store::Row& r) { r.set_value(column, value); });
   if (auto i = index_of(recno)) rows_[*i] = t.read(recno);
+  if (written) written(recno);
 }
 
 void ContactsSource::set_deleted(store::RecNo recno, bool deleted) {

@@ -1,6 +1,8 @@
 // The contacts as a grid shows them: through the search filter, in the order set.
 #pragma once
 
+#include <functional>
+
 #include "phonebook/rules/contacts.h"
 #include "platform/forms/grid_source.h"
 
@@ -14,6 +16,9 @@ class ContactsSource : public forms::GridSource {
   void write(store::RecNo recno, int column, const store::Value& value) override;
   void set_deleted(store::RecNo recno, bool deleted) override;
   const store::Schema& schema() const override { return *contacts_.cursor().table().schema(); }
+
+  /// A cell of the grid wrote its contact: the details boxes show it too.
+  std::function<void(store::RecNo)> written;
 
  private:
   Contacts& contacts_;

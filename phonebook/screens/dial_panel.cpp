@@ -115,9 +115,11 @@ void DialPanel::run() {
   raise();
   repaint();
   store::Row settings = hub_.book().settings();
-  WatchPacer pacer;
-  Outcome outcome = converse(line_, port(settings), speaker(settings), request_,
-                             outside_digit ? outside_digit() : std::string(), pacer, times_.modem);
+  Outcome outcome = [&] {
+    WatchPacer pacer;  // watches only the wait: the cancel step's own closing must go through
+    return converse(line_, port(settings), speaker(settings), request_,
+                    outside_digit ? outside_digit() : std::string(), pacer, times_.modem);
+  }();
   guard.done = true;
   if (outcome == Outcome::cancelled) {
     idle();

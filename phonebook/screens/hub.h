@@ -39,6 +39,8 @@ class Hub {
   virtual void show_page(Page page) = 0;
   /// A search found `found` contacts: page 1 shows them as "검색자료".
   virtual void show_search_result(std::size_t found) = 0;
+  /// The search filter is gone: page 1 shows every contact as "전체자료".
+  virtual void clear_search() = 0;
   /// The current call-back number moved on page 4.
   virtual void callback_moved() = 0;
 };

@@ -39,7 +39,7 @@ LogPage::LogPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hub) {
     void (LogPage::*act)();
   } defs[] = {{"자료삭제", "cmdDel", &LogPage::delete_record},
               {"자료정리", "cmdPack", &LogPage::tidy},
-              {"전화걸기", "cmdCallBack", &LogPage::call_back}};
+              {"전화걸기", "cmdCall", &LogPage::call_back}};
   int column = 1;
   for (const auto& d : defs) {
     auto* b = new QPushButton(d.caption);

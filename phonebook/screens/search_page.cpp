@@ -82,7 +82,7 @@ QWidget* SearchPage::build_search() {
   text_->setInsertPolicy(QComboBox::NoInsert);
   text_->setMinimumWidth(260);
   grid->addWidget(text_, 1, 1, 1, 2);
-  hub_.form().on_enter(text_->lineEdit(), [this] { hub_.contacts().clear_filter(); });
+  hub_.form().on_enter(text_->lineEdit(), [this] { hub_.clear_search(); });
   hub_.form().on_leave(text_->lineEdit(), [this](forms::Key) {
     text_->setEditText(QString::fromStdString(trimmed(text_->currentText().toStdString())));
   });
@@ -146,6 +146,7 @@ void SearchPage::search() {
   std::size_t found = hub_.contacts().search({static_cast<SearchIn>(fields_->checkedId()), wanted});
   if (found == 0) {
     hub_.kit().op().tell("해당되는 자료가 한 건도 없습니다.", "검색결과", host::Icon::stop);
+    hub_.clear_search();
     text_->setFocus();
     return;
   }
@@ -153,7 +154,7 @@ void SearchPage::search() {
 }
 
 void SearchPage::clear() {
-  hub_.contacts().clear_filter();
+  hub_.clear_search();
   text_->setEditText({});
   text_->setFocus();
 }
@@ -184,7 +185,7 @@ void SearchPage::add() {
   store::Cursor& list = hub_.book().at(list_area(which));
   store::RecNo added = add_entry(list);
   codes_->refresh();
-  codes_->go(added, 0);
+  codes_->go(added, 0);  // the user types the new entry there
   if (which == 0) hub_.callback_moved();
 }
 

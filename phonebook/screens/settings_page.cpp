@@ -27,6 +27,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QButtonGroup* radios(QWidget* owner, QLayout* into, const QStringList& captions, const char* name) {
   auto* group = new QButtonGroup(owner);
+  group->setObjectName(name);
   int id = 0;
   for (const auto& caption : captions) {
     auto* b = new QRadioButton(caption);
@@ -99,7 +100,10 @@ QWidget* SettingsPage::build_lines() {
   line1_->setObjectName("txtLine1");
   line2_ = new forms::BoundBox(hub_.form(), cursor, "LINE2");
   line2_->setObjectName("txtLine2");
-  for (auto* b : {line1_, line2_}) b->setFixedWidth(40);
+  for (auto* b : {line1_, line2_}) {
+    b->setFixedWidth(40);
+    b->setStyleSheet("QLineEdit:disabled { background: #e4e8ec; }");  // the digit not in use shows so
+  }
   layout->addWidget(line1_, 1, 0);
   layout->addWidget(line2_, 1, 1);
   group->button(1)->setChecked(true);

@@ -1,5 +1,6 @@
 #include "phonebook/screens/speed_dial_group.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "phonebook/rules/book.h"
 #include "phonebook/rules/contacts.h"
@@ -60,6 +62,9 @@ void SpeedDialGroup::build() {
   names_->setObjectName(QString("TXTCMDCAP%1").arg(group_));
   names_->setEditable(true);
   names_->setInsertPolicy(QComboBox::NoInsert);
+  // Only a click reaches the list: Tab and Enter from the text box never land in its hidden text.
+  names_->setFocusPolicy(Qt::ClickFocus);
+  names_->lineEdit()->setFocusPolicy(Qt::ClickFocus);
   hub_.form().on_leave(editor_, [this](forms::Key) { commit_editor(); });
   hub_.form().on_leave(names_->lineEdit(), [this](forms::Key) { commit_names(); });
   connect(names_, &QComboBox::activated, this, [this](int) { run([this] { commit_names(); }); });
@@ -102,18 +107,21 @@ void SpeedDialGroup::click(int k) {
 void SpeedDialGroup::open_editors(int k) {
   QPushButton* b = buttons_[k - 1];
   target_ = k;
-  editor_->setGeometry(b->x(), b->y(), b->width() / 2 + 10, b->height());
+  // The text box lies over the list, leaving only the list's arrow to be seen beside it: the name
+  // is typed into the box, and the list only opens to pick one.
+  constexpr int arrow = 26;
+  editor_->setGeometry(b->x(), b->y(), b->width() - arrow, b->height());
   editor_->setText(q(trimmed(b->text().toStdString())));
   names_->clear();
   for (const auto& r : hub_.contacts().rows()) names_->addItem(q(r.get(zqpphone::NAME)));
   names_->setEditText(editor_->text());
-  int width = b->width() - editor_->width() + 40;
-  int left = group_ == 1 && k == 1 ? b->x() + editor_->width() : b->x() + b->width() - width;
-  names_->setGeometry(left, b->y(), width, b->height());
-  editor_->show();
-  editor_->raise();
+  names_->view()->setMinimumWidth(std::max(b->width(), 180));
+  int left = group_ == 1 && k == 1 ? b->x() + editor_->width() : b->x();
+  names_->setGeometry(left, b->y(), b->width(), b->height());
   names_->show();
   names_->raise();
+  editor_->show();
+  editor_->raise();
 }
 
 void SpeedDialGroup::commit_editor() {
@@ -127,6 +135,7 @@ void SpeedDialGroup::commit_editor() {
     forms::show_passing(&hub_.form(), "전화번호를 등록하셔야 합니다.");
   } else {
     forms::show_passing(&hub_.form(), "등록이 취소 되었습니다");
+    editor_->setFocus();  // the name is to be typed again
     return;
   }
   close_editors();

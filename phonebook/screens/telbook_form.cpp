@@ -89,7 +89,6 @@ void TelbookForm::wire() {
   panel_->logged = [this] { log_page_->rebind(); };
   panel_->outside_digit = [this] { return outside_digit(book_.settings(), settings_page_->line_kind()); };
   contacts_page_->redial = [this] { panel_->redial(); };
-  contacts_page_->all_shown = [this] { pages_->setTabText(0, "전체자료"); };
   chooser_->run = [this](std::function<void()> f) { kit().gate().run(f); };
   chooser_->chosen = [this](const DialRequest& r) { dial(r); };
   on_close = [this] { closing(); };
@@ -112,6 +111,12 @@ void TelbookForm::paint_background() {
     page->setAutoFillBackground(true);
     page->setPalette(p);
   }
+}
+
+void TelbookForm::closeEvent(QCloseEvent* event) {
+  // Alt+X or the desktop's close box: what is being typed is stored before the form goes.
+  if (QWidget* typing = focusWidget()) typing->clearFocus();
+  Form::closeEvent(event);
 }
 
 void TelbookForm::resizeEvent(QResizeEvent* event) {
@@ -165,6 +170,12 @@ void TelbookForm::show_search_result(std::size_t found) {
   set_count(found);
   pages_->setTabText(0, "검색자료");
   contacts_page_->set_filter_shown(true);
+}
+
+void TelbookForm::clear_search() {
+  contacts_.clear_filter();
+  pages_->setTabText(0, "전체자료");
+  contacts_page_->set_filter_shown(false);
 }
 
 void TelbookForm::callback_moved() { contacts_page_->reload_callbacks(); }

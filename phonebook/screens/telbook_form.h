@@ -39,6 +39,7 @@ class TelbookForm : public forms::Form, public Hub {
   void set_count(std::optional<std::size_t> count) override;
   void show_page(Page page) override;
   void show_search_result(std::size_t found) override;
+  void clear_search() override;
   void callback_moved() override;
 
   QTabWidget& pages() { return *pages_; }
@@ -52,6 +53,7 @@ class TelbookForm : public forms::Form, public Hub {
   QLabel& count_label() { return *count_; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

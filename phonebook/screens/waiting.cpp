@@ -12,7 +12,7 @@ namespace phonebook {
 InputWatch::InputWatch() { qApp->installEventFilter(this); }
 InputWatch::~InputWatch() { qApp->removeEventFilter(this); }
 
-bool InputWatch::eventFilter(QObject*, QEvent* e) {
+bool InputWatch::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::KeyPress:
       any_ = true;
@@ -21,6 +21,15 @@ bool InputWatch::eventFilter(QObject*, QEvent* e) {
     case QEvent::MouseButtonPress:
       any_ = true;
       return true;
+    case QEvent::Close:
+      // The desktop closing the window in the middle of a call: taken as Esc, and the window stays
+      // until the call has been wound up.
+      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
+        any_ = esc_ = true;
+        e->ignore();
+        return true;
+      }
+      return false;
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonRelease:

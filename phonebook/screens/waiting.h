@@ -1,6 +1,7 @@
 // Waiting while the window keeps painting: the dialler's wait for a busy line and the notices
 // that hold the form for a moment. Meanwhile no other user action runs: every key and click is
-// taken, and only whether Esc or any key came is kept.
+// taken, and only whether Esc or any key came is kept. A window closed by the desktop meanwhile
+// counts as Esc and stays open.
 #pragma once
 
 #include <QObject>

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +86,7 @@ class Telbook : public testing::Test {
     book.reset();
   }
   void open() {
+    form.reset();  // a form opened before goes before its tables
     book = std::make_unique<Book>(dir.path());
     line = std::make_unique<SiteModemLine>(host::Site::read(dir.path()));
     PanelTimes times{.modem = {.reply = 400ms}, .busy_notice = 0.2, .confirm_notice = 0.3};
@@ -92,9 +94,11 @@ class Telbook : public testing::Test {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
+  /// The control of that name on the page shown, else anywhere on the form.
   template <class T>
   T* find(const char* name) {
-    T* w = form->findChild<T*>(name);
+    T* w = form->pages().currentWidget()->findChild<T*>(name);
+    if (!w) w = form->findChild<T*>(name);
     EXPECT_TRUE(w) << name;
     return w;
   }
@@ -150,6 +154,54 @@ TEST_F(Telbook, ASpeedDialButtonDialsItsContactsFirstNumberWhileTheWindowPaints)
   EXPECT_EQ(records[0].get(qmxrec::OTHERTEL), "02-555-1234");
 }
 
+TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
+  open();
+  form->pages().setCurrentIndex(4);
+  SpeedDialGroup& group = form->dial_page().group(1);
+  QPushButton& button = group.button(3);
+  QLineEdit& editor = group.editor();
+  auto type_and_leave = [&](const char* name, const char* answer) {
+    if (!editor.isVisible()) QTest::mouseClick(&button, Qt::RightButton);
+    ASSERT_TRUE(editor.isVisible());
+    ASSERT_TRUE(group.names().isVisible());
+    EXPECT_EQ(editor.pos(), button.pos());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editor.setFocus();
+    editor.selectAll();
+    QTest::keyClick(&editor, Qt::Key_Delete);
+    QTest::keyClicks(&editor, QString::fromUtf8(name));
+    if (answer) answer_box(answer);
+    QTest::keyClick(&editor, Qt::Key_Return);
+  };
+  auto stored = [&] {
+    return store::Table::open(dir / "tables/grphone1.dbf")->read(1).get(store::Field<std::string>("NAME3"));
+  };
+
+  type_and_leave("Hong", "no");  // nobody has it: not stored, and the name may be typed again
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_TRUE(wait_for([&] { return QApplication::focusWidget() == &editor; }))
+      << "Enter never lands in the list's hidden text";
+  EXPECT_EQ(button.text(), "");
+  type_and_leave("Hong", "yes");  // registered as a contact of that name only; the button waits
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(button.text(), "");
+  EXPECT_EQ(book->at(Area::contacts).table().read(5).get(zqpphone::NAME), "Hong");
+  type_and_leave("Hong", nullptr);  // now it is a contact's name
+  EXPECT_EQ(button.text(), "Hong");
+  EXPECT_EQ(stored(), "Hong");
+
+  QTest::mouseClick(&button, Qt::RightButton);  // a name picked from the list goes in untested
+  group.names().setFocus();
+  group.names().setEditText("탁준영");
+  QTest::keyClick(&group.names(), Qt::Key_Tab);
+  EXPECT_EQ(button.text(), "탁준영");
+  EXPECT_EQ(stored(), "탁준영");
+  EXPECT_FALSE(group.names().isVisible());
+  type_and_leave("", nullptr);  // emptied, the button is free again
+  EXPECT_EQ(button.text(), "");
+  EXPECT_EQ(stored(), "");
+}
+
 TEST_F(Telbook, TelephoneMobileAndPagerCallsSendTheirStringsAndLogThem) {
   open();
   form->contacts_page().grid().go(1, 0);  // 김서연: two telephone numbers
@@ -190,15 +242,24 @@ TEST_F(Telbook, ABusyLineIsLoggedAndClosesTheForm) {
   EXPECT_FALSE(line->is_open());
 }
 
-TEST_F(Telbook, EscDuringTheWaitCancelsWithoutALogRecord) {
-  open();
-  form->contacts_page().grid().go(1, 0);
-  QTimer::singleShot(150, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
-  click("cmdMobile");
-  EXPECT_EQ(dialled(), "ATDT010-5555-7788\r");
-  EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(log().empty());
-  EXPECT_FALSE(line->is_open());
+TEST_F(Telbook, EscOrTheDesktopClosingTheWindowDuringTheWaitCancelsWithoutALogRecord) {
+  const std::function<void(TelbookForm&)> cancels[] = {
+      [](TelbookForm&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+      [](TelbookForm& f) { f.windowHandle()->close(); },  // as the window manager's close box does
+  };
+  for (const auto& cancel : cancels) {
+    open();
+    form->contacts_page().grid().go(1, 0);
+    QTimer::singleShot(150, form.get(), [&] {
+      cancel(*form);
+      EXPECT_TRUE(form->isVisible()) << "the call is wound up first";
+    });
+    click("cmdMobile");
+    EXPECT_EQ(dialled(), "ATDT010-5555-7788\r");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(log().empty());
+    EXPECT_FALSE(line->is_open());
+  }
 }
 
 TEST_F(Telbook, ANumberTypedOnThePadIsLoggedWithoutANameAndACallBackKeepsTheRecords) {
@@ -217,7 +278,7 @@ TEST_F(Telbook, ANumberTypedOnThePadIsLoggedWithoutANameAndACallBackKeepsTheReco
   });
   form->pages().setCurrentIndex(2);
   form->log_page().grid().go(1, 0);
-  click("cmdCallBack");
+  click("cmdCall");
   EXPECT_EQ(dialled(), "ATDT025\r");
   ASSERT_EQ(log().size(), 1u);
   EXPECT_EQ(log()[0].get(qmxrec::NAME), "나현우");
@@ -260,6 +321,17 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   click("cmdFilter");
   EXPECT_EQ(form->pages().tabText(0), "전체자료");
   EXPECT_FALSE(find<QPushButton>("cmdFilter")->isEnabled());
+  // A search that finds nothing leaves no filter, and page 1 says so.
+  text->setEditText("산업");
+  click("cmdFIND");
+  form->pages().setCurrentIndex(3);
+  text->setEditText("없는이름");
+  answer_box("ok");
+  click("cmdFIND");
+  EXPECT_EQ(form->pages().tabText(0), "전체자료");
+  EXPECT_FALSE(find<QPushButton>("cmdFilter")->isEnabled());
+  form->pages().setCurrentIndex(0);
+  EXPECT_EQ(form->contacts_page().grid().model()->rowCount(), 4);
 
   click("cmdInitial12");  // ㅌ
   EXPECT_EQ(form->contacts_page().grid().current_recno(), 2u);
@@ -296,7 +368,47 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   EXPECT_EQ(form->log_page().grid().model()->rowCount(), 1);
 }
 
-TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothing) {
+TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {
+  open();
+  forms::Grid& grid = form->contacts_page().grid();
+  grid.go(4, 0);  // 나현우
+  QTest::keyClicks(QApplication::focusWidget(), "Na Hyunsu");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(find<QLineEdit>("txtName")->text(), "Na Hyunsu");
+
+  auto* company = find<QLineEdit>("txtCompany");
+  company->setFocus();
+  QTest::keyClicks(company, "Hyunwoo Store");
+  QTest::keyClick(company, Qt::Key_Tab);
+  EXPECT_EQ(grid.shown(*grid.current_row(), 1), "Hyunwoo Store");
+  EXPECT_EQ(book->at(Area::contacts).table().read(4).get(zqpphone::COMPANY), "Hyunwoo Store");
+}
+
+TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  std::string bmp = (dir / "back.bmp").string();
+  ASSERT_TRUE(picture.save(QString::fromStdString(bmp)));
+  struct Case {
+    int back;
+    bool red, textured;
+  } cases[] = {{1, true, false}, {2, false, true}};
+  for (const auto& c : cases) {
+    store::Table::open(dir / "tables/qmxconf.dbf")->update(1, [&](store::Row& r) {
+      r[qmxconf::BACK] = c.back;
+      r[qmxconf::BACKCOLOR] = std::string("255");
+      r[qmxconf::BACKIMAGE] = bmp;
+    });
+    open();
+    for (int page = 0; page < 5; ++page) {
+      const QBrush& brush = form->pages().widget(page)->palette().brush(QPalette::Window);
+      EXPECT_EQ(brush.color() == QColor(255, 0, 0), c.red) << c.back << " page " << page;
+      EXPECT_EQ(!brush.texture().isNull(), c.textured) << c.back << " page " << page;
+    }
+  }
+}
+
+TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothingAndQuittingKeepsWhatWasTyped) {
   store::Table::open(dir / "tables/qmxconf.dbf")->update(1, [](store::Row& r) {
     r[qmxconf::BACK] = 2;
     r[qmxconf::BACKIMAGE] = std::string("/nonexistent/back.bmp");
@@ -315,8 +427,23 @@ TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothing) {
   form->grab().save(
       QString::fromStdString((std::filesystem::temp_directory_path() / "telbook-page1.png").string()));
   EXPECT_EQ(form->size(), QSize(1020, 715));
-  click("cmdQuit");
-  EXPECT_FALSE(form->isVisible());
+  // Quitting by Alt+X or by the desktop's close box keeps what was being typed.
+  const std::function<void(QLineEdit&)> quits[] = {
+      [](QLineEdit& box) { QTest::keyClick(&box, Qt::Key_X, Qt::AltModifier); },
+      [this](QLineEdit&) { form->windowHandle()->close(); },
+  };
+  for (const auto& quit : quits) {
+    if (!form->isVisible()) open();
+    auto* address = find<QLineEdit>("txtAddress");
+    address->setFocus();
+    QTest::keyClicks(address, "Seoul");
+    quit(*address);
+    EXPECT_TRUE(wait_for([&] { return !form->isVisible(); }));
+    EXPECT_EQ(store::Table::open(dir / "zqpphone.dbf")->read(1).get(zqpphone::ADDRESS), "Seoul");
+    store::Table::open(dir / "zqpphone.dbf")->update(1, [](store::Row& r) {
+      r[zqpphone::ADDRESS] = std::string();
+    });
+  }
 }
 
 }  // namespace
