@@ -5,6 +5,12 @@
 
 namespace common {
 
+std::vector<store::Row> GatheredDays::all_rows() const {
+  std::vector<store::Row> out;
+  for (const auto& d : days) out.insert(out.end(), d.rows.begin(), d.rows.end());
+  return out;
+}
+
 GatheredDays gather_days(model::DayFile kind, Period range, const DayFileAt& at) {
   GatheredDays out;
   for (text::Date day = range.first; day <= range.last; day = day.plus_days(1)) {

@@ -15,6 +15,7 @@
 #include "common/screens/ticket_views.h"
 #include "common/screens/trucks_panel.h"
 #include "office/screens/entry_bar.h"
+#include "office/screens/past_dates_form.h"
 #include "office/screens/queue_view.h"
 #include "office/screens/totals_box.h"
 #include "platform/forms/clock_label.h"
@@ -51,7 +52,7 @@ QWidget* KuvoForm::build_top() {
   });
   auto* past = new QPushButton("지난일자 출하확인", top);
   past->setObjectName("Command2");
-  connect(past, &QPushButton::clicked, this, [this] { message("지난일자 출하확인은 아직 준비중입니다."); });
+  connect(past, &QPushButton::clicked, this, [this] { kit().gate().run([this] { open_past_dates(); }); });
   auto* quit_button = new QPushButton("종 료", top);
   quit_button->setObjectName("Command1");
   quit_button->setToolTip("출하관리 프로그램을 끝냄니다.");
@@ -133,6 +134,13 @@ void KuvoForm::set_up() {
   schedule_->go_first(common::ScheduleGrid::trucks);
   watch_timer_.start(2000);
   refresh_timer_.start(30000);
+}
+
+PastDatesForm* KuvoForm::open_past_dates() {
+  past_open_ = true;
+  auto* view = office::open_past_dates(kit(), session_, *this, *pickers_, clock_.now().date);
+  view->on_close = [this] { past_open_ = false; };
+  return view;
 }
 
 void KuvoForm::tot_yejung() {

@@ -29,6 +29,7 @@ class TrucksPanel;
 namespace office {
 
 class EntryBar;
+class PastDatesForm;
 class QueueView;
 class TotalsBox;
 
@@ -46,6 +47,8 @@ class KuvoForm : public forms::Form, public common::MainForm {
   text::Decimal shipped_today() const override;
 
   common::ScheduleGrid& schedule() { return *schedule_; }
+  /// "지난일자 출하확인": the past-dates view, over this form until it closes.
+  PastDatesForm* open_past_dates();
   /// Timer2 and Timer1, also for tests that do not wait.
   void watch_tick();
   void refresh();
@@ -81,6 +84,7 @@ class KuvoForm : public forms::Form, public common::MainForm {
   StationWatch watch_;
   EntryDay entry_;
   bool share_lost_ = false;      ///< a read failed: the screen shows what it read last
+  bool past_open_ = false;       ///< the past-dates view is open: the totals wait
   store::RecNo so_pos_ = 1;      ///< last record of the ticket file shown
   bool banner_supplier_ = true;  ///< the banner shows the supplier's line
   host::SystemClock clock_;

@@ -36,6 +36,21 @@ KeyFn datetime(std::string_view field) {
   };
 }
 
+KeyFn of_field(const FieldDef& f) {
+  switch (f.type) {
+    case Type::datetime:
+      return datetime(f.name);
+    case Type::date:
+      return date(f.name);
+    case Type::number:
+    case Type::floating:
+    case Type::integer:
+      return number(f.name);
+    default:
+      return text(f.name);
+  }
+}
+
 KeyFn joined(std::vector<KeyFn> parts) {
   return [parts = std::move(parts)](const Row& r) {
     std::string k;

@@ -18,25 +18,10 @@ namespace {
 
 IndexTag tag_of(const std::vector<Row>& rows, const Schema& schema, const TagSpec& spec) {
   const FieldDef& f = schema.fields()[schema.column(spec.field, schema.origin())];
-  IndexTag tag{.name = spec.name, .expression = f.name};
-  KeyFn key;
-  if (f.type == Type::datetime) {
-    key = key::datetime(f.name);
-    tag.numeric = true;
-    tag.key_length = 8;
-  } else if (f.type == Type::date) {
-    key = key::date(f.name);
-    tag.numeric = true;
-    tag.key_length = 8;
-  } else if (f.type == Type::number || f.type == Type::floating || f.type == Type::integer) {
-    key = key::number(f.name);
-    tag.numeric = true;
-    tag.key_length = 8;
-  } else {
-    key = key::text(f.name);
-    tag.key_length = f.length;
-  }
-  tag.entries = Order(rows, key).index_entries();
+  bool text = f.type != Type::datetime && f.type != Type::date && f.type != Type::number &&
+              f.type != Type::floating && f.type != Type::integer;
+  IndexTag tag{.name = spec.name, .expression = f.name, .numeric = !text, .key_length = text ? f.length : 8};
+  tag.entries = Order(rows, key::of_field(f)).index_entries();
   return tag;
 }
 
@@ -49,8 +34,10 @@ void write_structural_index(const Table& table, const std::vector<TagSpec>& tags
   write_cdx(structural_index_path(table.path()), out);
 }
 
-void write_standalone_index(const Table& table, const StandaloneIndex& index) {
-  write_idx(index.file, tag_of(table.rows(), *table.schema(), index.order));
+void write_standalone_indexes(const Table& table, const std::vector<StandaloneIndex>& indexes) {
+  if (indexes.empty()) return;
+  std::vector<Row> rows = table.rows();
+  for (const auto& index : indexes) write_idx(index.file, tag_of(rows, *table.schema(), index.order));
 }
 
 }  // namespace store

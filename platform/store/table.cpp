@@ -155,8 +155,24 @@ void Table::write_memos(Row& row) const {
 
 void Table::write_record(const Row& row, RecNo n) const { file_.write(offset_of(n), row.bytes()); }
 
+namespace {
+/// Two headers whose fields lie alike: a record of one is a record of the other, byte for byte.
+bool same_layout(const Schema& a, const Schema& b) {
+  if (a.record_length() != b.record_length() || a.fields().size() != b.fields().size()) return false;
+  for (std::size_t i = 0; i < a.fields().size(); ++i) {
+    const FieldDef &x = a.fields()[i], &y = b.fields()[i];
+    if (x.name != y.name || x.type != y.type || x.length != y.length || x.decimals != y.decimals ||
+        x.offset != y.offset)
+      return false;
+  }
+  return true;
+}
+}  // namespace
+
 Row Table::adopt(const Row& other) const {
   if (other.schema_ptr() == header_.schema) return other;
+  if (!header_.schema->has_memo() && same_layout(other.schema(), *header_.schema))
+    return Row(header_.schema, other.bytes(), other.recno(), memo_);
   Row mine = blank();
   for (std::size_t c = 0; c < other.schema().fields().size(); ++c) {
     int to = header_.schema->find(other.schema().fields()[c].name);
@@ -204,7 +220,7 @@ void Table::refresh_index() const {
   // moved in holds every write.
   LockGuard guard(file_, lock_at::index, 1, true);
   if (!tags_.empty()) write_structural_index(*this, tags_);
-  for (const auto& index : standalone_) write_standalone_index(*this, index);
+  write_standalone_indexes(*this, standalone_);
 }
 
 void Table::set_deleted(RecNo n, bool deleted) {
@@ -253,8 +269,16 @@ void Table::require_exclusive(const char* what) const {
 }
 
 void Table::rebuild(const std::vector<Row>& keep) {
-  std::string bytes = header_.with_count(static_cast<std::uint32_t>(keep.size()));
-  for (const auto& r : keep) bytes += r.bytes();
+  std::string records;
+  records.reserve(keep.size() * header_.record_length);
+  for (const auto& r : keep) records += r.bytes();
+  rebuild(static_cast<std::uint32_t>(keep.size()), std::move(records));
+}
+
+void Table::rebuild(std::uint32_t count, std::string records) {
+  std::string bytes = header_.with_count(count);
+  bytes += records;
+  records = {};
   bytes += end_of_file;
   replace_file(path(), bytes);
   // The name now holds the new file; ours still has the old one open. Take the new one.
@@ -273,6 +297,19 @@ void Table::set_standalone_indexes(std::vector<StandaloneIndex> indexes) { stand
 void Table::zap() {
   require_exclusive("비울");
   rebuild({});
+}
+
+void Table::replace_rows(const std::vector<Row>& rows) {
+  require_exclusive("채울");
+  std::string records;
+  records.reserve(rows.size() * header_.record_length);
+  for (const auto& r : rows) {
+    Row mine = adopt(r);
+    if (!mine.pending_memos().empty())
+      throw Failure(Fault::program, "메모가 있는 레코드로 채울 수 없습니다: " + path().string());
+    records += mine.bytes();
+  }
+  rebuild(static_cast<std::uint32_t>(rows.size()), std::move(records));
 }
 
 void Table::pack() {
