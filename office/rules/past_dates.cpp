@@ -26,19 +26,27 @@ constexpr std::array<TicketOrder, 20> orders{{
     {"S_IDX", "MOLLUBE", "몰탈량"}, {"T_IDX", "BNO", "호기"},
 }};
 
-/// The day files of `kind`, the last missing one named as the share shows it.
-common::GatheredDays gather(common::Session& s, DayFile kind, Period range, Filled& filled) {
-  common::GatheredDays g = common::gather_days(kind, range, common::station_day_files(s));
-  if (!g.missing.empty())
+/// Hands each day's rows of `kind` to `take`; the last missing day file is named as the share
+/// shows it.
+void visit(common::Session& s, DayFile kind, Period range, Filled& filled,
+           const std::function<void(common::DayRows&)>& take) {
+  std::vector<text::Date> missing = common::visit_days(kind, range, common::station_day_files(s), take);
+  if (!missing.empty())
     filled.missing = share_prefix(s.config) + "DISPO\\" + std::string(model::day_folder(kind)) + "\\" +
-                     model::day_file_name(kind, g.missing.back()) + "화일이 없습니다.";
+                     model::day_file_name(kind, missing.back()) + "화일이 없습니다.";
   if (range.first <= range.last) filled.last_day = range.last;
-  return g;
 }
 
-/// The scratch table of `area` holding `rows` alone, opened shared again.
-store::Cursor& refill(common::Session& s, Area area, const std::vector<store::Row>& rows) {
-  s.open(area, store::Mode::exclusive).table().replace_rows(rows);
+/// The scratch table of `area` holding only the rows of `kind`'s day files that `keep` keeps,
+/// opened shared again.
+store::Cursor& refill(common::Session& s, Area area, DayFile kind, Period range, Filled& filled,
+                      const std::function<bool(const store::Row&)>& keep) {
+  s.open(area, store::Mode::exclusive).table().replace_rows([&](const store::Table::AddRow& add) {
+    visit(s, kind, range, filled, [&](common::DayRows& day) {
+      for (const auto& r : day.rows)
+        if (keep(r)) add(r);
+    });
+  });
   return s.open(area);
 }
 
@@ -63,28 +71,17 @@ std::span<const TicketOrder> ticket_orders() { return orders; }
 
 Filled fill_schedule_copy(common::Session& s, Period range) {
   Filled filled;
-  std::vector<store::Row> rows = gather(s, DayFile::schedule, range, filled).all_rows();
-  store::Cursor& copy = refill(s, Area::schedule_scratch, rows);
+  store::Cursor& copy = refill(s, Area::schedule_scratch, DayFile::schedule, range, filled,
+                               [](const store::Row&) { return true; });
   copy.table().set_standalone_indexes({{s.local("YEDBF\\YE_IDX.IDX"), {"YE_IDX", "CODE"}}});
   copy.table().write_index();
   copy.set_order(key_of(copy.table(), "CODE"));
-  copy.top();
   return filled;
 }
 
 Filled fill_ticket_copy(common::Session& s, Period range) {
   Filled filled;
-  std::vector<store::Row> valid;
-  {
-    common::GatheredDays g = gather(s, DayFile::tickets, range, filled);
-    for (auto& day : g.days) {
-      for (auto& r : day.rows)
-        if (common::counts(r)) valid.push_back(std::move(r));
-      day.rows = {};
-    }
-  }
-  store::Cursor& copy = refill(s, Area::ticket_scratch, valid);
-  valid = {};
+  store::Cursor& copy = refill(s, Area::ticket_scratch, DayFile::tickets, range, filled, common::counts);
   if (copy.table().count() == 0) copy.table().append([](store::Row&) {});
   std::vector<store::StandaloneIndex> idx;
   for (const auto& o : orders)
@@ -98,7 +95,6 @@ Filled fill_ticket_copy(common::Session& s, Period range) {
 void order_tickets(common::Session& s, int n) {
   store::Cursor& copy = s.at(Area::ticket_scratch);
   copy.set_order(key_of(copy.table(), orders.at(static_cast<std::size_t>(n)).field));
-  copy.top();
 }
 
 RangeTotals range_totals(const std::vector<store::Row>& schedule) {

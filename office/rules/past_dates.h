@@ -46,7 +46,7 @@ Filled fill_schedule_copy(common::Session& s, common::Period range);
 /// twenty index files written and kept up to date from then on.
 Filled fill_ticket_copy(common::Session& s, common::Period range);
 
-/// Orders the ticket copy's cursor by order `n` (0 to 19).
+/// Orders the ticket copy's rows by order `n` (0 to 19); the cursor's place is left to the screen.
 void order_tickets(common::Session& s, int n);
 
 /// The range's totals; the rate "출하율(%)" has one place.

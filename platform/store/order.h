@@ -51,7 +51,9 @@ class Order {
   /// Position of `recno` in the order, or nothing.
   std::optional<std::size_t> position_of(RecNo recno) const;
   /// The order as the entries of an index file's tag.
-  std::vector<IndexEntry> index_entries() const;
+  std::vector<IndexEntry> index_entries() const&;
+  /// The same, taking the keys along rather than copying them.
+  std::vector<IndexEntry> index_entries() &&;
 
  private:
   struct Entry {

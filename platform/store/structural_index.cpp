@@ -1,5 +1,9 @@
 #include "platform/store/structural_index.h"
 
+#include <atomic>
+#include <exception>
+#include <thread>
+
 #include "platform/store/index_file.h"
 #include "platform/store/order.h"
 #include "platform/store/table.h"
@@ -37,7 +41,27 @@ void write_structural_index(const Table& table, const std::vector<TagSpec>& tags
 void write_standalone_indexes(const Table& table, const std::vector<StandaloneIndex>& indexes) {
   if (indexes.empty()) return;
   std::vector<Row> rows = table.rows();
-  for (const auto& index : indexes) write_idx(index.file, tag_of(rows, *table.schema(), index.order));
+  // Many orders of a large table are sorted side by side, each in a worker of its own that only
+  // reads the one snapshot; the call returns when all are written, so its caller never sees them.
+  std::vector<std::exception_ptr> failed(indexes.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < indexes.size();) {
+      try {
+        write_idx(indexes[i].file, tag_of(rows, *table.schema(), indexes[i].order));
+      } catch (...) {
+        failed[i] = std::current_exception();
+      }
+    }
+  };
+  std::size_t workers = rows.size() < 10'000 ? 1 : std::min<std::size_t>(indexes.size(), 3);
+  {
+    std::vector<std::jthread> pool;
+    for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+  }
+  for (const auto& f : failed)
+    if (f) std::rethrow_exception(f);
 }
 
 }  // namespace store

@@ -270,16 +270,19 @@ void Table::require_exclusive(const char* what) const {
 
 void Table::rebuild(const std::vector<Row>& keep) {
   std::string records;
-  records.reserve(keep.size() * header_.record_length);
+  records.reserve(header_.header_length + keep.size() * header_.record_length + 1);
   for (const auto& r : keep) records += r.bytes();
   rebuild(static_cast<std::uint32_t>(keep.size()), std::move(records));
 }
 
 void Table::rebuild(std::uint32_t count, std::string records) {
-  std::string bytes = header_.with_count(count);
-  bytes += records;
-  records = {};
+  std::string bytes = std::move(records);  // reserved with room for the header: no second copy
+  bytes.insert(0, header_.with_count(count));
   bytes += end_of_file;
+  place_rebuilt(bytes);
+}
+
+void Table::place_rebuilt(const std::string& bytes) {
   replace_file(path(), bytes);
   // The name now holds the new file; ours still has the old one open. Take the new one.
   File fresh(path(), true);
@@ -300,16 +303,44 @@ void Table::zap() {
 }
 
 void Table::replace_rows(const std::vector<Row>& rows) {
+  replace_rows([&rows](const AddRow& add) {
+    for (const auto& r : rows) add(r);
+  });
+}
+
+void Table::replace_rows(const std::function<void(const AddRow& add)>& fill) {
   require_exclusive("채울");
-  std::string records;
-  records.reserve(rows.size() * header_.record_length);
-  for (const auto& r : rows) {
-    Row mine = adopt(r);
-    if (!mine.pending_memos().empty())
-      throw Failure(Fault::program, "메모가 있는 레코드로 채울 수 없습니다: " + path().string());
-    records += mine.bytes();
+  // Records gather in blocks, so that a large table is never copied while it grows.
+  constexpr std::size_t block = 4 << 20;
+  std::vector<std::string> blocks(1);
+  std::size_t total = 0;
+  std::uint32_t count = 0;
+  std::shared_ptr<const Schema> alike;  // the last structure found to lie as ours: its bytes are ours
+  fill([&](const Row& r) {
+    std::string bytes;
+    if (r.schema_ptr() == alike) {
+      bytes = r.bytes();
+    } else {
+      Row mine = adopt(r);
+      if (!mine.pending_memos().empty())
+        throw Failure(Fault::program, "메모가 있는 레코드로 채울 수 없습니다: " + path().string());
+      if (!header_.schema->has_memo() && same_layout(r.schema(), *header_.schema)) alike = r.schema_ptr();
+      bytes = mine.bytes();
+    }
+    if (blocks.back().size() + bytes.size() > block) blocks.emplace_back();
+    blocks.back() += bytes;
+    total += bytes.size();
+    ++count;
+  });
+  std::string bytes;
+  bytes.reserve(header_.header_length + total + 1);
+  bytes += header_.with_count(count);
+  for (auto& b : blocks) {
+    bytes += b;
+    b = std::string();
   }
-  rebuild(static_cast<std::uint32_t>(rows.size()), std::move(records));
+  bytes += end_of_file;
+  place_rebuilt(bytes);
 }
 
 void Table::pack() {

@@ -79,6 +79,9 @@ class Table {
   void zap();
   /// Every record replaced by `rows`, taken by field name when they come from another structure.
   void replace_rows(const std::vector<Row>& rows);
+  /// The same with the rows that `fill` hands to `add` one by one, none of them kept.
+  using AddRow = std::function<void(const Row&)>;
+  void replace_rows(const std::function<void(const AddRow& add)>& fill);
   void pack();
   /// Writes a copy of the table (and memo file) as `target`, replacing it whole.
   void copy_to(const std::filesystem::path& target) const;
@@ -100,6 +103,7 @@ class Table {
   void require_exclusive(const char* what) const;
   void rebuild(const std::vector<Row>& keep);
   void rebuild(std::uint32_t count, std::string records);
+  void place_rebuilt(const std::string& bytes);
   Row adopt(const Row& other) const;
   std::vector<Row> rows_held() const;
   void refresh_index() const;

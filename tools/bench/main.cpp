@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/host/clock.h"
+#include "tools/bench/past_dates_speed.h"
 #include "tools/bench/plant.h"
 #include "tools/bench/process.h"
 #include "tools/bench/report_speed.h"
@@ -87,7 +88,8 @@ double key_latency(const fs::path& program, const fs::path& folder, const std::s
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--copy-year") return bench::copy_year(argv[2]);
   fs::path dir = fs::temp_directory_path() / fmt::format("kestal-bench-{}", ::getpid());
   if (run({(bin() / "mkplant").string(), dir.string(), "--sample"}) != 0) return 2;
   fs::path station = dir / "station/kestal/DISPO";
@@ -125,6 +127,14 @@ int main() {
     bench::ReportSpeed r = bench::report_speed(dir / "month");
     figures.push_back({fmt::format("month of {} tickets gathered, a report built", r.tickets), r.ours,
                        r.sqlite, r.sqlite / 2, "s", "half of sqlite3 importing and grouping them"});
+  }
+
+  {
+    fs::create_directories(dir / "year");
+    bench::PastDatesSpeed p = bench::past_dates_speed(bin() / "bench", dir / "year");
+    figures.push_back({fmt::format("{} days of {} tickets copied, twenty orders", 365, p.tickets), p.ours,
+                       p.sqlite, p.sqlite / 2, "s", "half of sqlite3 importing and indexing them"});
+    figures.push_back({"  the copy's peak resident memory", p.peak_mb, 0, 300, "MB", "under 300 MB"});
   }
 
   bool missed = false;

@@ -1,9 +1,6 @@
 #include "tools/bench/report_speed.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 
@@ -15,8 +12,6 @@
 #include "common/rules/reports.h"
 #include "platform/store/table.h"
 #include "tools/bench/process.h"
-
-extern char** environ;
 
 namespace bench {
 namespace fs = std::filesystem;
@@ -66,20 +61,7 @@ double sqlite(const fs::path& csv) {
   std::string query =
       "select scode, saho, hcode, hyun, bcode, bhap, code, sum(lube) from t where chek not in (1, 5) "
       "group by scode, saho, hcode, hyun, bcode, bhap, code order by scode, saho, hcode, hyun, bcode, bhap;";
-  std::vector<std::string> argv = {"/usr/bin/sqlite3", ":memory:", "-cmd", import, query};
-  std::vector<char*> c;
-  for (auto& a : argv) c.push_back(a.data());
-  c.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  double t0 = now();
-  pid_t pid;
-  if (posix_spawn(&pid, c[0], &quiet, nullptr, c.data(), environ) != 0) return -1;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&quiet);
-  return now() - t0;
+  return timed_run({"/usr/bin/sqlite3", ":memory:", "-cmd", import, query});
 }
 
 }  // namespace
