@@ -49,7 +49,8 @@ class KuvoForm : public forms::Form, public common::MainForm {
   common::ScheduleGrid& schedule() { return *schedule_; }
   /// "지난일자 출하확인": the past-dates view, over this form until it closes.
   PastDatesForm* open_past_dates();
-  /// Timer2 and Timer1, also for tests that do not wait.
+  /// Timer2 and Timer1, also for tests that do not wait. While the share is gone the screen keeps
+  /// what it read last and says so in red; when it answers again the tables are opened afresh.
   void watch_tick();
   void refresh();
 
@@ -74,6 +75,7 @@ class KuvoForm : public forms::Form, public common::MainForm {
   void restore(bool on);
   // kuvo_refresh.cpp
   WatchSight look_at_share() const;
+  bool station_reachable() const;
   void set_message(const QString& text, bool running);
   void lose_share();
   void rebind_all();

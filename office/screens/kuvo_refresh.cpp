@@ -33,9 +33,20 @@ WatchSight KuvoForm::look_at_share() const {
           .local = c.sha_d == "C:"};
 }
 
+/// Whether the station's folder answers: while it does not, nothing is read through the share.
+bool KuvoForm::station_reachable() const {
+  try {
+    return std::filesystem::is_directory(session_.drives.host(share_prefix(session_.config) + "DISPO"));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void KuvoForm::watch_tick() {
   WatchSight sight = look_at_share();
-  if (share_lost_ && (sight.marker || sight.share_root) && open_tables(true)) {
+  if (!station_reachable()) {
+    share_lost_ = true;
+  } else if (share_lost_ && open_tables(true)) {
     share_lost_ = false;
     rebind_all();
   }

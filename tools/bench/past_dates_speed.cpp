@@ -13,6 +13,7 @@
 #include "common/rules/session.h"
 #include "office/rules/past_dates.h"
 #include "platform/store/table.h"
+#include "tools/bench/plant.h"
 #include "tools/bench/process.h"
 
 extern char** environ;
@@ -47,10 +48,7 @@ void write_day(const fs::path& dir, Date day, std::ofstream& csv) {
               truck = (i * 13 + day.day()) % 80;
           t[CONO] = i + 1;
           t[CODE] = order;
-          t[SCODE] = fmt::format("{}{:05}", customer % 3 + 1, customer);
-          t[SAHO] = fmt::format("거래처 {}", customer);
-          t[HCODE] = fmt::format("{:04}", customer * 2);
-          t[HYUN] = fmt::format("현장 {}", customer * 2);
+          name_ticket(t, customer, order);
           t[TIME] = fmt::format("{:02}{:02}", 6 + i / 50, i % 60);
           t[CNO] = fmt::format("{}", 1000 + truck * 37);
           t[NAME] = fmt::format("기사 {}", truck);
@@ -59,8 +57,6 @@ void write_day(const fs::path& dir, Date day, std::ofstream& csv) {
           t[NUGE2] = text::Decimal::from_units((i / orders_a_day + 1) * 600, 2);
           t[GOL] = i % 2 ? "25mm" : "19mm";
           t[SIMEN] = i % 3 ? "보통" : "조강";
-          t[BCODE] = fmt::format("1-{:03}", 180 + order % 8 * 30);
-          t[BHAP] = fmt::format("25-{}-12", 180 + order % 8 * 30);
           t[M_BCODE] = i % 10 ? "" : "9-001";
           t[M_BHAP] = i % 10 ? "" : "몰탈";
           t[MOLLUBE] = text::Decimal::from_units(i % 10 ? 0 : 50, 2);

@@ -11,6 +11,7 @@
 #include "common/rules/report_sources.h"
 #include "common/rules/reports.h"
 #include "platform/store/table.h"
+#include "tools/bench/plant.h"
 #include "tools/bench/process.h"
 
 namespace bench {
@@ -33,12 +34,7 @@ void write_month(const fs::path& dir, std::ofstream& csv) {
             using namespace songjang;
             store::Row& t = rows.emplace_back(blank);
             int customer = (i * 7 + d) % 60, order = i % 99 + 1, truck = (i * 13 + d) % 80;
-            t[SCODE] = fmt::format("{}{:05}", customer % 3 + 1, customer);
-            t[SAHO] = fmt::format("거래처 {}", customer);
-            t[HCODE] = fmt::format("{:04}", customer * 2);
-            t[HYUN] = fmt::format("현장 {}", customer * 2);
-            t[BCODE] = fmt::format("1-{:03}", 180 + order % 8 * 30);
-            t[BHAP] = fmt::format("25-{}-12", 180 + order % 8 * 30);
+            name_ticket(t, customer, order);
             t[CODE] = order;
             t[CNO] = fmt::format("{}", 1000 + truck * 37);
             t[NAME] = fmt::format("기사 {}", truck);

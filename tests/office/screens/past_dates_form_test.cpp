@@ -191,9 +191,3 @@ TEST_F(PastDatesFormTest, AHeadingSortsWithTheSortedLookAndACopiedLineIsCounted)
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
