@@ -137,9 +137,9 @@ void KuvoForm::set_up() {
 }
 
 PastDatesForm* KuvoForm::open_past_dates() {
-  past_open_ = true;
+  other_screen_ = true;
   auto* view = office::open_past_dates(kit(), session_, *this, *pickers_, clock_.now().date);
-  view->on_close = [this] { past_open_ = false; };
+  view->on_close = [this] { other_screen_ = false; };
   return view;
 }
 
@@ -172,8 +172,10 @@ void KuvoForm::quit(const char* question) {
 void KuvoForm::open_settings_table() {
   auto& etc = session_.ws.open(static_cast<int>(Area::editing), session_.local("MADBF\\etc.dbf"), "etc",
                                store::Mode::exclusive);
+  other_screen_ = true;
   forms::open_table_window(kit(), this, etc, "etc", [this] {
     session_.ws.close(static_cast<int>(Area::editing));
+    other_screen_ = false;
     kit().gate().run([this] {
       model::Config fresh = session_.config;
       model::read_settings(fresh, session_.local("MADBF\\etc.dbf"));

@@ -86,7 +86,7 @@ class KuvoForm : public forms::Form, public common::MainForm {
   StationWatch watch_;
   EntryDay entry_;
   bool share_lost_ = false;      ///< a read failed: the screen shows what it read last
-  bool past_open_ = false;       ///< the past-dates view is open: the totals wait
+  bool other_screen_ = false;    ///< the past-dates view or the settings are open: the totals wait
   store::RecNo so_pos_ = 1;      ///< last record of the ticket file shown
   bool banner_supplier_ = true;  ///< the banner shows the supplier's line
   host::SystemClock clock_;

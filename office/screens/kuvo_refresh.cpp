@@ -67,7 +67,7 @@ void KuvoForm::refresh() {
   try {
     queues_[0]->grid().refresh();
     if (session_.config.two_plants()) queues_[1]->grid().refresh();
-    if (modes_.editing || past_open_) {
+    if (modes_.editing || other_screen_) {
       message(message_->text() + " --- 예정 작업중--- ");
       return;
     }
