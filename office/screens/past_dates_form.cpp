@@ -155,6 +155,11 @@ QWidget* PastDatesForm::buttons_row() {
   return row;
 }
 
+void PastDatesForm::offer_doors() {
+  free_ticket_->setEnabled(static_cast<bool>(open_free_ticket));
+  for (auto* b : weighing_) b->setEnabled(static_cast<bool>(open_weighing));
+}
+
 void PastDatesForm::message(const QString& text) { message_->setText(text); }
 
 void PastDatesForm::fill_from_boxes() {
@@ -240,6 +245,7 @@ PastDatesForm* open_past_dates(forms::Kit& kit, common::Session& session, common
           d = QString::number(today.day());
   for (auto [name, value] : {std::pair{"YY1", y}, {"MM1", m}, {"DD1", d}, {"YY2", y}, {"MM2", m}, {"DD2", d}})
     view->findChild<forms::Box*>(name)->set_value(value);
+  view->offer_doors();
   view->fill_from_boxes();
   return view;
 }

@@ -40,6 +40,9 @@ class PastDatesForm : public forms::Form {
   /// stays disabled until it closes.
   std::function<void(PastDatesForm& view, int plant, text::Date day)> open_weighing;
 
+  /// Enables the doors whose hook is set; the others stay greyed.
+  void offer_doors();
+
   /// The message line (text1).
   void message(const QString& text);
   QString message_text() const { return message_->text(); }
@@ -93,7 +96,8 @@ class PastDatesForm : public forms::Form {
   QPushButton* free_ticket_ = nullptr;
 };
 
-/// Opens the view over `dispo`, which it disables until it closes, on today's range.
+/// Opens the view over `dispo`, which it disables until it closes, on today's range; the doors
+/// without a hook stay greyed until the caller sets theirs and offers them again.
 PastDatesForm* open_past_dates(forms::Kit& kit, common::Session& session, common::MainForm& dispo,
                                common::Pickers& pickers, text::Date today);
 

@@ -72,8 +72,8 @@ void PastDatesForm::build_schedule_grid() {
   std::vector<forms::Column> cols = {
       shown("No", "CODE", 28, "99"),        shown("CODE", "SCODE", 52),
       shown("거 래 처", "SAHO", 110),       shown("CODE", "HCODE", 38),
-      shown("현 장 명", "HYUN", 120),       shown("골재", "GOL", 62),
-      shown("시멘", "SIMEN", 62),           shown("CODE", "BCODE", 44),
+      shown("현 장 명", "HYUN", 120),       shown("골재", "GOL", 80),
+      shown("시멘", "SIMEN", 80),           shown("CODE", "BCODE", 44),
       shown("규격명", "BHAP", 86),          shown("예정량", "YE", 56, "9999.99"),
       shown("출하량", "CH", 56, "9999.99"), shown("잔량", "JAN", 56, "9999.99"),
       shown("차수", "NUGE", 34, "9999"),    shown("막차", "F_TIME", 38),

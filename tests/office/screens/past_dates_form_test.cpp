@@ -118,7 +118,9 @@ TEST_F(PastDatesFormTest, OpensOnTodayOverTheStatusScreenAndEscGivesItBack) {
   EXPECT_TRUE(view->findChild<QPushButton*>("Command4")->isVisible());
   EXPECT_FALSE(view->findChild<QPushButton*>("Command5")->isVisible()) << "one batching plant";
   std::pair<int, Date> asked;
+  EXPECT_FALSE(view->findChild<QPushButton*>("Command4")->isEnabled()) << "no weighing tool given";
   view->open_weighing = [&](office::PastDatesForm&, int plant, Date day) { asked = {plant, day}; };
+  view->offer_doors();
   view->findChild<QPushButton*>("Command4")->click();
   EXPECT_EQ(asked, std::pair(1, yesterday)) << "yesterday, whatever the range";
 
