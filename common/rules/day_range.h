@@ -22,8 +22,6 @@ struct DayRows {
 struct GatheredDays {
   std::vector<DayRows> days;        ///< the days that have a file, in day order
   std::vector<text::Date> missing;  ///< the days that have none
-  /// Every row of every day, in day order.
-  std::vector<store::Row> all_rows() const;
 };
 
 /// Where a day's file of `kind` is on this host.
@@ -32,5 +30,10 @@ using DayFileAt = std::function<std::filesystem::path(model::DayFile kind, text:
 /// The files of `kind` for every day of `days`. Throws text::Failure (file_damaged, naming the
 /// file) for a file that cannot be read.
 GatheredDays gather_days(model::DayFile kind, Period days, const DayFileAt& at);
+
+/// The same, handing each day's rows to `take` as soon as they are read, so that a long range is
+/// never held whole; returns the days that have no file.
+std::vector<text::Date> visit_days(model::DayFile kind, Period days, const DayFileAt& at,
+                                   const std::function<void(DayRows&)>& take);
 
 }  // namespace common

@@ -8,9 +8,9 @@
 
 namespace common {
 
-text::Decimal ScheduleTotals::ship_rate() const {
-  if (scheduled.is_zero()) return text::Decimal{};
-  return text::Decimal::divide(shipped * text::Decimal(100), scheduled, 2);
+text::Decimal ScheduleTotals::ship_rate(int decimals) const {
+  if (scheduled <= text::Decimal{}) return text::Decimal{};
+  return text::Decimal::divide(shipped * text::Decimal(100), scheduled, decimals);
 }
 
 ScheduleTotals schedule_totals(const std::vector<store::Row>& schedule) {

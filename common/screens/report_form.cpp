@@ -311,7 +311,8 @@ void ReportForm::quit() {
   if (kit().op().ask(" 일보 확인을 종료하시겠습니까?", "일보 인쇄", host::Icon::question)) close();
 }
 
-ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo, ReportContext context) {
+ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo, ReportContext context,
+                             forms::Form* owner) {
   std::optional<ReportData> data;
   kit.gate().run([&] {
     if (session.role == model::Role::station) refill_scratch_copies(session);
@@ -321,9 +322,10 @@ ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo,
   if (!data) return nullptr;
   auto* form = new ReportForm(kit, session, std::move(context), std::move(*data));
   form->on_close = [&session] { session.ws.close(static_cast<int>(Area::report_water)); };
-  QRect over = dispo.form().window()->geometry();
+  if (!owner) owner = &dispo.form();
+  QRect over = owner->window()->geometry();
   form->move(over.center() - QPoint(form->width() / 2, form->height() / 2));
-  form->open_child(form, &dispo.form());
+  form->open_child(form, owner);
   return form;
 }
 

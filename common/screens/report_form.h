@@ -69,9 +69,10 @@ class ReportForm : public forms::Form {
   std::vector<QLineEdit*> sum_boxes_;
 };
 
-/// Opens the report form over `dispo`, which it disables until it closes: at the station after
-/// refilling the scratch copies. A day file that cannot be read is named in the error dialog
-/// and no form opens.
-ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo, ReportContext context);
+/// Opens the report form over `dispo`, or over `owner` when given, which it disables until it
+/// closes: at the station after refilling the scratch copies. A day file that cannot be read is
+/// named in the error dialog and no form opens.
+ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo, ReportContext context,
+                             forms::Form* owner = nullptr);
 
 }  // namespace common

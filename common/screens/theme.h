@@ -37,6 +37,12 @@ inline const QColor typing_cell{128, 0, 0};
 // The office's message line: blue while the station runs, red while it does not.
 inline const QColor station_running{0, 0, 255};
 inline const QColor station_stopped{255, 0, 0};
+// The past-dates orders: an order with nothing left green, otherwise lavender names and a pink
+// remainder.
+inline const QColor past_done{0, 128, 64};
+inline const QColor past_names{215, 215, 255};
+inline const QColor past_remaining{255, 128, 255};
+
 // A control of the arrow-key ring shows a red caption while it has the focus.
 inline const QColor focus_caption{220, 0, 0};
 

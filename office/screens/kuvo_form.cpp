@@ -16,6 +16,7 @@
 #include "common/screens/ticket_views.h"
 #include "common/screens/trucks_panel.h"
 #include "office/screens/entry_bar.h"
+#include "office/screens/past_dates_form.h"
 #include "office/screens/queue_view.h"
 #include "office/screens/totals_box.h"
 #include "platform/forms/clock_label.h"
@@ -50,14 +51,14 @@ QWidget* KuvoForm::build_top() {
   connect(banner_, &QLabel::customContextMenuRequested, this, [this] {
     kit().gate().run([this] {
       if (banner_supplier_) return open_settings_table();
-      browsing_ = true;
+      other_screen_ = true;
       kit().op().tell(std::to_string(static_cast<int>(Area::editing)), "", host::Icon::none);
-      common::maintain_table(kit(), session_, this, [this] { browsing_ = false; });
+      common::maintain_table(kit(), session_, this, [this] { other_screen_ = false; });
     });
   });
   auto* past = new QPushButton("지난일자 출하확인", top);
   past->setObjectName("Command2");
-  connect(past, &QPushButton::clicked, this, [this] { message("지난일자 출하확인은 아직 준비중입니다."); });
+  connect(past, &QPushButton::clicked, this, [this] { kit().gate().run([this] { open_past_dates(); }); });
   past->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(past, &QWidget::customContextMenuRequested, this,
           [this] { kit().gate().run([this] { common::open_maintenance_editor(kit(), session_, *this); }); });
@@ -144,6 +145,16 @@ void KuvoForm::set_up() {
   refresh_timer_.start(30000);
 }
 
+PastDatesForm* KuvoForm::open_past_dates() {
+  other_screen_ = true;
+  auto* view = office::open_past_dates(kit(), session_, *this, *pickers_, clock_.now().date);
+  view->on_close = [this] { other_screen_ = false; };
+  // The free ticket opens the ticket form (kuvo_song) over the view with 임의발행 set; the
+  // weighing buttons open plant 1's or plant 2's weighing main screen (SUPER) on yesterday.
+  view->offer_doors();
+  return view;
+}
+
 void KuvoForm::tot_yejung() {
   totals_->show_totals(common::schedule_totals(session_.at(Area::schedule).rows()));
 }
@@ -173,10 +184,10 @@ void KuvoForm::quit(const char* question) {
 void KuvoForm::open_settings_table() {
   auto& etc = session_.ws.open(static_cast<int>(Area::editing), session_.local("MADBF\\etc.dbf"), "etc",
                                store::Mode::exclusive);
-  browsing_ = true;
+  other_screen_ = true;
   forms::open_table_window(kit(), this, etc, "etc", [this] {
     session_.ws.close(static_cast<int>(Area::editing));
-    browsing_ = false;
+    other_screen_ = false;
     kit().gate().run([this] {
       model::Config fresh = session_.config;
       model::read_settings(fresh, session_.local("MADBF\\etc.dbf"));

@@ -29,6 +29,7 @@ class TrucksPanel;
 namespace office {
 
 class EntryBar;
+class PastDatesForm;
 class QueueView;
 class TotalsBox;
 
@@ -46,7 +47,10 @@ class KuvoForm : public forms::Form, public common::MainForm {
   text::Decimal shipped_today() const override;
 
   common::ScheduleGrid& schedule() { return *schedule_; }
-  /// Timer2 and Timer1, also for tests that do not wait.
+  /// "지난일자 출하확인": the past-dates view, over this form until it closes.
+  PastDatesForm* open_past_dates();
+  /// Timer2 and Timer1, also for tests that do not wait. While the share is gone the screen keeps
+  /// what it read last and says so in red; when it answers again the tables are opened afresh.
   void watch_tick();
   void refresh();
 
@@ -71,6 +75,7 @@ class KuvoForm : public forms::Form, public common::MainForm {
   void restore(bool on);
   // kuvo_refresh.cpp
   WatchSight look_at_share() const;
+  bool station_reachable() const;
   void set_message(const QString& text, bool running);
   void lose_share();
   void rebind_all();
@@ -81,9 +86,9 @@ class KuvoForm : public forms::Form, public common::MainForm {
   StationWatch watch_;
   EntryDay entry_;
   bool share_lost_ = false;      ///< a read failed: the screen shows what it read last
+  bool other_screen_ = false;    ///< the past-dates view or the settings are open: the totals wait
   store::RecNo so_pos_ = 1;      ///< last record of the ticket file shown
   bool banner_supplier_ = true;  ///< the banner shows the supplier's line
-  bool browsing_ = false;        ///< a maintenance browse is open: the refresh leaves the totals alone
   host::SystemClock clock_;
   std::unique_ptr<common::Pickers> pickers_;
   common::ScheduleGrid* schedule_ = nullptr;

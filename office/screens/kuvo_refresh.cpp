@@ -33,9 +33,20 @@ WatchSight KuvoForm::look_at_share() const {
           .local = c.sha_d == "C:"};
 }
 
+/// Whether the station's folder answers: while it does not, nothing is read through the share.
+bool KuvoForm::station_reachable() const {
+  try {
+    return std::filesystem::is_directory(session_.drives.host(share_prefix(session_.config) + "DISPO"));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void KuvoForm::watch_tick() {
   WatchSight sight = look_at_share();
-  if (share_lost_ && (sight.marker || sight.share_root) && open_tables(true)) {
+  if (!station_reachable()) {
+    share_lost_ = true;
+  } else if (share_lost_ && open_tables(true)) {
     share_lost_ = false;
     rebind_all();
   }
@@ -56,7 +67,7 @@ void KuvoForm::refresh() {
   try {
     queues_[0]->grid().refresh();
     if (session_.config.two_plants()) queues_[1]->grid().refresh();
-    if (modes_.editing || browsing_) {
+    if (modes_.editing || other_screen_) {
       message(message_->text() + " --- 예정 작업중--- ");
       return;
     }

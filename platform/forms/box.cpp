@@ -142,6 +142,7 @@ bool Box::event(QEvent* e) {
     if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
       keyPressEvent(k);
       if (!k->isAccepted()) focusNextPrevChild(k->key() == Qt::Key_Tab);
+      k->accept();  // moved once: an ignored key would go on to the parents, which move it again
       return true;
     }
   }

@@ -45,6 +45,8 @@ struct Column {
   QString tooltip;
   /// Back colour of the column's cells where the row colours give none (an invalid colour).
   QColor background;
+  /// The column's own colours of each row, over the row colours; an invalid colour leaves them.
+  std::function<QColor(const store::Row&)> row_background, row_text;
   bool bold = false;
   /// Caption colour (invalid: the theme's) and weight.
   QColor header_colour;

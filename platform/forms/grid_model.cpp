@@ -33,6 +33,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return grid_.shown(row, c);
     case Qt::BackgroundRole: {
       if (c >= 0 && grid_.columns_[c].cell_background) return *grid_.columns_[c].cell_background;
+      if (c >= 0 && grid_.columns_[c].row_background) {
+        QColor own = grid_.columns_[c].row_background(row);
+        if (own.isValid()) return own;
+      }
       QColor colour = grid_.colours_.background ? grid_.colours_.background(row) : QColor();
       if (!colour.isValid() && c >= 0) colour = grid_.columns_[c].background;
       return colour.isValid() ? QVariant(colour) : QVariant();
@@ -41,6 +45,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       if (c >= 0 && grid_.columns_[c].bold) return bold_font();
       return {};
     case Qt::ForegroundRole:
+      if (c >= 0 && grid_.columns_[c].row_text) {
+        QColor own = grid_.columns_[c].row_text(row);
+        if (own.isValid()) return own;
+      }
       if (grid_.colours_.text) return grid_.colours_.text(row);
       return {};
     case Qt::ToolTipRole: {

@@ -12,7 +12,8 @@ class Clock {
   virtual text::DateTime now() const = 0;
 };
 
-/// The host's clock.
+/// The host's clock. On a trial plant the environment variable KESTAL_TODAY ("2026.01.05") sets
+/// the day, while the time of day runs on, so that both programs can be tried on another day.
 class SystemClock final : public Clock {
  public:
   text::DateTime now() const override;

@@ -59,17 +59,28 @@ void check_keys(const fs::path& file, const IndexTag& tag) {
 }
 
 /// The entries by key bytes, then record number; a unique tag keeps the first record of a key.
-std::vector<IndexEntry> ordered(const IndexTag& tag) {
-  std::vector<IndexEntry> out = tag.entries;
-  std::sort(out.begin(), out.end(), [](const IndexEntry& a, const IndexEntry& b) {
-    return std::tie(a.key, a.recno) < std::tie(b.key, b.recno);
-  });
-  if (tag.unique)
-    out.erase(std::unique(out.begin(), out.end(),
-                          [](const IndexEntry& a, const IndexEntry& b) { return a.key == b.key; }),
-              out.end());
-  return out;
-}
+/// Entries that come in order already are used as they are, without a copy.
+class Ordered {
+ public:
+  explicit Ordered(const IndexTag& tag) : entries_(&tag.entries) {
+    auto before = [](const IndexEntry& a, const IndexEntry& b) {
+      return std::tie(a.key, a.recno) < std::tie(b.key, b.recno);
+    };
+    if (std::is_sorted(tag.entries.begin(), tag.entries.end(), before) && !tag.unique) return;
+    own_ = tag.entries;
+    std::sort(own_.begin(), own_.end(), before);
+    if (tag.unique)
+      own_.erase(std::unique(own_.begin(), own_.end(),
+                             [](const IndexEntry& a, const IndexEntry& b) { return a.key == b.key; }),
+                 own_.end());
+    entries_ = &own_;
+  }
+  operator const std::vector<IndexEntry>&() const { return *entries_; }  // NOLINT: read as the entries
+
+ private:
+  const std::vector<IndexEntry>* entries_;
+  std::vector<IndexEntry> own_;
+};
 
 std::uint8_t options(const IndexTag& tag) {
   return static_cast<std::uint8_t>((tag.unique ? opt_unique : 0) | (tag.filter.empty() ? 0 : opt_for));
@@ -277,7 +288,7 @@ std::uint32_t append_tag(std::string& file, const IndexTag& tag) {
   auto at = static_cast<std::uint32_t>(file.size());
   file.append(2 * page, '\0');
   std::uint32_t root =
-      lay_out(file, 0, compact_leaves(ordered(tag), tag.key_length, tag.numeric), tag.key_length, true);
+      lay_out(file, 0, compact_leaves(Ordered(tag), tag.key_length, tag.numeric), tag.key_length, true);
   file.replace(at, 2 * page,
                cdx_header(root, tag.key_length, options(tag), tag.descending, tag.expression, tag.filter));
   return at;
@@ -322,7 +333,7 @@ void write_idx(const fs::path& file, const IndexTag& tag) {
   check_keys(file, tag);
   if (tag.expression.size() >= 220 || tag.filter.size() >= 220) refuse(file, "키 식이 너무 깁니다");
   std::string bytes(page, '\0');
-  std::uint32_t root = lay_out(bytes, 0, plain_leaves(ordered(tag), tag.key_length), tag.key_length, false);
+  std::uint32_t root = lay_out(bytes, 0, plain_leaves(Ordered(tag), tag.key_length), tag.key_length, false);
   bytes.replace(0, page, idx_header(tag, root, bytes.size()));
   finish(file, bytes);
 }

@@ -8,32 +8,61 @@ namespace store {
 
 namespace key {
 
+namespace {
+/// The column of `field` in the row's structure, looked up once for each structure met.
+class ColumnOf {
+ public:
+  explicit ColumnOf(std::string_view field) : field_(field) {}
+  int operator()(const Row& r) {
+    if (&r.schema() != schema_) {
+      column_ = r.schema().column(field_, r.schema().origin());
+      schema_ = &r.schema();
+    }
+    return column_;
+  }
+
+ private:
+  std::string field_;
+  const Schema* schema_ = nullptr;
+  int column_ = -1;
+};
+}  // namespace
+
 KeyFn text(std::string_view field) {
-  return [f = std::string(field)](const Row& r) {
-    return std::string(r.raw(r.schema().column(f, r.schema().origin())));
-  };
+  return [c = ColumnOf(field)](const Row& r) mutable { return std::string(r.raw(c(r))); };
 }
 
 std::string of_number(const text::Decimal& d) { return numeric_key(d); }
 
 KeyFn number(std::string_view field) {
-  return [f = std::string(field)](const Row& r) {
-    return of_number(r.number(r.schema().column(f, r.schema().origin())));
-  };
+  return [c = ColumnOf(field)](const Row& r) mutable { return of_number(r.number(c(r))); };
 }
 
 KeyFn date(std::string_view field) {
-  return [f = std::string(field)](const Row& r) {
-    return date_key(r.date(r.schema().column(f, r.schema().origin())));
-  };
+  return [c = ColumnOf(field)](const Row& r) mutable { return date_key(r.date(c(r))); };
 }
 
 KeyFn datetime(std::string_view field) {
-  return [f = std::string(field)](const Row& r) {
-    auto t = std::get<text::DateTime>(r.value(r.schema().column(f, r.schema().origin())));
+  return [c = ColumnOf(field)](const Row& r) mutable {
+    auto t = std::get<text::DateTime>(r.value(c(r)));
     text::Decimal day(t.date.julian());
     return numeric_key(day + text::Decimal::divide(text::Decimal(t.millis), text::Decimal(86'400'000), 9));
   };
+}
+
+KeyFn of_field(const FieldDef& f) {
+  switch (f.type) {
+    case Type::datetime:
+      return datetime(f.name);
+    case Type::date:
+      return date(f.name);
+    case Type::number:
+    case Type::floating:
+    case Type::integer:
+      return number(f.name);
+    default:
+      return text(f.name);
+  }
 }
 
 KeyFn joined(std::vector<KeyFn> parts) {
@@ -52,7 +81,7 @@ Order::Order(const std::vector<Row>& rows, KeyFn key, bool descending,
   entries_.reserve(rows.size());
   for (const auto& r : rows)
     if (!keep || keep(r)) entries_.push_back({key(r), r.recno()});
-  std::stable_sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {
+  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {  // ties by recno: total
     int c = a.key.compare(b.key);
     if (c != 0) return descending_ ? c > 0 : c < 0;
     return a.recno < b.recno;
@@ -90,10 +119,18 @@ std::optional<std::size_t> Order::position_of(RecNo recno) const {
 
 namespace store {
 
-std::vector<IndexEntry> Order::index_entries() const {
+std::vector<IndexEntry> Order::index_entries() const& {
   std::vector<IndexEntry> out;
   out.reserve(entries_.size());
   for (const auto& e : entries_) out.push_back({e.key, e.recno});
+  return out;
+}
+
+std::vector<IndexEntry> Order::index_entries() && {
+  std::vector<IndexEntry> out;
+  out.reserve(entries_.size());
+  for (auto& e : entries_) out.push_back({std::move(e.key), e.recno});
+  entries_.clear();
   return out;
 }
 

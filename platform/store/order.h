@@ -22,6 +22,8 @@ KeyFn number(std::string_view field);
 KeyFn date(std::string_view field);
 /// A date-time field: its day number with the time of day as the fraction, as index files key it.
 KeyFn datetime(std::string_view field);
+/// The key of a field as index files key its type: text by its bytes, numbers and dates by value.
+KeyFn of_field(const FieldDef& field);
 /// Several keys joined; each part keeps its fixed width.
 KeyFn joined(std::vector<KeyFn> parts);
 /// Sortable bytes of a value, for seeking in an order built with number().
@@ -49,7 +51,9 @@ class Order {
   /// Position of `recno` in the order, or nothing.
   std::optional<std::size_t> position_of(RecNo recno) const;
   /// The order as the entries of an index file's tag.
-  std::vector<IndexEntry> index_entries() const;
+  std::vector<IndexEntry> index_entries() const&;
+  /// The same, taking the keys along rather than copying them.
+  std::vector<IndexEntry> index_entries() &&;
 
  private:
   struct Entry {

@@ -27,6 +27,7 @@ struct StandaloneIndex {
   std::filesystem::path file;
   TagSpec order;
 };
-void write_standalone_index(const Table& table, const StandaloneIndex& index);
+/// Writes each of `indexes` from one snapshot of the rows.
+void write_standalone_indexes(const Table& table, const std::vector<StandaloneIndex>& indexes);
 
 }  // namespace store

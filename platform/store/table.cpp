@@ -155,8 +155,24 @@ void Table::write_memos(Row& row) const {
 
 void Table::write_record(const Row& row, RecNo n) const { file_.write(offset_of(n), row.bytes()); }
 
+namespace {
+/// Two headers whose fields lie alike: a record of one is a record of the other, byte for byte.
+bool same_layout(const Schema& a, const Schema& b) {
+  if (a.record_length() != b.record_length() || a.fields().size() != b.fields().size()) return false;
+  for (std::size_t i = 0; i < a.fields().size(); ++i) {
+    const FieldDef &x = a.fields()[i], &y = b.fields()[i];
+    if (x.name != y.name || x.type != y.type || x.length != y.length || x.decimals != y.decimals ||
+        x.offset != y.offset)
+      return false;
+  }
+  return true;
+}
+}  // namespace
+
 Row Table::adopt(const Row& other) const {
   if (other.schema_ptr() == header_.schema) return other;
+  if (!header_.schema->has_memo() && same_layout(other.schema(), *header_.schema))
+    return Row(header_.schema, other.bytes(), other.recno(), memo_);
   Row mine = blank();
   for (std::size_t c = 0; c < other.schema().fields().size(); ++c) {
     int to = header_.schema->find(other.schema().fields()[c].name);
@@ -204,7 +220,7 @@ void Table::refresh_index() const {
   // moved in holds every write.
   LockGuard guard(file_, lock_at::index, 1, true);
   if (!tags_.empty()) write_structural_index(*this, tags_);
-  for (const auto& index : standalone_) write_standalone_index(*this, index);
+  write_standalone_indexes(*this, standalone_);
 }
 
 void Table::set_deleted(RecNo n, bool deleted) {
@@ -253,9 +269,20 @@ void Table::require_exclusive(const char* what) const {
 }
 
 void Table::rebuild(const std::vector<Row>& keep) {
-  std::string bytes = header_.with_count(static_cast<std::uint32_t>(keep.size()));
-  for (const auto& r : keep) bytes += r.bytes();
+  std::string records;
+  records.reserve(header_.header_length + keep.size() * header_.record_length + 1);
+  for (const auto& r : keep) records += r.bytes();
+  rebuild(static_cast<std::uint32_t>(keep.size()), std::move(records));
+}
+
+void Table::rebuild(std::uint32_t count, std::string records) {
+  std::string bytes = std::move(records);  // reserved with room for the header: no second copy
+  bytes.insert(0, header_.with_count(count));
   bytes += end_of_file;
+  place_rebuilt(bytes);
+}
+
+void Table::place_rebuilt(const std::string& bytes) {
   replace_file(path(), bytes);
   // The name now holds the new file; ours still has the old one open. Take the new one.
   File fresh(path(), true);
@@ -273,6 +300,47 @@ void Table::set_standalone_indexes(std::vector<StandaloneIndex> indexes) { stand
 void Table::zap() {
   require_exclusive("비울");
   rebuild({});
+}
+
+void Table::replace_rows(const std::vector<Row>& rows) {
+  replace_rows([&rows](const AddRow& add) {
+    for (const auto& r : rows) add(r);
+  });
+}
+
+void Table::replace_rows(const std::function<void(const AddRow& add)>& fill) {
+  require_exclusive("채울");
+  // Records gather in blocks, so that a large table is never copied while it grows.
+  constexpr std::size_t block = 4 << 20;
+  std::vector<std::string> blocks(1);
+  std::size_t total = 0;
+  std::uint32_t count = 0;
+  std::shared_ptr<const Schema> alike;  // the last structure found to lie as ours: its bytes are ours
+  fill([&](const Row& r) {
+    std::string bytes;
+    if (r.schema_ptr() == alike) {
+      bytes = r.bytes();
+    } else {
+      Row mine = adopt(r);
+      if (!mine.pending_memos().empty())
+        throw Failure(Fault::program, "메모가 있는 레코드로 채울 수 없습니다: " + path().string());
+      if (!header_.schema->has_memo() && same_layout(r.schema(), *header_.schema)) alike = r.schema_ptr();
+      bytes = mine.bytes();
+    }
+    if (blocks.back().size() + bytes.size() > block) blocks.emplace_back();
+    blocks.back() += bytes;
+    total += bytes.size();
+    ++count;
+  });
+  std::string bytes;
+  bytes.reserve(header_.header_length + total + 1);
+  bytes += header_.with_count(count);
+  for (auto& b : blocks) {
+    bytes += b;
+    b = std::string();
+  }
+  bytes += end_of_file;
+  place_rebuilt(bytes);
 }
 
 void Table::pack() {

@@ -77,6 +77,11 @@ class Table {
 
   /// Whole-file changes; they need exclusive use and rebuild the file beside its place.
   void zap();
+  /// Every record replaced by `rows`, taken by field name when they come from another structure.
+  void replace_rows(const std::vector<Row>& rows);
+  /// The same with the rows that `fill` hands to `add` one by one, none of them kept.
+  using AddRow = std::function<void(const Row&)>;
+  void replace_rows(const std::function<void(const AddRow& add)>& fill);
   void pack();
   /// Writes a copy of the table (and memo file) as `target`, replacing it whole.
   void copy_to(const std::filesystem::path& target) const;
@@ -97,6 +102,8 @@ class Table {
   void write_memos(Row& row) const;
   void require_exclusive(const char* what) const;
   void rebuild(const std::vector<Row>& keep);
+  void rebuild(std::uint32_t count, std::string records);
+  void place_rebuilt(const std::string& bytes);
   Row adopt(const Row& other) const;
   std::vector<Row> rows_held() const;
   void refresh_index() const;

@@ -27,6 +27,13 @@ bool Cursor::go(RecNo n) {
 }
 
 void Cursor::top() {
+  if (!key_) {  // record order: the first visible record, without reading the others
+    RecNo n = table_->count();
+    for (recno_ = 1; recno_ <= n; ++recno_)
+      if (visible(table_->read(recno_))) return;
+    recno_ = 0;
+    return;
+  }
   Order o = current_order();
   recno_ = o.empty() ? 0 : o.recno(0);
 }

@@ -1,7 +1,10 @@
 // The office beside a running station on one plant, on a real display: both on a new day, an
 // order entered at the office landing in the station's schedule, a truck's tickets opened from the
-// trucks list, and the end that unmaps.
+// trucks list, the end that unmaps, and tomorrow's order entered at the office and shipped by the
+// station the next day.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
@@ -76,6 +79,62 @@ TEST(OfficeJourney, ARightClickOnATruckOpensItsTicketsAndEscClosesThem) {
   ASSERT_TRUE(j.wait_window("종료 확인"));
   j.keys({"Return"});
   EXPECT_EQ(j.wait_exit(10, office), 0) << "the view closed, so the office could end";
+}
+
+TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorrow) {
+  Journey j;
+  text::Date tomorrow = host::SystemClock().now().date.plus_days(1);
+  auto day_file = [&](const char* folder, const char* prefix) {
+    return j.station() / folder / (std::string(prefix) + tomorrow.stamp() + ".DBF");
+  };
+  int office = j.start("rkuvo", j.office());
+  ASSERT_TRUE(j.wait_window(office_title, 15));
+  j.settle();
+  j.click(office_title, 686, 334);     // 익일예정
+  j.click(office_title, 500, 620, 2);  // below the rows: tomorrow's first order
+  ASSERT_TRUE(j.wait_window("거래처관리")) << (j.screenshot("office-tomorrow"), "see office-tomorrow.png");
+  j.keys({"Return", "Return"});
+  auto schedule = [&] { return store::Table::open(day_file("YEDBF", "YE")); };
+  ASSERT_TRUE(j.wait_until([&] {
+    return schedule()->count() == 1 && !schedule()->read(1).get(yejung::SCODE).empty();
+  })) << (j.screenshot("office-tomorrow-customer"), "see office-tomorrow-customer.png");
+  std::string customer = schedule()->read(1).get(yejung::SCODE);
+  j.click(office_title, 643, 385);  // its 예정량
+  j.type("12");
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] { return schedule()->read(1).get(yejung::YE) == text::Decimal(12); }))
+      << (j.screenshot("office-tomorrow-volume"), "see office-tomorrow-volume.png");
+  j.activate(office_title);
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Return"});
+  ASSERT_EQ(j.wait_exit(10, office), 0);
+
+  // The next day at the station: the panels answer, and the office's order is the first one.
+  fs::path plant = j.station().parent_path().parent_path().parent_path();
+  j.start("panel-sim", plant, {plant.string(), "--fast"});
+  ASSERT_TRUE(j.wait_until([&] { return fs::exists(plant / "ports/COM1"); }));
+  ::setenv("KESTAL_TODAY", tomorrow.text().c_str(), 1);
+  j.start("dispo", j.station());
+  ::unsetenv("KESTAL_TODAY");
+  ASSERT_TRUE(j.wait_window(station_title, 15));
+  EXPECT_EQ(schedule()->count(), 1u) << "the office's file is taken as it is";
+  j.click(station_title, 40, 622);  // plant 1 "판넬연결"
+  j.click(station_title, 27, 335);  // the order's No cell
+  j.keys({"Return"});
+  j.type("6");
+  j.keys({"Return", "Return"});
+  j.type("5845");
+  j.keys({"Return", "Return", "Return"});
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예")) << (j.screenshot("station-tomorrow"), "see station-tomorrow.png");
+  j.keys({"Escape"});
+  auto tickets = [&] { return store::Table::open(day_file("SODBF", "SO")); };
+  ASSERT_TRUE(j.wait_until([&] { return tickets()->count() == 1; }, 15))
+      << (j.screenshot("station-tomorrow-ticket"), "see station-tomorrow-ticket.png");
+  EXPECT_EQ(tickets()->read(1).get(songjang::SCODE), customer);
+  EXPECT_EQ(schedule()->read(1).get(yejung::CH), text::Decimal(6));
+  EXPECT_EQ(schedule()->read(1).get(yejung::NUGE), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/host/clock.h"
+#include "tools/bench/past_dates_speed.h"
 #include "tools/bench/plant.h"
 #include "tools/bench/process.h"
 #include "tools/bench/report_speed.h"
@@ -88,7 +89,8 @@ double key_latency(const fs::path& program, const fs::path& folder, const std::s
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--copy-year") return bench::copy_year(argv[2]);
   fs::path dir = fs::temp_directory_path() / fmt::format("kestal-bench-{}", ::getpid());
   if (run({(bin() / "mkplant").string(), dir.string(), "--sample"}) != 0) return 2;
   fs::path station = dir / "station/kestal/DISPO";
@@ -132,6 +134,11 @@ int main() {
     bench::WeighingSpeed w = bench::weighing_speed(dir, 300);
     figures.push_back({fmt::format("day of {} loads weighed, recorded, printed", w.loads),
                        w.ours < 0 ? 1e9 : w.ours, w.write, 50, "ms", "within 50 ms"});
+    fs::create_directories(dir / "year");
+    bench::PastDatesSpeed p = bench::past_dates_speed(bin() / "bench", dir / "year");
+    figures.push_back({fmt::format("{} days of {} tickets copied, twenty orders", 365, p.tickets), p.ours,
+                       p.sqlite, p.sqlite / 2, "s", "half of sqlite3 importing and indexing them"});
+    figures.push_back({"  the copy's peak resident memory", p.peak_mb, 0, 300, "MB", "under 300 MB"});
   }
 
   bool missed = false;

@@ -10,6 +10,16 @@
 
 namespace bench {
 
+void name_ticket(store::Row& t, int customer, int order) {
+  using namespace songjang;
+  t[SCODE] = fmt::format("{}{:05}", customer % 3 + 1, customer);
+  t[SAHO] = fmt::format("거래처 {}", customer);
+  t[HCODE] = fmt::format("{:04}", customer * 2);
+  t[HYUN] = fmt::format("현장 {}", customer * 2);
+  t[BCODE] = fmt::format("1-{:03}", 180 + order % 8 * 30);
+  t[BHAP] = fmt::format("25-{}-12", 180 + order % 8 * 30);
+}
+
 void make_busy(const std::filesystem::path& station, text::Date day, const Busy& busy) {
   model::open_day(station, day, model::Role::station);
   auto schedule = store::Table::open(model::day_file_path(station, model::DayFile::schedule, day));

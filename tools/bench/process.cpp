@@ -58,6 +58,23 @@ double now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double timed_run(std::vector<std::string> argv) {
+  std::vector<char*> c;
+  for (auto& a : argv) c.push_back(a.data());
+  c.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  double t0 = now();
+  pid_t pid;
+  int started = posix_spawn(&pid, c[0], &quiet, nullptr, c.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (started != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return now() - t0;
+}
+
 bool wait_window(const std::string& title, double seconds) {
   double until = now() + seconds;
   while (now() < until) {

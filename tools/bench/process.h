@@ -29,6 +29,9 @@ class Process {
 
 /// Seconds on a steady clock.
 double now();
+/// Runs `argv` (no shell, its output thrown away) to its end; the seconds it took, -1 when it
+/// could not start.
+double timed_run(std::vector<std::string> argv);
 /// True once a window whose title contains `title` is visible; false after `seconds`.
 bool wait_window(const std::string& title, double seconds);
 

@@ -1,9 +1,6 @@
 #include "tools/bench/report_speed.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 
@@ -14,9 +11,8 @@
 #include "common/rules/report_sources.h"
 #include "common/rules/reports.h"
 #include "platform/store/table.h"
+#include "tools/bench/plant.h"
 #include "tools/bench/process.h"
-
-extern char** environ;
 
 namespace bench {
 namespace fs = std::filesystem;
@@ -38,12 +34,7 @@ void write_month(const fs::path& dir, std::ofstream& csv) {
             using namespace songjang;
             store::Row& t = rows.emplace_back(blank);
             int customer = (i * 7 + d) % 60, order = i % 99 + 1, truck = (i * 13 + d) % 80;
-            t[SCODE] = fmt::format("{}{:05}", customer % 3 + 1, customer);
-            t[SAHO] = fmt::format("거래처 {}", customer);
-            t[HCODE] = fmt::format("{:04}", customer * 2);
-            t[HYUN] = fmt::format("현장 {}", customer * 2);
-            t[BCODE] = fmt::format("1-{:03}", 180 + order % 8 * 30);
-            t[BHAP] = fmt::format("25-{}-12", 180 + order % 8 * 30);
+            name_ticket(t, customer, order);
             t[CODE] = order;
             t[CNO] = fmt::format("{}", 1000 + truck * 37);
             t[NAME] = fmt::format("기사 {}", truck);
@@ -66,20 +57,7 @@ double sqlite(const fs::path& csv) {
   std::string query =
       "select scode, saho, hcode, hyun, bcode, bhap, code, sum(lube) from t where chek not in (1, 5) "
       "group by scode, saho, hcode, hyun, bcode, bhap, code order by scode, saho, hcode, hyun, bcode, bhap;";
-  std::vector<std::string> argv = {"/usr/bin/sqlite3", ":memory:", "-cmd", import, query};
-  std::vector<char*> c;
-  for (auto& a : argv) c.push_back(a.data());
-  c.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  double t0 = now();
-  pid_t pid;
-  if (posix_spawn(&pid, c[0], &quiet, nullptr, c.data(), environ) != 0) return -1;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&quiet);
-  return now() - t0;
+  return timed_run({"/usr/bin/sqlite3", ":memory:", "-cmd", import, query});
 }
 
 }  // namespace

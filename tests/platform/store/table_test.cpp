@@ -109,6 +109,41 @@ TEST_F(TableTest, DeleteMarkPackAndZapNeedExclusiveUse) {
   EXPECT_EQ(testing_support::dbf_dump(path.string()).size(), 1u);
 }
 
+TEST(TableFiles, ReplaceRowsTakesRowsOfAnyLayoutByNameAndNeedsExclusiveUse) {
+  testing_support::TempDir dir;
+  std::vector<FieldSpec> fields = {
+      {"CODE", Type::number, 2, 0}, {"SAHO", Type::text, 30, 0}, {"YE", Type::number, 7, 2}};
+  ASSERT_TRUE(Table::create(dir / "COPY.DBF", fields));
+  ASSERT_TRUE(Table::create(dir / "SAME.DBF", fields));
+  ASSERT_TRUE(Table::create(
+      dir / "OTHER.DBF",
+      {{"YE", Type::number, 10, 3}, {"SAHO", Type::text, 40, 0}, {"CODE", Type::number, 3, 0}}));
+  auto same = Table::open(dir / "SAME.DBF");
+  same->append([](Row& r) {
+    r[CODE] = 1;
+    r[SAHO] = "한결건설";
+    r[YE] = Decimal::from_text("6.5");
+  });
+  auto other = Table::open(dir / "OTHER.DBF");
+  other->append([](Row& r) {
+    r[CODE] = 2;
+    r[SAHO] = "늘봄주택";
+    r[YE] = Decimal::from_text("12.25");
+  });
+  std::vector<Row> rows = {same->read(1), other->read(1), same->read(1)};
+  EXPECT_THROW(Table::open(dir / "COPY.DBF")->replace_rows(rows), text::Failure);
+  auto copy = Table::open(dir / "COPY.DBF", Mode::exclusive);
+  copy->append([](Row& r) { r[CODE] = 9; });
+  copy->replace_rows(rows);
+  ASSERT_EQ(copy->count(), 3u);
+  EXPECT_EQ(copy->read(1)[SAHO], "한결건설");
+  EXPECT_EQ(copy->read(2)[CODE], 2);
+  EXPECT_EQ(copy->read(2)[YE], Decimal::from_text("12.25"));
+  EXPECT_EQ(copy->read(3)[YE], Decimal::from_text("6.5"));
+  EXPECT_EQ(testing_support::dbf_dump((dir / "COPY.DBF").string()).size(), 4u)
+      << "an outside reader sees the three";
+}
+
 TEST(TableFiles, ForeignLayoutIsReadAndItsUnknownFieldSurvives) {
   testing_support::TempDir dir;
   auto path = dir / "ye.dbf";

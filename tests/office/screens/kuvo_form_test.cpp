@@ -1,0 +1,170 @@
+// The office's status screen on a sample plant, its timers driven by hand: the station seen
+// starting and stopping, a ticket shown at the next refresh, typing kept across a refresh that
+// binds the schedule afresh, and a share that goes away and comes back.
+#include "office/screens/kuvo_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <thread>
+
+#include "common/model/day_files.h"
+#include "common/model/songjang.h"
+#include "common/model/yejung.h"
+#include "common/rules/ledger.h"
+#include "common/rules/session.h"
+#include "common/screens/program.h"
+#include "common/screens/schedule_grid.h"
+#include "common/screens/theme.h"
+#include "office/rules/share.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/kit.h"
+#include "platform/host/clock.h"
+#include "platform/store/table.h"
+#include "tests/support/run.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using common::ScheduleGrid;
+
+namespace {
+
+class KuvoFormTest : public testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  fs::path office = dir / "office/kestal/DISPO", station = dir / "station/kestal/DISPO";
+  fs::path share = dir / "network/출하/C";  // where this PC has the station's share mounted
+  text::Date today = host::SystemClock().now().date;
+  forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
+  std::unique_ptr<common::Session> session;
+  std::unique_ptr<common::MainWindow> window;
+  office::KuvoForm* form = nullptr;
+
+  void SetUp() override {
+    ASSERT_EQ(testing_support::run({KESTAL_BIN "/mkplant", dir.path().string(), "--sample"}).status, 0);
+    fs::remove(station / "CHUL.$$$");
+    session = std::make_unique<common::Session>(model::Role::office, office);
+    session->config = model::read_config(office, model::Role::office).config;
+    session->drives.map_share('G', session->config.ccom_name, session->config.ssha_name);
+    session->station = session->drives.host(office::share_prefix(session->config) + "DISPO");
+    window = std::make_unique<common::MainWindow>();
+    form = new office::KuvoForm(kit, *session, *window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override { window.reset(); }
+
+  QLineEdit* message() { return form->findChild<QLineEdit*>("Text5"); }
+  bool red() { return message()->styleSheet().contains(theme::station_stopped.name()); }
+  forms::Grid& trucks() { return *form->findChild<QWidget*>("Label10")->findChild<forms::Grid*>(); }
+  std::vector<std::string> trucks_listed() {
+    std::vector<std::string> out;
+    for (const auto& r : trucks().source()->rows()) out.push_back(r.get(songjang::CNO));
+    return out;
+  }
+  void ship(const char* truck) {
+    store::Table::open(model::day_file_path(station, model::DayFile::tickets, today))
+        ->append([&](store::Row& r) {
+          r[songjang::CNO] = std::string(truck);
+          r[songjang::NAME] = std::string("박광수");
+          r[songjang::LUBE] = text::Decimal(6);
+        });
+  }
+};
+
+TEST_F(KuvoFormTest, TheStationSeenStartingAndStoppingAndATicketAtTheNextRefresh) {
+  form->watch_tick();
+  EXPECT_TRUE(red());
+  EXPECT_EQ(message()->text(), "출하관리 씨스템이 꺼졌슴.( 또는 연결이상)");
+
+  ship("4866");
+  std::ofstream(station / "CHUL.$$$");
+  form->watch_tick();
+  EXPECT_FALSE(red());
+  EXPECT_EQ(message()->text(), "출하관리 시스템이 작동중(자료확인중...)");
+  EXPECT_EQ(trucks_listed(), std::vector<std::string>{"4866"})
+      << "refreshed at once when the station came back";
+  form->watch_tick();
+  EXPECT_EQ(message()->text(), "출하관리 시스템이 작동중");
+
+  ship("1203");
+  form->refresh();
+  EXPECT_EQ(trucks_listed(), (std::vector<std::string>{"1203", "4866"}));
+
+  fs::remove(station / "CHUL.$$$");
+  form->watch_tick();
+  EXPECT_TRUE(red());
+}
+
+TEST_F(KuvoFormTest, ARefreshThatBindsTheScheduleAfreshKeepsWhatIsTypedAndTheCursor) {
+  auto& grid = form->schedule().grid();
+  grid.go(2, ScheduleGrid::trucks);
+  QTest::keyClicks(QApplication::focusWidget(), "call at 9");
+  // The station comes back and appends an order meanwhile; the office binds its schedule afresh.
+  auto schedule = store::Table::open(model::day_file_path(station, model::DayFile::schedule, today));
+  schedule->append([](store::Row& r) { r[yejung::CODE] = 99; });
+  std::ofstream(station / "CHUL.$$$");
+  form->watch_tick();
+  form->refresh();
+  EXPECT_EQ(grid.current_recno(), 2u);
+  EXPECT_EQ(grid.current_column(), ScheduleGrid::trucks);
+  EXPECT_EQ(grid.cell_text(), "call at 9");
+  EXPECT_EQ(grid.source()->rows().size(), schedule->count()) << "the station's new order is shown";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(schedule->read(2).get(yejung::REMK), "call at 9");
+}
+
+TEST_F(KuvoFormTest, TheOfficeTypingAnOrdersVolumeWhileTheStationShipsItLosesNothing) {
+  form->findChild<QPushButton*>("Command5")->click();  // 금일예정
+  fs::path file = model::day_file_path(station, model::DayFile::schedule, today);
+  store::Row before = store::Table::open(file)->read(1);
+  constexpr int loads = 300, typed = 40;
+  std::thread station_side([&] {  // the station books loads on the order, under its record lock
+    auto t = store::Table::open(file);
+    for (int i = 0; i < loads; ++i) common::put_on(*t, 1, text::Decimal::from_text("0.5"), "0900", "4866");
+  });
+  auto& grid = form->schedule().grid();
+  for (int v = 1; v <= typed; ++v) {
+    grid.go(1, ScheduleGrid::scheduled);
+    QTest::keyClicks(QApplication::focusWidget(), QString::number(100 + v));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  station_side.join();
+  grid.go(1, ScheduleGrid::scheduled);  // arriving stores the remainder once more
+  store::Row after = store::Table::open(file)->read(1);
+  EXPECT_EQ(after.get(yejung::YE), text::Decimal(100 + typed));
+  EXPECT_EQ(after.get(yejung::CH), before.get(yejung::CH) + text::Decimal(loads / 2));
+  EXPECT_EQ(after.get(yejung::NUGE), before.get(yejung::NUGE) + loads);
+  EXPECT_EQ(after.get(yejung::JAN), after.get(yejung::YE) - after.get(yejung::CH));
+}
+
+TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAndComesBack) {
+  std::size_t orders = form->schedule().grid().source()->rows().size();
+  ASSERT_GT(orders, 0u);
+  fs::remove(share);
+  for (int i = 0; i < 3; ++i) {
+    form->watch_tick();
+    form->refresh();
+  }
+  EXPECT_TRUE(red());
+  EXPECT_EQ(message()->text(), "출하관리 씨스템이 꺼졌슴.( 또는 연결이상)");
+  EXPECT_EQ(form->schedule().grid().source()->rows().size(), orders) << "the orders read last stay";
+  EXPECT_FALSE(QApplication::activeModalWidget());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<QMessageBox*>(w) && w->isVisible());
+
+  ship("4866");  // at the station, while the office cannot see it
+  std::ofstream(station / "CHUL.$$$");
+  fs::create_directory_symlink("../../station", share);
+  form->watch_tick();
+  EXPECT_FALSE(red());
+  EXPECT_EQ(message()->text(), "출하관리 시스템이 작동중(자료확인중...)");
+  EXPECT_EQ(trucks_listed(), std::vector<std::string>{"4866"});
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The past-dates view as the office meets it: opened on today over a disabled status screen,
+// start boxes copied into the end boxes, an end box filling both lists, a date that does not
+// exist refused, the sorted look following the heading clicked, a copied ticket line, the doors
+// to the weighing records, and Esc giving the status screen back.
+#include "office/screens/past_dates_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "common/model/day_files.h"
+#include "common/model/songjang.h"
+#include "common/model/yejung.h"
+#include "common/rules/session.h"
+#include "common/screens/pickers.h"
+#include "platform/forms/box.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/kit.h"
+#include "platform/store/table.h"
+#include "tests/common/screens/quiet_main_form.h"
+#include "tests/support/message_box.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using text::Date;
+using text::Decimal;
+
+namespace {
+
+class PastDatesFormTest : public testing::Test {
+ protected:
+  testing_support::TempDir dir;
+  fs::path work = dir / "DISPO";
+  forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
+  std::unique_ptr<common::Session> session;
+  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::Pickers> pickers;
+  QPointer<office::PastDatesForm> view;
+  Date yesterday{2026, 3, 10}, today{2026, 3, 11};
+
+  void SetUp() override {
+    for (auto f : {"YEDBF", "SODBF"}) fs::create_directories(work / f);
+    store::Table::create(work / "SODBF/IM_SONG.DBF", songjang::fields());
+    store::Table::create(work / "YEDBF/IM_YEJUNG.DBF", yejung::fields());
+    std::ofstream(work / "site.ini") << "[drives]\nG=..\n";
+    orders(yesterday, {{1, "40", "40"}, {2, "30", "10"}});
+    orders(today, {{1, "20", "0"}});
+    tickets(yesterday, {{"0930", "가람현장", 0}, {"0800", "누리현장", 0}, {"1000", "다온현장", 1}});
+    tickets(today, {{"0700", "솔빛현장", 0}, {"0710", "새터현장", 5}});
+    session = std::make_unique<common::Session>(model::Role::office, work);
+    session->config.ddong = "Y";
+    main = std::make_unique<testing_support::QuietMainForm>(kit, "kuvo");
+    main->form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
+    pickers = common::make_pickers(kit, *session, *main);
+    view = office::open_past_dates(kit, *session, *main, *pickers, today);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+  }
+  void TearDown() override { delete view; }
+
+  void orders(Date d, std::vector<std::tuple<int, const char*, const char*>> rows) {
+    store::Table::create_with_rows(model::day_file_path(work, model::DayFile::schedule, d), yejung::fields(),
+                                   [&](std::vector<store::Row>& out, const store::Row& blank) {
+                                     for (auto [code, ye, ch] : rows) {
+                                       store::Row& r = out.emplace_back(blank);
+                                       r[yejung::CODE] = code;
+                                       r[yejung::YE] = Decimal::from_text(ye);
+                                       r[yejung::CH] = Decimal::from_text(ch);
+                                       r[yejung::JAN] = r[yejung::YE] - r[yejung::CH];
+                                     }
+                                   });
+  }
+  void tickets(Date d, std::vector<std::tuple<const char*, const char*, int>> rows) {
+    store::Table::create_with_rows(model::day_file_path(work, model::DayFile::tickets, d), songjang::fields(),
+                                   [&](std::vector<store::Row>& out, const store::Row& blank) {
+                                     int n = 0;
+                                     for (auto [time, hyun, chek] : rows) {
+                                       store::Row& r = out.emplace_back(blank);
+                                       r[songjang::CONO] = ++n;
+                                       r[songjang::TIME] = std::string(time);
+                                       r[songjang::HYUN] = std::string(hyun);
+                                       r[songjang::LUBE] = Decimal(6);
+                                       r[songjang::CHEK] = chek;
+                                     }
+                                   });
+  }
+  forms::Box* box(const char* name) { return view->findChild<forms::Box*>(name); }
+  QString shown(const char* name) { return view->findChild<QLineEdit*>(name)->text(); }
+  /// Types `text` into a date box and leaves it with Tab.
+  void type_into(const char* name, const char* text) {
+    box(name)->setFocus();
+    QTest::keyClicks(box(name), text);
+    QTest::keyClick(box(name), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  int lines(forms::Grid& g) { return g.model()->rowCount(); }
+  QString cell(forms::Grid& g, int line, int column) {
+    return g.model()->index(line, column).data().toString();
+  }
+};
+
+TEST_F(PastDatesFormTest, OpensOnTodayOverTheStatusScreenAndEscGivesItBack) {
+  EXPECT_EQ(view->windowTitle(), "송장관리");
+  EXPECT_FALSE(main->form().input_enabled());
+  EXPECT_EQ(box("YY1")->value(), "2026");
+  EXPECT_EQ(box("DD2")->value(), "11");
+  EXPECT_EQ(lines(view->schedule_grid()), 1);
+  ASSERT_EQ(lines(view->ticket_grid()), 1) << "the returned load is not listed";
+  EXPECT_EQ(cell(view->ticket_grid(), 0, 5), "솔빛현장");
+  EXPECT_EQ(view->message_text(), "");
+  EXPECT_EQ(shown("Text2"), "20.00");
+  EXPECT_EQ(shown("Text5"), "  0.0");
+
+  EXPECT_TRUE(view->findChild<QPushButton*>("Command4")->isVisible());
+  EXPECT_FALSE(view->findChild<QPushButton*>("Command5")->isVisible()) << "one batching plant";
+  std::pair<int, Date> asked;
+  EXPECT_FALSE(view->findChild<QPushButton*>("Command4")->isEnabled()) << "no weighing tool given";
+  view->open_weighing = [&](office::PastDatesForm&, int plant, Date day) { asked = {plant, day}; };
+  view->offer_doors();
+  view->findChild<QPushButton*>("Command4")->click();
+  EXPECT_EQ(asked, std::pair(1, yesterday)) << "yesterday, whatever the range";
+
+  std::string said;
+  testing_support::answer_next_box(&said, false);
+  QTest::keyClick(view, Qt::Key_Escape);
+  EXPECT_EQ(said, " 종료하시겠습니까?");
+  ASSERT_FALSE(view.isNull()) << "No keeps the view";
+  testing_support::answer_next_box(&said, true);
+  QTest::keyClick(view, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }));
+  EXPECT_TRUE(main->form().input_enabled());
+}
+
+TEST_F(PastDatesFormTest, AStartBoxIsCopiedAnEndBoxFillsAndAMissingDateIsRefused) {
+  type_into("DD1", "10");
+  EXPECT_EQ(QApplication::focusWidget(), box("YY2")) << "Tab moves one box on";
+  EXPECT_EQ(box("DD2")->value(), "10");
+  EXPECT_EQ(lines(view->ticket_grid()), 1) << "a start box fills nothing";
+  type_into("DD2", "11");
+  EXPECT_EQ(view->range().first, yesterday);
+  ASSERT_EQ(lines(view->schedule_grid()), 3);
+  EXPECT_EQ(cell(view->schedule_grid(), 1, 0), "1") << "number 1 of both days, then number 2";
+  EXPECT_EQ(lines(view->ticket_grid()), 3);
+  EXPECT_EQ(shown("Text2"), "90.00");
+  EXPECT_EQ(shown("Text3"), "50.00");
+  EXPECT_EQ(shown("Text5"), " 55.6");
+
+  std::string said;
+  testing_support::answer_next_box(&said);
+  type_into("DD2", "32");
+  EXPECT_EQ(said, "없는 날짜입니다. 날짜를 확인하세요.");
+  EXPECT_EQ(lines(view->ticket_grid()), 3) << "the lists keep the last range";
+
+  type_into("DD2", "9");
+  EXPECT_EQ(lines(view->schedule_grid()), 0) << "an end before the start has no days";
+  EXPECT_EQ(lines(view->ticket_grid()), 1);
+  EXPECT_EQ(shown("Text5"), "  0.0");
+}
+
+TEST_F(PastDatesFormTest, AHeadingSortsWithTheSortedLookAndACopiedLineIsCounted) {
+  type_into("DD1", "10");
+  type_into("DD2", "11");
+  auto& grid = view->ticket_grid();
+  grid.go(grid.source()->rows().back().recno(), 0);  // 솔빛현장, today's first
+  store::RecNo current = grid.current_recno();
+  auto click_heading = [&](int column) {
+    QHeaderView* h = grid.horizontalHeader();
+    grid.scrollTo(grid.model()->index(0, column));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, 5));
+    QApplication::processEvents();
+  };
+  click_heading(5);  // 현장명
+  EXPECT_EQ(cell(grid, 0, 5), "가람현장");
+  EXPECT_EQ(grid.current_row()->get(songjang::HYUN), "가람현장") << "the first line of the new order";
+  EXPECT_TRUE(grid.column(5).bold);
+  EXPECT_FALSE(grid.column(0).bold);
+  grid.go(current, 0);
+  click_heading(0);  // 송장No
+  EXPECT_EQ(grid.current_recno(), current) << "the ticket number keeps the current ticket";
+  EXPECT_FALSE(grid.column(5).bold) << "only the column sorted last looks sorted";
+
+  std::string said;
+  testing_support::answer_next_box(&said);
+  QRect first = grid.visualRect(grid.model()->index(0, 0));
+  QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, first.center());
+  EXPECT_EQ(said, "현재 자료를 복사합니다. 진행할까요 ?");
+  EXPECT_EQ(lines(grid), 4);
+  EXPECT_EQ(view->message_text(), "총 4 건");
+}
+
+}  // namespace
