@@ -48,11 +48,12 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
       session_(session),
       clock_(clock),
       at_(own_day_files(session)),
-      schedule_copy_(schedule_copy(Date(), [](model::DayFile, Date) { return std::filesystem::path(); })),
+      schedule_copy_(blank_schedule()),
       ticket_rows_(viewer_ticket_fields(), "IM_SONG1") {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("지난 출하");
+  QWidget* bar = top_bar();
   schedule_ = new PastScheduleGrid(kit, schedule_copy_, session.config.company != 0, this);
   schedule_->on_row = [this](int code, int mode) {
     if (auto d = loaded_) {
@@ -90,7 +91,7 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 4, 6, 6);
   layout->setSpacing(4);
-  layout->addWidget(top_bar());
+  layout->addWidget(bar);
   layout->addWidget(schedule_, 3);
   layout->addWidget(ticket_frame_, 3);
   layout->addWidget(panel_place_, 2);
@@ -257,7 +258,6 @@ void PastShipmentsForm::show_totals() {
 }
 
 void PastShipmentsForm::show_plant_totals() {
-  if (boxes_.empty()) return;  // the first layout, before the boxes are made
   common::PlantTotals t = plant_totals(ticket_rows_.rows());
   // A month gathered at a busy plant runs past 9999.99 m³: these boxes take a place more.
   boxes_["Text5"]->setText(shown(t.shipped[0], "99999.99"));
