@@ -133,7 +133,9 @@ QWidget* PastShipmentsForm::top_bar() {
   // The day loads once the keyboard has come where the operator sent it, so that the schedule
   // knows whether its cursor is the one that landed.
   on_leave(date_, [this](forms::Key) {
-    QTimer::singleShot(0, this, [this] { kit().gate().run([this] { enter_date(); }); });
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) kit().gate().run([this] { enter_date(); });  // not when it was left for 감 추 기
+    });
   });
   connect(date_, &forms::Box::key, this, [this](QKeyEvent* e) {
     forms::Key k = forms::key_of(*e);
