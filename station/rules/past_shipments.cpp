@@ -37,7 +37,12 @@ std::vector<store::FieldSpec> viewer_ticket_fields() {
 store::Result schedule_copy(Date day, const DayFileAt& at) {
   store::Result copy(yejung::fields(), "O_YEJUNG");
   for (const auto& r : day_rows(DayFile::schedule, day, at)) copy.add(r);
-  if (copy.rows().empty()) copy.add()[yejung::CODE] = 1;
+  return copy.rows().empty() ? blank_schedule() : copy;
+}
+
+store::Result blank_schedule() {
+  store::Result copy(yejung::fields(), "O_YEJUNG");
+  copy.add()[yejung::CODE] = 1;
   return copy;
 }
 

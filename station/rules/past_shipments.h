@@ -24,6 +24,8 @@ std::vector<store::FieldSpec> viewer_ticket_fields();
 /// The day's schedule rows (those marked deleted left out), in file order; a day without rows
 /// gets one blank row numbered 1. PRT of each row is its way of looking (ViewMode).
 store::Result schedule_copy(text::Date day, const common::DayFileAt& at);
+/// The copy before any day is loaded: its one blank row numbered 1.
+store::Result blank_schedule();
 
 /// How a schedule row's tickets are looked at: the value of PRT in the schedule copy.
 enum class ViewMode : int { none = 0, whole_day = 1, order = 2, order_trucks = 3 };

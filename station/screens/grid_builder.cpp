@@ -41,6 +41,8 @@ int build_grid(forms::Grid& grid, QWidget& frame, const GridLayout& layout,
     columns.push_back(std::move(c));
   }
   grid.setFont(cells);
+  // The box over the current cell takes its font from the style sheet, not from the grid.
+  grid.setStyleSheet(QString("QLineEdit { font-size: %1pt; }").arg(layout.cell_points));
   grid.horizontalHeader()->setFont(captions);
   grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid.horizontalHeader()->setSectionsMovable(false);
@@ -49,8 +51,10 @@ int build_grid(forms::Grid& grid, QWidget& frame, const GridLayout& layout,
   if (grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
     width += grid.verticalScrollBar()->sizeHint().width();
   width += 2 * grid.frameWidth() + 2;
-  grid.setFixedWidth(width);
-  frame.setFixedWidth(width + 6);
+  // A window narrower than the columns shows them by scrolling.
+  grid.setMaximumWidth(width);
+  frame.setMaximumWidth(width + 6);
+  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   return width;
 }
 

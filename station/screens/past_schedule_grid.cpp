@@ -28,7 +28,6 @@ PastScheduleGrid::PastScheduleGrid(forms::Kit& kit, store::Result& copy, bool tw
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->horizontalHeader()->setFixedHeight(24);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   build_grid(*grid_, *this, schedule_layout(two_firms), handlers());
   grid_->set_row_colours({.background =
                               [this](const store::Row& r) {
@@ -38,10 +37,8 @@ PastScheduleGrid::PastScheduleGrid(forms::Kit& kit, store::Result& copy, bool tw
   grid_->on_empty_right_click = [this] {
     QColor chosen = QColorDialog::getColor(grid_->palette().color(QPalette::Base), this);
     if (!chosen.isValid()) return;
-    QPalette p = grid_->palette();
-    p.setColor(QPalette::Base, chosen);
-    grid_->setPalette(p);
-    grid_->setStyleSheet(QString("QTableView { background-color: %1; }").arg(chosen.name()));
+    grid_->setStyleSheet(grid_->styleSheet() +
+                         QString(" QTableView { background-color: %1; }").arg(chosen.name()));
   };
   selector_ = new QMenu(this);
   selector_->setObjectName("CBOCLIENT");

@@ -48,11 +48,12 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
       session_(session),
       clock_(clock),
       at_(own_day_files(session)),
-      schedule_copy_(schedule_copy(Date(), [](model::DayFile, Date) { return std::filesystem::path(); })),
+      schedule_copy_(blank_schedule()),
       ticket_rows_(viewer_ticket_fields(), "IM_SONG1") {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("지난 출하");
+  QWidget* bar = top_bar();
   schedule_ = new PastScheduleGrid(kit, schedule_copy_, session.config.company != 0, this);
   schedule_->on_row = [this](int code, int mode) {
     if (auto d = loaded_) {
@@ -75,32 +76,25 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
   tickets_->verticalHeader()->hide();
   tickets_->verticalHeader()->setDefaultSectionSize(21);
   tickets_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  tickets_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   common::paint_amber_blue(*tickets_, [this] { return ticket_mark_; });
   auto* in_frame = new QVBoxLayout(ticket_frame_);
   in_frame->setContentsMargins(3, 3, 3, 3);
   in_frame->addWidget(tickets_);
   list(store::Result(viewer_ticket_fields(), "IM_SONG1"), tickets_layout(), false);
   panel_place_ = new QWidget(this);
-  panel_place_->setMinimumHeight(230);
+  panel_place_->setMinimumHeight(150);
   panel_ = new DriverStatsPanel(kit, this);
   panel_->on_gather = [this] { gather_month(); };
   panel_->on_truck = [this](const std::string& cno) {
     if (auto d = loaded_) list(truck_tickets(*d, at_, cno), truck_tickets_layout(), true);
   };
-  auto* quit = new QPushButton("감 추 기", this);
-  quit->setObjectName("Command1");
-  connect(quit, &QPushButton::clicked, this, [this] { close(); });
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(panel_place_, 1);
-  bottom->addWidget(quit, 0, Qt::AlignBottom);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 4, 6, 6);
   layout->setSpacing(4);
-  layout->addWidget(top_bar());
-  layout->addWidget(schedule_, 3, Qt::AlignLeft);
-  layout->addWidget(ticket_frame_, 3, Qt::AlignLeft);
-  layout->addLayout(bottom, 0);
+  layout->addWidget(bar);
+  layout->addWidget(schedule_, 3);
+  layout->addWidget(ticket_frame_, 3);
+  layout->addWidget(panel_place_, 2);
   show_totals();
   QRect room = screen()->availableGeometry();
   resize(std::min(1240, room.width()), std::min(940, room.height() - 60));
@@ -139,7 +133,9 @@ QWidget* PastShipmentsForm::top_bar() {
   // The day loads once the keyboard has come where the operator sent it, so that the schedule
   // knows whether its cursor is the one that landed.
   on_leave(date_, [this](forms::Key) {
-    QTimer::singleShot(0, this, [this] { kit().gate().run([this] { enter_date(); }); });
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) kit().gate().run([this] { enter_date(); });  // not when it was left for 감 추 기
+    });
   });
   connect(date_, &forms::Box::key, this, [this](QKeyEvent* e) {
     forms::Key k = forms::key_of(*e);
@@ -164,6 +160,10 @@ QWidget* PastShipmentsForm::top_bar() {
   pair(first, "잔량", "Text3", true);
   pair(first, "차", "Text4", false);
   first->addStretch(1);
+  auto* quit = new QPushButton("감 추 기", bar);
+  quit->setObjectName("Command1");
+  connect(quit, &QPushButton::clicked, this, [this] { close(); });
+  first->addWidget(quit);
   auto* production = new QLabel("생산", bar);
   QFont bold = production->font();
   bold.setBold(true);
@@ -260,7 +260,6 @@ void PastShipmentsForm::show_totals() {
 }
 
 void PastShipmentsForm::show_plant_totals() {
-  if (boxes_.empty()) return;  // the first layout, before the boxes are made
   common::PlantTotals t = plant_totals(ticket_rows_.rows());
   // A month gathered at a busy plant runs past 9999.99 m³: these boxes take a place more.
   boxes_["Text5"]->setText(shown(t.shipped[0], "99999.99"));

@@ -145,6 +145,14 @@ TEST_F(PastShipmentsFormTest, ADayLoadsTheMonthIntoThePanelAndTheScheduleRowChoo
                      panel().visualRect(panel().model()->index(0, 2)).center());
   EXPECT_EQ(rows(form->tickets()), 22);
   EXPECT_EQ(box("Text5"), "6.00");
+  // "No" orders the list by day and ticket number; the last row, the 11th's second water truck
+  // under another name, stays current.
+  form->tickets().go(22, 0);
+  QTest::mouseClick(form->tickets().horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    {form->tickets().columnViewportPosition(0) + 5, 5});
+  EXPECT_EQ(form->ticket_mark(), 16u);
+  EXPECT_EQ(cell(form->tickets(), 15, 10), "최대리");
+  EXPECT_EQ(cell(form->tickets(), 21, 0), "3");  // the 11th's ticket dated the 12th
 }
 
 TEST_F(PastShipmentsFormTest, TodayIsRefusedAndTheDayLastLoadedStaysInUse) {
