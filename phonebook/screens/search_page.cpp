@@ -185,7 +185,7 @@ void SearchPage::add() {
   store::Cursor& list = hub_.book().at(list_area(which));
   store::RecNo added = add_entry(list);
   codes_->refresh();
-  codes_->go(added, 0);  // the user types the new entry there
+  codes_->go(added, 0);  // the user types the new entry there, in the grid
   if (which == 0) hub_.callback_moved();
 }
 

@@ -102,7 +102,7 @@ QWidget* SettingsPage::build_lines() {
   line2_->setObjectName("txtLine2");
   for (auto* b : {line1_, line2_}) {
     b->setFixedWidth(40);
-    b->setStyleSheet("QLineEdit:disabled { background: #e4e8ec; }");  // the digit not in use shows so
+    b->setStyleSheet("QLineEdit:disabled { background: #e4e8ec; }");  // the other line kind's digit
   }
   layout->addWidget(line1_, 1, 0);
   layout->addWidget(line2_, 1, 1);
