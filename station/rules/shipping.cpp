@@ -52,10 +52,10 @@ Issued Shipping::issue(int plant, int s, bool print) {
   }
   store::Row buffer;
   queue.mark(s).ticket = record_ticket(t, slot, *order, time, buffer);
-  if (print) this->print(t.sheet, buffer);
+  bool printed = !print || this->print(t.sheet, buffer);
   if (screen_.ticket_issued) screen_.ticket_issued(slot.get(q::CNO));
   schedule.go(*order);
-  return Issued::ticket;
+  return printed ? Issued::ticket : Issued::unprinted;
 }
 
 int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store::RecNo order,
@@ -75,12 +75,22 @@ int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store:
   return number;
 }
 
-void Shipping::print(common::Sheet sheet, const store::Row& buffer) {
+bool Shipping::print(common::Sheet sheet, const store::Row& buffer) {
   common::TicketPrinting how{.session = session_, .preview = screen_.preview};
   if (auto it = session_.site.texts.find("plant_place"); it != session_.site.texts.end())
     how.texts.place = it->second;
   if (screen_.shipped_today) how.texts.day_total = screen_.shipped_today();
-  common::print_ticket(how, sheet, buffer, session_.at(Area::ticket_settings).table().read(1));
+  bool done = false;
+  auto work = [&] {
+    common::print_ticket(how, sheet, buffer, session_.at(Area::ticket_settings).table().read(1));
+    done = true;
+  };
+  if (!screen_.guarded) return work(), true;
+  screen_.guarded(work);
+  if (!done)
+    op_.message_line(fmt::format("{}호기 송장 {}번은 기록되었으나 인쇄되지 않았습니다.",
+                                 sheet == common::Sheet::plant1 ? 1 : 2, buffer.get(song_prt::CONO)));
+  return done;
 }
 
 bool Shipping::may_leave(const PlantQueue& q, int s) const {
@@ -97,7 +107,7 @@ Issued Shipping::by_hand(int plant, int s, Road road) {
     return Issued::already;
   }
   Issued done = issue(plant, s, true);
-  if (done == Issued::ticket)
+  if (done == Issued::ticket)  // an unprinted ticket leaves its own message
     op_.message_line(std::string(road == Road::confirm_offline ? t.printed_offline : t.printed));
   bool leaves =
       road == Road::no_batching || road == Road::confirm_offline || (road == Road::manual && !online);

@@ -30,10 +30,14 @@ struct ShippingScreen {
   /// The day's shipped m³ as the main form shows it, for the text ticket.
   std::function<text::Decimal()> shipped_today{};
   std::function<void(const report::Document&)> preview{};
+  /// Runs a step under the error dialog and goes on after it: a printer that fails must not stop
+  /// the books of a ticket already recorded. Empty: the failure goes to the caller.
+  std::function<void(const std::function<void()>&)> guarded{};
 };
 
 enum class Issued {
   ticket,     ///< a ticket was issued
+  unprinted,  ///< a ticket was issued and recorded, but printing it failed
   already,    ///< the load has its ticket (or is a mortar batch)
   no_volume,  ///< nothing to print: the slot's printed and carried m³ are both 0
   no_order,   ///< no order the schedule shows carries the slot's number
@@ -76,7 +80,8 @@ class Shipping : public PanelEffects {
   std::string ticket_time(const store::Row& slot) const;
   int record_ticket(const IssueTraits& t, const store::Row& slot, store::RecNo order, const std::string& time,
                     store::Row& buffer);
-  void print(common::Sheet sheet, const store::Row& buffer);
+  /// False when the printer failed; the operator has been told.
+  bool print(common::Sheet sheet, const store::Row& buffer);
   bool may_leave(const PlantQueue& q, int slot) const;
 
   common::Session& session_;

@@ -33,12 +33,14 @@ void DispoForm::start_shipping() {
         // Replies wait while a handler asks or prints, and then run one at a time, in order.
         kit().gate().post([this, from, message] { received(from.plant, from.first_batch_only, message); });
       });
+  link_->on_port_failure = [this](const std::string& what) { message(QString::fromStdString(what)); };
   ShippingScreen screen{
       .send_frame = [this](int plant) { send_frame(plant); },
       .status_label = [this](const std::string& t) { status_->setText(QString::fromStdString(t)); },
       .ticket_issued = [this](const std::string& truck) { after_ticket(truck); },
       .shipped_today = [this] { return totals_->shipped(); },
       .preview = [](const report::Document& doc) { (new report::PreviewWindow(doc))->show(); },
+      .guarded = [this](const std::function<void()>& step) { kit().gate().run(step); },
   };
   shipping_ = std::make_unique<Shipping>(session_, state_, kit().op(), clock_, std::move(screen));
 }

@@ -12,6 +12,7 @@
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
 #include "platform/text/cp949.h"
+#include "station/rules/panel_frame.h"
 #include "station/rules/shipping.h"
 #include "station/rules/station_state.h"
 
@@ -292,14 +293,18 @@ void QueuePanel::confirm_key(QChar key) {
 void QueuePanel::confirmed_digit(int slot, char digit) {
   int p = plant_.plant;
   bool online = state_.panel[p - 1].online;
-  if (online || plant_.stores_offline_digit) {
-    keep("BNO", std::string(1, digit));
-    keep("CHK", text::Decimal(digit - '0'));
-  }
   store::Row r = shipping_.queue(p).slot(slot);
   bool has_load = !r.get(q::CNO).empty() && r.get(q::CODE) != 0;
   bool to_batch = has_load && !r.get(q::LUBE).is_zero();
   bool no_batching = has_load && r.get(q::LUBE).is_zero() && !r.get(q::S_LUBE).is_zero();
+  if (online && to_batch) {
+    // The panel would batch another volume than the one typed.
+    if (auto refusal = volume_refusal(plant_traits(p), r.get(q::LUBE))) return message(*refusal);
+  }
+  if (online || plant_.stores_offline_digit) {
+    keep("BNO", std::string(1, digit));
+    keep("CHK", text::Decimal(digit - '0'));
+  }
   std::string name = plant_.name;
   if (online) {
     if (to_batch) {
