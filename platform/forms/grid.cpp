@@ -332,8 +332,8 @@ void Grid::refresh() {
   QSignalBlocker quiet(selectionModel());  // a refresh is no move of the cursor
   setCurrentIndex(target);
   open_cell(target);
-  if (row && edited) cell_->resume(typed, caret);
   if (focused) cell_->setFocus(Qt::OtherFocusReason);
+  if (row && edited) cell_->resume(typed, caret);  // after the focus, which would select it all
   if (!row && entered_) {
     entered_.reset();
     if (focused) enter_current();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 #include "common/model/carno.h"
 #include "common/model/ch_ip.h"
@@ -20,6 +21,32 @@ namespace station {
 using forms::Column;
 using forms::Key;
 namespace q = ch_ip;
+
+namespace {
+
+/// The slots as the grid shows them. When the queue moves, a row being worked follows its load.
+class QueueSource : public forms::CursorSource {
+ public:
+  QueueSource(store::Cursor& cursor, const PlantQueue& queue) : CursorSource(cursor), queue_(queue) {}
+  void refresh() override {
+    CursorSource::refresh();
+    before_ = now_;
+    for (int s = 1; s <= queue_slots; ++s) now_[s - 1] = queue_.mark(s).load;
+  }
+
+ private:
+  std::optional<int> find_again(const store::Row& was) const override {
+    store::RecNo s = was.recno();
+    if (s >= 1 && s <= static_cast<store::RecNo>(queue_slots) && before_[s - 1] != 0)
+      if (auto now = queue_.slot_of(before_[s - 1])) return index_of(static_cast<store::RecNo>(*now));
+    return index_of(s);
+  }
+
+  const PlantQueue& queue_;
+  std::array<LoadId, queue_slots> before_{}, now_{};  ///< the loads of the last two snapshots
+};
+
+}  // namespace
 
 const QueuePlant& queue_plant(int plant) {
   static const QueuePlant plants[] = {{1, "Grid1", "1 호기", 0, "1 호기", "3", true, true, true},
@@ -48,7 +75,7 @@ QueuePanel::QueuePanel(forms::Kit& kit, common::Session& session, StationState& 
   grid_->setFixedHeight(22 + 5 * 21 + 2 * grid_->frameWidth());  // the five slots, no more
   grid_->row_label = [this](int row) { return QString::number(row + 1 + plant_.shown_offset); };
   auto area = plant.plant == 1 ? model::Area::queue1 : model::Area::queue2;
-  source_ = std::make_unique<forms::CursorSource>(session.at(area));
+  source_ = std::make_unique<QueueSource>(session.at(area), shipping_.queue(plant.plant));
   grid_->set_columns(columns());
   grid_->set_source(source_.get());
   auto* layout = new QVBoxLayout(this);
@@ -75,7 +102,13 @@ void QueuePanel::message(const std::string& text) { kit_.op().message_line(text)
 
 void QueuePanel::entered() {
   if (hooks_.select) hooks_.select(plant_.plant);
-  load_ = shipping_.queue(plant_.plant).load_in(current_slot());
+  entered_slot_ = current_slot();
+  load_ = shipping_.queue(plant_.plant).load_in(entered_slot_);
+}
+
+std::optional<int> QueuePanel::slot_in_hand() const {
+  if (load_ == 0) return entered_slot_;
+  return shipping_.queue(plant_.plant).slot_of(load_);
 }
 
 void QueuePanel::keep(const char* field, const store::Value& value) {
@@ -154,7 +187,9 @@ std::vector<Column> QueuePanel::columns() {
                 : name + " 차번호(뒤에서 두자리 이상)를 입력하세요. -- 『공백』이면 차량예정에서 가져옴 --");
   };
   cols[truck].on_leave = [this, name](Key) {
-    if (locked(current_slot())) return message(name + " 이미 발행된 송장임니다.   !!!!!!!!!!");
+    auto slot = slot_in_hand();
+    if (!slot) return;  // the load left while its truck was typed
+    if (locked(*slot)) return message(name + " 이미 발행된 송장임니다.   !!!!!!!!!!");
     look_up_truck();
   };
   cols[time].on_enter = [this, name] {
@@ -165,7 +200,8 @@ std::vector<Column> QueuePanel::columns() {
     message(name + " 시간을 입력하세요. (『-』는 자동)");
   };
   cols[time].on_leave = [this](Key) {
-    if (!locked(current_slot())) keep("TIME", grid_->cell_text().toStdString());
+    auto slot = slot_in_hand();
+    if (slot && !locked(*slot)) keep("TIME", grid_->cell_text().toStdString());
   };
   cols[confirm].on_enter = [this] {
     entered();
@@ -214,8 +250,9 @@ void QueuePanel::take_truck(const std::string& cno, const std::string& name) {
 }
 
 void QueuePanel::fill_from_number() {
-  int slot = current_slot();
-  if (!slot) return;
+  auto in_hand = slot_in_hand();
+  if (!in_hand || !*in_hand) return;  // the load whose number was shown has left
+  int slot = *in_hand;
   auto number = text::Decimal::parse(grid_->cell_text().toStdString());
   int code = number ? static_cast<int>(number->whole()) : 0;
   auto& schedule = session_.at(model::Area::schedule);
@@ -285,12 +322,13 @@ void QueuePanel::confirm_key(QChar key) {
     if (plant_.plant == 2) grid_->go(grid_->current_recno(), no);
     return;
   }
-  confirmed_digit(slot, digit);
+  bool confirmed = confirmed_digit(slot, digit);
   grid_->refresh();
+  if (!confirmed) return grid_->go(grid_->current_recno(), volume);  // the volume is to be typed again
   if (hooks_.after_confirm) hooks_.after_confirm();
 }
 
-void QueuePanel::confirmed_digit(int slot, char digit) {
+bool QueuePanel::confirmed_digit(int slot, char digit) {
   int p = plant_.plant;
   bool online = state_.panel[p - 1].online;
   store::Row r = shipping_.queue(p).slot(slot);
@@ -299,7 +337,7 @@ void QueuePanel::confirmed_digit(int slot, char digit) {
   bool no_batching = has_load && r.get(q::LUBE).is_zero() && !r.get(q::S_LUBE).is_zero();
   if (online && to_batch) {
     // The panel would batch another volume than the one typed.
-    if (auto refusal = volume_refusal(plant_traits(p), r.get(q::LUBE))) return message(*refusal);
+    if (auto refusal = volume_refusal(plant_traits(p), r.get(q::LUBE))) return message(*refusal), false;
   }
   if (online || plant_.stores_offline_digit) {
     keep("BNO", std::string(1, digit));
@@ -309,7 +347,7 @@ void QueuePanel::confirmed_digit(int slot, char digit) {
   if (online) {
     if (to_batch) {
       shipping_.send_frame(p);
-      if (!plant_.asks_online) return;
+      if (!plant_.asks_online) return true;
       if (state_.panel[p - 1].batches == 0 && hooks_.status) hooks_.status("  1호기 생산 대기중!! ");
       if (kit_.op().ask("송장을 인쇄 합니까?", "아니오 예", host::Icon::question)) {
         shipping_.by_hand(p, slot, Road::confirm_online);
@@ -319,13 +357,14 @@ void QueuePanel::confirmed_digit(int slot, char digit) {
     } else if (no_batching) {
       shipping_.by_hand(p, slot, Road::no_batching);
     }
-    return;
+    return true;
   }
   if (kit_.op().ask("송장을 인쇄 합니까?", "아니오 예", host::Icon::question)) {
     shipping_.by_hand(p, slot, Road::confirm_offline);
   } else {
     message(name + " 송장인쇄안함!");
   }
+  return true;
 }
 
 }  // namespace station

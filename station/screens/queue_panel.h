@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/forms/grid.h"
 #include "station/rules/queue_marks.h"
@@ -68,6 +69,9 @@ class QueuePanel : public QWidget {
  private:
   std::vector<forms::Column> columns();
   bool locked(int slot) const;
+  /// The slot of the cell being worked: where its load stands now, or the slot entered when it
+  /// held none; nothing once the load has left. A cell is left after the cursor has moved on.
+  std::optional<int> slot_in_hand() const;
   void entered();
   void clicked();
   void keep(const char* field, const store::Value& value);
@@ -75,7 +79,8 @@ class QueuePanel : public QWidget {
   void fill_from_number();
   void look_up_truck();
   void confirm_key(QChar key);
-  void confirmed_digit(int slot, char digit);
+  /// False when the confirmation was refused.
+  bool confirmed_digit(int slot, char digit);
 
   forms::Kit& kit_;
   common::Session& session_;
@@ -85,7 +90,8 @@ class QueuePanel : public QWidget {
   QueueHooks hooks_;
   forms::Grid* grid_;
   std::unique_ptr<forms::CursorSource> source_;
-  LoadId load_ = 0;  ///< the load whose cell has the cursor
+  LoadId load_ = 0;       ///< the load whose cell has the cursor
+  int entered_slot_ = 0;  ///< the slot it stood in when the cell was entered
 };
 
 }  // namespace station
