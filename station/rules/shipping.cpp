@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "common/model/ch_ip.h"
 #include "common/model/song_prt.h"
 #include "common/rules/ledger.h"
 #include "common/rules/tickets.h"
 #include "platform/store/file.h"
+#include "platform/text/failure.h"
 
 namespace station {
 using model::Area;
@@ -14,7 +17,6 @@ namespace q = ch_ip;
 
 namespace {
 
-/// Puts what was written so far on the disk itself, so that a ticket on paper is in the books.
 void flush(const store::Table& table) { store::File(table.path(), false).sync(); }
 
 }  // namespace
@@ -23,6 +25,20 @@ Shipping::Shipping(common::Session& session, const StationState& state, host::Op
                    const host::Clock& clock, ShippingScreen screen)
     : session_(session), state_(state), op_(op), clock_(clock), screen_(std::move(screen)) {
   for (int p = 1; p <= 2; ++p) queues_[p - 1] = std::make_unique<PlantQueue>(session_, issue_traits(p));
+}
+
+Shipping::~Shipping() {
+  *alive_ = false;
+  try {
+    flush_books();
+  } catch (const text::Failure&) {  // the program ends: nobody is left to tell
+  }
+}
+
+void Shipping::flush_books() {
+  if (!std::exchange(unflushed_, false)) return;
+  flush(session_.at(Area::schedule).table());
+  flush(session_.at(Area::tickets).table());
 }
 
 std::string Shipping::ticket_time(const store::Row& slot) const {
@@ -70,8 +86,14 @@ int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store:
       {.order = booked.order, .slot = slot, .number = number, .date = clock_.now().date, .time = time});
   tickets.append(ticket);
   buffer = common::fill_buffer(session_.at(t.buffer).table(), ticket, booked.previous_truck);
-  flush(schedule);
-  flush(tickets);
+  unflushed_ = true;
+  if (!screen_.after_showing) {
+    flush_books();
+  } else {
+    screen_.after_showing([this, alive = alive_] {
+      if (*alive) flush_books();
+    });
+  }
   return number;
 }
 
@@ -80,6 +102,7 @@ bool Shipping::print(common::Sheet sheet, const store::Row& buffer) {
   if (auto it = session_.site.texts.find("plant_place"); it != session_.site.texts.end())
     how.texts.place = it->second;
   if (screen_.shipped_today) how.texts.day_total = screen_.shipped_today();
+  flush_books();  // a ticket on paper is in the books
   bool done = false;
   auto work = [&] {
     common::print_ticket(how, sheet, buffer, session_.at(Area::ticket_settings).table().read(1));

@@ -2,7 +2,9 @@
 // is issued once per load: the order is charged with it, the ticket is appended to the day's file
 // under the next number, the plant's print buffer is filled, the files are flushed, and then it is
 // printed (or only recorded, to be printed when the load is finished). The panel's replies reach
-// it as PanelEffects; the screens reach it through the queues and the roads by hand.
+// it as PanelEffects; the screens reach it through the queues and the roads by hand. The disk is
+// made to hold a ticket's books before anything is printed, and otherwise as soon as the screen
+// shows it, so that the operator does not wait for the disk.
 #pragma once
 
 #include <array>
@@ -33,6 +35,8 @@ struct ShippingScreen {
   /// Runs a step under the error dialog and goes on after it: a printer that fails must not stop
   /// the books of a ticket already recorded. Empty: the failure goes to the caller.
   std::function<void(const std::function<void()>&)> guarded{};
+  /// Runs a step once the screen shows the ticket. Empty: at once.
+  std::function<void(std::function<void()>)> after_showing{};
 };
 
 enum class Issued {
@@ -55,6 +59,7 @@ class Shipping : public PanelEffects {
  public:
   Shipping(common::Session& session, const StationState& state, host::Operator& op, const host::Clock& clock,
            ShippingScreen screen);
+  ~Shipping() override;
 
   PlantQueue& queue(int plant) { return *queues_.at(static_cast<std::size_t>(plant - 1)); }
 
@@ -83,6 +88,8 @@ class Shipping : public PanelEffects {
   /// False when the printer failed; the operator has been told.
   bool print(common::Sheet sheet, const store::Row& buffer);
   bool may_leave(const PlantQueue& q, int slot) const;
+  /// Puts the schedule and the tickets written since the last time on the disk itself.
+  void flush_books();
 
   common::Session& session_;
   const StationState& state_;
@@ -90,6 +97,8 @@ class Shipping : public PanelEffects {
   const host::Clock& clock_;
   ShippingScreen screen_;
   std::array<std::unique_ptr<PlantQueue>, 2> queues_;
+  bool unflushed_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< for a flush still to come
 };
 
 /// Slot 1's ticket as the panel replies see it: a mortar batch reads as ticket 0, which exists on

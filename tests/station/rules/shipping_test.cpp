@@ -237,7 +237,7 @@ TEST_F(Shipping, APrinterThatFailsLeavesTheTicketInTheBooksAndTheStationGoingOn)
                                   [&](const std::function<void()>& step) {
                                     try {
                                       step();
-                                    } catch (const ::text::Failure& f) {
+                                    } catch (const text::Failure& f) {
                                       dialogs.push_back(f.what());
                                     }
                                   }});
