@@ -322,23 +322,29 @@ void QueuePanel::confirm_key(QChar key) {
     if (plant_.plant == 2) grid_->go(grid_->current_recno(), no);
     return;
   }
-  bool confirmed = confirmed_digit(slot, digit);
+  if (auto refusal = volume_refused(slot)) {  // the volume is to be typed again
+    grid_->go(grid_->current_recno(), volume);
+    return message(*refusal);
+  }
+  confirmed_digit(slot, digit);
   grid_->refresh();
-  if (!confirmed) return grid_->go(grid_->current_recno(), volume);  // the volume is to be typed again
   if (hooks_.after_confirm) hooks_.after_confirm();
 }
 
-bool QueuePanel::confirmed_digit(int slot, char digit) {
+std::optional<std::string> QueuePanel::volume_refused(int slot) const {
+  store::Row r = shipping_.queue(plant_.plant).slot(slot);
+  bool to_batch = !r.get(q::CNO).empty() && r.get(q::CODE) != 0 && !r.get(q::LUBE).is_zero();
+  if (!state_.panel[plant_.plant - 1].online || !to_batch) return std::nullopt;
+  return volume_refusal(plant_traits(plant_.plant), r.get(q::LUBE));  // the panel would batch another
+}
+
+void QueuePanel::confirmed_digit(int slot, char digit) {
   int p = plant_.plant;
   bool online = state_.panel[p - 1].online;
   store::Row r = shipping_.queue(p).slot(slot);
   bool has_load = !r.get(q::CNO).empty() && r.get(q::CODE) != 0;
   bool to_batch = has_load && !r.get(q::LUBE).is_zero();
   bool no_batching = has_load && r.get(q::LUBE).is_zero() && !r.get(q::S_LUBE).is_zero();
-  if (online && to_batch) {
-    // The panel would batch another volume than the one typed.
-    if (auto refusal = volume_refusal(plant_traits(p), r.get(q::LUBE))) return message(*refusal), false;
-  }
   if (online || plant_.stores_offline_digit) {
     keep("BNO", std::string(1, digit));
     keep("CHK", text::Decimal(digit - '0'));
@@ -347,7 +353,7 @@ bool QueuePanel::confirmed_digit(int slot, char digit) {
   if (online) {
     if (to_batch) {
       shipping_.send_frame(p);
-      if (!plant_.asks_online) return true;
+      if (!plant_.asks_online) return;
       if (state_.panel[p - 1].batches == 0 && hooks_.status) hooks_.status("  1호기 생산 대기중!! ");
       if (kit_.op().ask("송장을 인쇄 합니까?", "아니오 예", host::Icon::question)) {
         shipping_.by_hand(p, slot, Road::confirm_online);
@@ -357,14 +363,13 @@ bool QueuePanel::confirmed_digit(int slot, char digit) {
     } else if (no_batching) {
       shipping_.by_hand(p, slot, Road::no_batching);
     }
-    return true;
+    return;
   }
   if (kit_.op().ask("송장을 인쇄 합니까?", "아니오 예", host::Icon::question)) {
     shipping_.by_hand(p, slot, Road::confirm_offline);
   } else {
     message(name + " 송장인쇄안함!");
   }
-  return true;
 }
 
 }  // namespace station

@@ -79,8 +79,9 @@ class QueuePanel : public QWidget {
   void fill_from_number();
   void look_up_truck();
   void confirm_key(QChar key);
-  /// False when the confirmation was refused.
-  bool confirmed_digit(int slot, char digit);
+  void confirmed_digit(int slot, char digit);
+  /// Why confirming `slot` on-line is refused: a volume the panel's frame cannot carry.
+  std::optional<std::string> volume_refused(int slot) const;
 
   forms::Kit& kit_;
   common::Session& session_;
