@@ -182,6 +182,7 @@ void Grid::open_cell(const QModelIndex& index) {
   box->set_format(col.mask, number, bytes);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
   if (col.check) box->setAlignment(Qt::AlignCenter);
+  box->setAttribute(Qt::WA_InputMethodEnabled, col.input_method);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);
   connect(box, &forms::Box::typed, this, [this, c](const QString& text) {

@@ -49,8 +49,8 @@ class QueueSource : public forms::CursorSource {
 }  // namespace
 
 const QueuePlant& queue_plant(int plant) {
-  static const QueuePlant plants[] = {{1, "Grid1", "1 호기", 0, "1 호기", "3", true, true, true},
-                                      {2, "Grid5", "2 호기", 3, "2 호기", "4", false, false, false}};
+  static const QueuePlant plants[] = {{1, "Grid1", "1 호기", 0, "1 호기", "3", true, true, true, true},
+                                      {2, "Grid5", "2 호기", 3, "2 호기", "4", false, false, false, false}};
   return plants[plant == 2 ? 1 : 0];
 }
 
@@ -153,6 +153,7 @@ std::vector<Column> QueuePanel::columns() {
     return k != Key::other && k != Key::enter && k != Key::tab && !forms::is_arrow(k) && hooks_.key_chk &&
            hooks_.key_chk(k);
   };
+  cols[no].input_method = plant_.korean_in_number;
   cols[no].on_double_click = [this] {
     if (hooks_.key_chk) hooks_.key_chk(Key::del);
   };

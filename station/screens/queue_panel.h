@@ -35,6 +35,7 @@ struct QueuePlant {
   bool asks_online;           ///< on-line, confirming asks whether to print at once (plant 1)
   bool stores_offline_digit;  ///< off-line, the confirm digit is kept (plant 1)
   bool counts_truck_matches;  ///< the truck lookup tells one match from several (plant 1)
+  bool korean_in_number;      ///< the No cell keeps the keyboard's Korean input (plant 1)
 };
 
 const QueuePlant& queue_plant(int plant);
