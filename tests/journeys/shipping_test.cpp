@@ -22,6 +22,7 @@ using journey::frame_of;
 using journey::Journey;
 using journey::PanelLine;
 using testing::HasSubstr;
+using testing::Not;
 using text::Decimal;
 
 namespace {
@@ -115,14 +116,15 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   EXPECT_TRUE(p1->quiet(1.0));
   j.type("6");
   j.keys({"Return", "Return"});
-  j.keys({"Return", "Return", "Return"});
+  j.keys({"Return", "Return"});  // the truck stays, the driver
+  j.type("0301");                // the loading time
+  j.keys({"Return"});
   j.type("1");  // confirmed: the frame goes to the panel, then the print question
   std::string first = p1->frame();
   EXPECT_EQ(first.size(), 46u);
   EXPECT_EQ(first, frame_of(1, "10016005845", "10025501234"));
   ASSERT_TRUE(j.wait_window("아니오 예"));
   j.keys({"Escape"});  // printed when the load is finished
-  std::string confirmed_at = hhmm();
 
   p1->say("B");
   ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10)) << (j.screenshot("online"), "online");
@@ -143,8 +145,8 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   std::string printed = paper("SONG10-0001");
   EXPECT_THAT(printed, HasSubstr(finished_at.substr(0, 2) + ":" + finished_at.substr(2)));
   EXPECT_THAT(printed, HasSubstr("5845"));
-  EXPECT_EQ(tickets()->read(1).get(songjang::TIME).substr(0, 2), confirmed_at.substr(0, 2))
-      << "the books keep the first batch's time";
+  EXPECT_EQ(tickets()->read(1).get(songjang::TIME), "0301") << "the books keep the slot's time";
+  EXPECT_THAT(printed, Not(HasSubstr("03:01")));
 
   // Plant 2: its 49-byte frame by F12, its ticket printed at its first batch.
   j.click(title, online_x[1], online_y);
