@@ -222,6 +222,7 @@ void Grid::open_cell(const QModelIndex& index) {
   box->set_format(col.mask, number, bytes);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
   if (col.check) box->setAlignment(Qt::AlignCenter);
+  box->setAttribute(Qt::WA_InputMethodEnabled, col.input_method);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);
   connect(box, &forms::Box::typed, this, [this, c](const QString& text) {
@@ -380,8 +381,8 @@ void Grid::refresh() {
   QSignalBlocker quiet(selectionModel());  // a refresh is no move of the cursor
   setCurrentIndex(target);
   open_cell(target);
-  if (row && edited) cell_->resume(typed, caret);
   if (focused) cell_->setFocus(Qt::OtherFocusReason);
+  if (row && edited) cell_->resume(typed, caret);  // after the focus, which would select it all
   if (!row && entered_) {
     entered_.reset();
     if (focused) enter_current();

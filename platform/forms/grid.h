@@ -37,6 +37,8 @@ struct Column {
   bool stores = true;
   /// A number field of 0 and 1 shown as a check box; a click or Space on the cell toggles it.
   bool check = false;
+  /// False: the keyboard's input method (Korean composition) is off while the cell is typed.
+  bool input_method = true;
   /// The column's own cell colour over the row's colours (the column a list is ordered by).
   std::optional<QColor> cell_background;
   /// The current cell's own colours while it is being typed into, over the row's.

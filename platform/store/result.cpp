@@ -38,7 +38,7 @@ void Result::reorder(const Order& order) {
   rows_ = std::move(sorted);
 }
 
-void Result::save(const std::filesystem::path& path) const {
+void Result::save(const std::filesystem::path& path, bool durable) const {
   std::vector<FieldSpec> specs(schema_->fields().begin(), schema_->fields().end());
   DbfHeader h = DbfHeader::build(specs, path.string());
   if (h.schema->record_length() != schema_->record_length())
@@ -50,7 +50,7 @@ void Result::save(const std::filesystem::path& path) const {
     bytes += r.bytes();
   }
   bytes += '\x1A';
-  replace_file(path, bytes);
+  replace_file(path, bytes, durable);
 }
 
 std::map<std::string, std::vector<const Row*>> group_by(const std::vector<Row>& rows, const KeyFn& key) {

@@ -30,8 +30,9 @@ class Result {
   /// Puts the rows in `order` (which was built over them) and renumbers them.
   void reorder(const Order& order);
 
-  /// Writes the rows as a DBF table at `path`, replacing any file there whole.
-  void save(const std::filesystem::path& path) const;
+  /// Writes the rows as a DBF table at `path`, replacing any file there whole. A copy that is
+  /// built again from the books whenever they change need not wait for the disk (`durable`).
+  void save(const std::filesystem::path& path, bool durable = true) const;
 
  private:
   std::shared_ptr<const Schema> schema_;

@@ -15,7 +15,7 @@ void save(const std::filesystem::path& file, const Rows& in,
   for (const auto& r : in.rows)
     if (!keep || keep(r)) copy.add(r);
   if (blank_row) copy.add();
-  copy.save(file);
+  copy.save(file, false);  // made again from the day files after every ticket
 }
 
 }  // namespace

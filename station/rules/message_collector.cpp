@@ -7,6 +7,7 @@ namespace station {
 MessageCollector::MessageCollector(Take take, Deliver deliver, std::chrono::milliseconds gap)
     : take_(std::move(take)), deliver_(std::move(deliver)) {
   timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);  // a coarse timer may end the gap a tenth late
   timer_.setInterval(gap);
   QObject::connect(&timer_, &QTimer::timeout, [this] { gap_passed(); });
 }

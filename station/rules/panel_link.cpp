@@ -11,7 +11,7 @@ PanelLink::PanelLink(const model::Config& config, SerialLog& log, Receive receiv
     c.collector = std::make_unique<MessageCollector>(
         [&c] { return c.port.read(); }, [this, &c](std::string m) { ended(c, std::move(m)); }, gap);
     c.port.on_received([&c] { c.collector->received(); });
-    c.port.on_failure([this, &c](const text::Failure&) { failed(c); });
+    c.port.on_failure([this, &c](const text::Failure& f) { failed(c, f); });
   }
 }
 
@@ -49,9 +49,10 @@ void PanelLink::ended(Control& c, std::string message) {
 }
 
 // Only a vanished device closes the port as it fails.
-void PanelLink::failed(Control& c) {
+void PanelLink::failed(Control& c, const text::Failure& failure) {
   PortEvent event = c.port.is_open() ? PortEvent::port_fault : PortEvent::line_dropped;
   log_.write(event_entry(static_cast<int>(event)));
+  if (on_port_failure) on_port_failure(std::to_string(c.role.plant) + "호기 " + failure.what());
 }
 
 }  // namespace station

@@ -45,6 +45,9 @@ class PanelLink {
   /// and says so on the message line. Throws Failure(port) when the plant's control is closed.
   void send(int plant, const store::Table& queue, const PanelState& state, host::Operator& op);
 
+  /// Told what went wrong when an open port fails or its device goes away.
+  std::function<void(const std::string& what)> on_port_failure;
+
  private:
   struct Control {
     ControlRole role;
@@ -52,7 +55,7 @@ class PanelLink {
     std::unique_ptr<MessageCollector> collector;
   };
   void ended(Control& c, std::string message);
-  void failed(Control& c);
+  void failed(Control& c, const text::Failure& failure);
 
   const model::Config& config_;
   SerialLog& log_;

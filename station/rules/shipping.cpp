@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "common/model/ch_ip.h"
 #include "common/model/song_prt.h"
 #include "common/rules/ledger.h"
 #include "common/rules/tickets.h"
 #include "platform/store/file.h"
+#include "platform/text/failure.h"
 
 namespace station {
 using model::Area;
@@ -14,7 +17,6 @@ namespace q = ch_ip;
 
 namespace {
 
-/// Puts what was written so far on the disk itself, so that a ticket on paper is in the books.
 void flush(const store::Table& table) { store::File(table.path(), false).sync(); }
 
 }  // namespace
@@ -23,6 +25,20 @@ Shipping::Shipping(common::Session& session, const StationState& state, host::Op
                    const host::Clock& clock, ShippingScreen screen)
     : session_(session), state_(state), op_(op), clock_(clock), screen_(std::move(screen)) {
   for (int p = 1; p <= 2; ++p) queues_[p - 1] = std::make_unique<PlantQueue>(session_, issue_traits(p));
+}
+
+Shipping::~Shipping() {
+  *alive_ = false;
+  try {
+    flush_books();
+  } catch (const text::Failure&) {  // the program ends: nobody is left to tell
+  }
+}
+
+void Shipping::flush_books() {
+  if (!std::exchange(unflushed_, false)) return;
+  flush(session_.at(Area::schedule).table());
+  flush(session_.at(Area::tickets).table());
 }
 
 std::string Shipping::ticket_time(const store::Row& slot) const {
@@ -52,10 +68,10 @@ Issued Shipping::issue(int plant, int s, bool print) {
   }
   store::Row buffer;
   queue.mark(s).ticket = record_ticket(t, slot, *order, time, buffer);
-  if (print) this->print(t.sheet, buffer);
+  bool printed = !print || this->print(t.sheet, buffer);
   if (screen_.ticket_issued) screen_.ticket_issued(slot.get(q::CNO));
   schedule.go(*order);
-  return Issued::ticket;
+  return printed ? Issued::ticket : Issued::unprinted;
 }
 
 int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store::RecNo order,
@@ -70,17 +86,34 @@ int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store:
       {.order = booked.order, .slot = slot, .number = number, .date = clock_.now().date, .time = time});
   tickets.append(ticket);
   buffer = common::fill_buffer(session_.at(t.buffer).table(), ticket, booked.previous_truck);
-  flush(schedule);
-  flush(tickets);
+  unflushed_ = true;
+  if (!screen_.after_showing) {
+    flush_books();
+  } else {
+    screen_.after_showing([this, alive = alive_] {
+      if (*alive) flush_books();
+    });
+  }
   return number;
 }
 
-void Shipping::print(common::Sheet sheet, const store::Row& buffer) {
+bool Shipping::print(common::Sheet sheet, const store::Row& buffer) {
   common::TicketPrinting how{.session = session_, .preview = screen_.preview};
   if (auto it = session_.site.texts.find("plant_place"); it != session_.site.texts.end())
     how.texts.place = it->second;
   if (screen_.shipped_today) how.texts.day_total = screen_.shipped_today();
-  common::print_ticket(how, sheet, buffer, session_.at(Area::ticket_settings).table().read(1));
+  flush_books();  // a ticket on paper is in the books
+  bool done = false;
+  auto work = [&] {
+    common::print_ticket(how, sheet, buffer, session_.at(Area::ticket_settings).table().read(1));
+    done = true;
+  };
+  if (!screen_.guarded) return work(), true;
+  screen_.guarded(work);
+  if (!done)
+    op_.message_line(fmt::format("{}호기 송장 {}번은 기록되었으나 인쇄되지 않았습니다.",
+                                 sheet == common::Sheet::plant1 ? 1 : 2, buffer.get(song_prt::CONO)));
+  return done;
 }
 
 bool Shipping::may_leave(const PlantQueue& q, int s) const {
@@ -97,7 +130,7 @@ Issued Shipping::by_hand(int plant, int s, Road road) {
     return Issued::already;
   }
   Issued done = issue(plant, s, true);
-  if (done == Issued::ticket)
+  if (done == Issued::ticket)  // an unprinted ticket leaves its own message
     op_.message_line(std::string(road == Road::confirm_offline ? t.printed_offline : t.printed));
   bool leaves =
       road == Road::no_batching || road == Road::confirm_offline || (road == Road::manual && !online);

@@ -2,7 +2,9 @@
 // is issued once per load: the order is charged with it, the ticket is appended to the day's file
 // under the next number, the plant's print buffer is filled, the files are flushed, and then it is
 // printed (or only recorded, to be printed when the load is finished). The panel's replies reach
-// it as PanelEffects; the screens reach it through the queues and the roads by hand.
+// it as PanelEffects; the screens reach it through the queues and the roads by hand. The disk is
+// made to hold a ticket's books before anything is printed, and otherwise as soon as the screen
+// shows it, so that the operator does not wait for the disk.
 #pragma once
 
 #include <array>
@@ -30,10 +32,16 @@ struct ShippingScreen {
   /// The day's shipped m³ as the main form shows it, for the text ticket.
   std::function<text::Decimal()> shipped_today{};
   std::function<void(const report::Document&)> preview{};
+  /// Runs a step under the error dialog and goes on after it: a printer that fails must not stop
+  /// the books of a ticket already recorded. Empty: the failure goes to the caller.
+  std::function<void(const std::function<void()>&)> guarded{};
+  /// Runs a step once the screen shows the ticket. Empty: at once.
+  std::function<void(std::function<void()>)> after_showing{};
 };
 
 enum class Issued {
   ticket,     ///< a ticket was issued
+  unprinted,  ///< a ticket was issued and recorded, but printing it failed
   already,    ///< the load has its ticket (or is a mortar batch)
   no_volume,  ///< nothing to print: the slot's printed and carried m³ are both 0
   no_order,   ///< no order the schedule shows carries the slot's number
@@ -51,6 +59,7 @@ class Shipping : public PanelEffects {
  public:
   Shipping(common::Session& session, const StationState& state, host::Operator& op, const host::Clock& clock,
            ShippingScreen screen);
+  ~Shipping() override;
 
   PlantQueue& queue(int plant) { return *queues_.at(static_cast<std::size_t>(plant - 1)); }
 
@@ -76,8 +85,11 @@ class Shipping : public PanelEffects {
   std::string ticket_time(const store::Row& slot) const;
   int record_ticket(const IssueTraits& t, const store::Row& slot, store::RecNo order, const std::string& time,
                     store::Row& buffer);
-  void print(common::Sheet sheet, const store::Row& buffer);
+  /// False when the printer failed; the operator has been told.
+  bool print(common::Sheet sheet, const store::Row& buffer);
   bool may_leave(const PlantQueue& q, int slot) const;
+  /// Puts the schedule and the tickets written since the last time on the disk itself.
+  void flush_books();
 
   common::Session& session_;
   const StationState& state_;
@@ -85,6 +97,8 @@ class Shipping : public PanelEffects {
   const host::Clock& clock_;
   ShippingScreen screen_;
   std::array<std::unique_ptr<PlantQueue>, 2> queues_;
+  bool unflushed_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< for a flush still to come
 };
 
 /// Slot 1's ticket as the panel replies see it: a mortar batch reads as ticket 0, which exists on

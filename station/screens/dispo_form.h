@@ -32,6 +32,8 @@ class PanelLink;
 class SerialLog;
 class Shipping;
 class QueuePanel;
+class ReplyProbe;
+class AfterPaint;
 class SettingsPanel;
 class TotalsPanel;
 
@@ -86,6 +88,8 @@ class DispoForm : public forms::Form, public common::MainForm {
   std::unique_ptr<SerialLog> log_;
   std::unique_ptr<PanelLink> link_;
   std::unique_ptr<Shipping> shipping_;
+  std::unique_ptr<AfterPaint> after_paint_;
+  std::unique_ptr<ReplyProbe> probe_;
   common::ScheduleGrid* schedule_ = nullptr;
   QueuePanel* queues_[2] = {nullptr, nullptr};
   common::TrucksPanel* trucks_ = nullptr;

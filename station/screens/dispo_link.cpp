@@ -17,9 +17,11 @@
 #include "station/rules/panel_link.h"
 #include "station/rules/serial_log.h"
 #include "station/rules/shipping.h"
+#include "station/screens/after_paint.h"
 #include "station/screens/controls_panel.h"
 #include "station/screens/dispo_form.h"
 #include "station/screens/queue_panel.h"
+#include "station/screens/reply_probe.h"
 #include "station/screens/totals_panel.h"
 
 namespace station {
@@ -33,14 +35,22 @@ void DispoForm::start_shipping() {
         // Replies wait while a handler asks or prints, and then run one at a time, in order.
         kit().gate().post([this, from, message] { received(from.plant, from.first_batch_only, message); });
       });
+  link_->on_port_failure = [this](const std::string& what) { message(QString::fromStdString(what)); };
+  after_paint_ = std::make_unique<AfterPaint>();
   ShippingScreen screen{
       .send_frame = [this](int plant) { send_frame(plant); },
       .status_label = [this](const std::string& t) { status_->setText(QString::fromStdString(t)); },
       .ticket_issued = [this](const std::string& truck) { after_ticket(truck); },
       .shipped_today = [this] { return totals_->shipped(); },
       .preview = [](const report::Document& doc) { (new report::PreviewWindow(doc))->show(); },
+      .guarded = [this](const std::function<void()>& step) { kit().gate().run(step); },
+      .after_showing =
+          [this](std::function<void()> step) {
+            after_paint_->then([this, step = std::move(step)] { kit().gate().post(step); });
+          },
   };
   shipping_ = std::make_unique<Shipping>(session_, state_, kit().op(), clock_, std::move(screen));
+  probe_ = std::make_unique<ReplyProbe>();
 }
 
 void DispoForm::open_ports() {
@@ -57,6 +67,7 @@ void DispoForm::received(int plant, bool first_batch_only, const std::string& me
   handle_message(message, plant_traits(plant), timing(role, mode), state_.panel[plant - 1], *shipping_,
                  clock_);
   for (auto* q : queues_) q->refresh();
+  probe_->handled();
 }
 
 void DispoForm::send_frame(int plant) {
@@ -70,6 +81,7 @@ void DispoForm::after_ticket(const std::string& truck) {
   // The ticket is on file: copies that cannot be written are told, and the screen follows.
   kit().gate().run([this] { tot_yejung(); });
   trucks_->rebuild(truck);
+
   for (auto* q : queues_) q->refresh();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 #include "common/model/carno.h"
 #include "common/model/ch_ip.h"
@@ -12,6 +13,7 @@
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
 #include "platform/text/cp949.h"
+#include "station/rules/panel_frame.h"
 #include "station/rules/shipping.h"
 #include "station/rules/station_state.h"
 
@@ -20,9 +22,35 @@ using forms::Column;
 using forms::Key;
 namespace q = ch_ip;
 
+namespace {
+
+/// The slots as the grid shows them. When the queue moves, a row being worked follows its load.
+class QueueSource : public forms::CursorSource {
+ public:
+  QueueSource(store::Area area, const PlantQueue& queue) : CursorSource(area), queue_(queue) {}
+  void refresh() override {
+    CursorSource::refresh();
+    before_ = now_;
+    for (int s = 1; s <= queue_slots; ++s) now_[s - 1] = queue_.mark(s).load;
+  }
+
+ private:
+  std::optional<int> find_again(const store::Row& was) const override {
+    store::RecNo s = was.recno();
+    if (s >= 1 && s <= static_cast<store::RecNo>(queue_slots) && before_[s - 1] != 0)
+      if (auto now = queue_.slot_of(before_[s - 1])) return index_of(static_cast<store::RecNo>(*now));
+    return index_of(s);
+  }
+
+  const PlantQueue& queue_;
+  std::array<LoadId, queue_slots> before_{}, now_{};  ///< the loads of the last two snapshots
+};
+
+}  // namespace
+
 const QueuePlant& queue_plant(int plant) {
-  static const QueuePlant plants[] = {{1, "Grid1", "1 호기", 0, "1 호기", "3", true, true, true},
-                                      {2, "Grid5", "2 호기", 3, "2 호기", "4", false, false, false}};
+  static const QueuePlant plants[] = {{1, "Grid1", "1 호기", 0, "1 호기", "3", true, true, true, true},
+                                      {2, "Grid5", "2 호기", 3, "2 호기", "4", false, false, false, false}};
   return plants[plant == 2 ? 1 : 0];
 }
 
@@ -47,7 +75,7 @@ QueuePanel::QueuePanel(forms::Kit& kit, common::Session& session, StationState& 
   grid_->setFixedHeight(22 + 5 * 21 + 2 * grid_->frameWidth());  // the five slots, no more
   grid_->row_label = [this](int row) { return QString::number(row + 1 + plant_.shown_offset); };
   auto area = plant.plant == 1 ? model::Area::queue1 : model::Area::queue2;
-  source_ = std::make_unique<forms::CursorSource>(session.area(area));
+  source_ = std::make_unique<QueueSource>(session.area(area), shipping_.queue(plant.plant));
   grid_->set_columns(columns());
   grid_->spread_room(true);
   grid_->set_source(source_.get());
@@ -75,7 +103,13 @@ void QueuePanel::message(const std::string& text) { kit_.op().message_line(text)
 
 void QueuePanel::entered() {
   if (hooks_.select) hooks_.select(plant_.plant);
-  load_ = shipping_.queue(plant_.plant).load_in(current_slot());
+  entered_slot_ = current_slot();
+  load_ = shipping_.queue(plant_.plant).load_in(entered_slot_);
+}
+
+std::optional<int> QueuePanel::slot_in_hand() const {
+  if (load_ == 0) return entered_slot_;
+  return shipping_.queue(plant_.plant).slot_of(load_);
 }
 
 void QueuePanel::keep(const char* field, const store::Value& value) {
@@ -120,6 +154,7 @@ std::vector<Column> QueuePanel::columns() {
     return k != Key::other && k != Key::enter && k != Key::tab && !forms::is_arrow(k) && hooks_.key_chk &&
            hooks_.key_chk(k);
   };
+  cols[no].input_method = plant_.korean_in_number;
   cols[no].on_double_click = [this] {
     if (hooks_.key_chk) hooks_.key_chk(Key::del);
   };
@@ -154,7 +189,9 @@ std::vector<Column> QueuePanel::columns() {
                 : name + " 차번호(뒤에서 두자리 이상)를 입력하세요. -- 『공백』이면 차량예정에서 가져옴 --");
   };
   cols[truck].on_leave = [this, name](Key) {
-    if (locked(current_slot())) return message(name + " 이미 발행된 송장임니다.   !!!!!!!!!!");
+    auto slot = slot_in_hand();
+    if (!slot) return;  // the load left while its truck was typed
+    if (locked(*slot)) return message(name + " 이미 발행된 송장임니다.   !!!!!!!!!!");
     look_up_truck();
   };
   cols[time].on_enter = [this, name] {
@@ -165,7 +202,8 @@ std::vector<Column> QueuePanel::columns() {
     message(name + " 시간을 입력하세요. (『-』는 자동)");
   };
   cols[time].on_leave = [this](Key) {
-    if (!locked(current_slot())) keep("TIME", grid_->cell_text().toStdString());
+    auto slot = slot_in_hand();
+    if (slot && !locked(*slot)) keep("TIME", grid_->cell_text().toStdString());
   };
   cols[confirm].on_enter = [this] {
     entered();
@@ -214,8 +252,9 @@ void QueuePanel::take_truck(const std::string& cno, const std::string& name) {
 }
 
 void QueuePanel::fill_from_number() {
-  int slot = current_slot();
-  if (!slot) return;
+  auto in_hand = slot_in_hand();
+  if (!in_hand || !*in_hand) return;  // the load whose number was shown has left
+  int slot = *in_hand;
   auto number = text::Decimal::parse(grid_->cell_text().toStdString());
   int code = number ? static_cast<int>(number->whole()) : 0;
   auto& schedule = session_.at(model::Area::schedule);
@@ -285,22 +324,33 @@ void QueuePanel::confirm_key(QChar key) {
     if (plant_.plant == 2) grid_->go(grid_->current_recno(), no);
     return;
   }
+  if (auto refusal = volume_refused(slot)) {  // the volume is to be typed again
+    grid_->go(grid_->current_recno(), volume);
+    return message(*refusal);
+  }
   confirmed_digit(slot, digit);
   grid_->refresh();
   if (hooks_.after_confirm) hooks_.after_confirm();
 }
 
+std::optional<std::string> QueuePanel::volume_refused(int slot) const {
+  store::Row r = shipping_.queue(plant_.plant).slot(slot);
+  bool to_batch = !r.get(q::CNO).empty() && r.get(q::CODE) != 0 && !r.get(q::LUBE).is_zero();
+  if (!state_.panel[plant_.plant - 1].online || !to_batch) return std::nullopt;
+  return volume_refusal(plant_traits(plant_.plant), r.get(q::LUBE));  // the panel would batch another
+}
+
 void QueuePanel::confirmed_digit(int slot, char digit) {
   int p = plant_.plant;
   bool online = state_.panel[p - 1].online;
-  if (online || plant_.stores_offline_digit) {
-    keep("BNO", std::string(1, digit));
-    keep("CHK", text::Decimal(digit - '0'));
-  }
   store::Row r = shipping_.queue(p).slot(slot);
   bool has_load = !r.get(q::CNO).empty() && r.get(q::CODE) != 0;
   bool to_batch = has_load && !r.get(q::LUBE).is_zero();
   bool no_batching = has_load && r.get(q::LUBE).is_zero() && !r.get(q::S_LUBE).is_zero();
+  if (online || plant_.stores_offline_digit) {
+    keep("BNO", std::string(1, digit));
+    keep("CHK", text::Decimal(digit - '0'));
+  }
   std::string name = plant_.name;
   if (online) {
     if (to_batch) {

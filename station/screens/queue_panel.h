@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/forms/grid.h"
 #include "station/rules/queue_marks.h"
@@ -34,6 +35,7 @@ struct QueuePlant {
   bool asks_online;           ///< on-line, confirming asks whether to print at once (plant 1)
   bool stores_offline_digit;  ///< off-line, the confirm digit is kept (plant 1)
   bool counts_truck_matches;  ///< the truck lookup tells one match from several (plant 1)
+  bool korean_in_number;      ///< the No cell keeps the keyboard's Korean input (plant 1)
 };
 
 const QueuePlant& queue_plant(int plant);
@@ -68,6 +70,9 @@ class QueuePanel : public QWidget {
  private:
   std::vector<forms::Column> columns();
   bool locked(int slot) const;
+  /// The slot of the cell being worked: where its load stands now, or the slot entered when it
+  /// held none; nothing once the load has left. A cell is left after the cursor has moved on.
+  std::optional<int> slot_in_hand() const;
   void entered();
   void clicked();
   void keep(const char* field, const store::Value& value);
@@ -76,6 +81,8 @@ class QueuePanel : public QWidget {
   void look_up_truck();
   void confirm_key(QChar key);
   void confirmed_digit(int slot, char digit);
+  /// Why confirming `slot` on-line is refused: a volume the panel's frame cannot carry.
+  std::optional<std::string> volume_refused(int slot) const;
 
   forms::Kit& kit_;
   common::Session& session_;
@@ -85,7 +92,8 @@ class QueuePanel : public QWidget {
   QueueHooks hooks_;
   forms::Grid* grid_;
   std::unique_ptr<forms::CursorSource> source_;
-  LoadId load_ = 0;  ///< the load whose cell has the cursor
+  LoadId load_ = 0;       ///< the load whose cell has the cursor
+  int entered_slot_ = 0;  ///< the slot it stood in when the cell was entered
 };
 
 }  // namespace station

@@ -1,7 +1,12 @@
-// A load shipped on the real station against the stand-in panels: the order into the queue, the
-// load completed and confirmed on-line, the frame to the panel, its batches and finish, the
-// ticket recorded and printed.
+// Loads shipped on the real station, its ports worked by the test as the batching panels: the
+// frames byte for byte, the replies when the test says, on-line and off-line, while the operator
+// types, asks or picks, and with the line, the ports, the printer and the log failing.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
 
 #include "common/model/ch_ip.h"
 #include "common/model/songjang.h"
@@ -9,48 +14,270 @@
 #include "platform/host/clock.h"
 #include "platform/store/table.h"
 #include "tests/journeys/journey.h"
+#include "tests/journeys/panel_line.h"
+#include "tests/support/run.h"
 
 namespace fs = std::filesystem;
+using journey::frame_of;
 using journey::Journey;
+using journey::PanelLine;
+using testing::HasSubstr;
+using testing::Not;
+using text::Decimal;
 
 namespace {
 
 const char* const title = "레미콘 출하관리 시스템";
 
-TEST(ShippingJourney, ALoadOnLineFromOrderToPrintedTicket) {
+// Places on the main form, as the journey clicks them (the frame's title bar included).
+constexpr int online_x[] = {40, 185}, online_y = 622;
+int order_y(int n) { return 335 + 30 * (n - 1); }
+int queue_y(int plant, int slot) { return (plant == 1 ? 52 : 199) + 21 * (slot - 1); }
+constexpr int no_x = 36, truck_x = 598, time_x = 702;
+
+class Shipping : public testing::Test {
+ protected:
   Journey j;
   std::string stamp = host::SystemClock().now().date.stamp();
   fs::path plant = j.station().parent_path().parent_path().parent_path();
-  j.start("panel-sim", plant, {plant.string(), "--fast"});
-  ASSERT_TRUE(j.wait_until([&] { return fs::exists(plant / "ports/COM1"); }));
-  j.start("dispo", j.station());
-  ASSERT_TRUE(j.wait_window(title, 15));
-  j.click(title, 40, 622);  // plant 1 "판넬연결"
-  j.click(title, 27, 335);  // the first order's No cell
-  j.keys({"Return"});       // into plant 1's queue; the keyboard goes to its m3
+
+  std::unique_ptr<PanelLine> panel(int n) {
+    return std::make_unique<PanelLine>(plant / "ports" / ("COM" + std::to_string(n)));
+  }
+  void start() {
+    j.start("dispo", j.station());
+    ASSERT_TRUE(j.wait_window(title, 15));
+  }
+  /// A load already waiting in a queue when the station starts, complete but for what is given.
+  void waiting(int plant_no, int slot, int code, const char* bcode, const char* m3, const char* truck) {
+    auto q = store::Table::open(j.station() / "MADBF" / ("CH_IP" + std::to_string(plant_no) + ".DBF"));
+    q->update(slot, [&](store::Row& r) {
+      r[ch_ip::CODE] = code;
+      r[ch_ip::SAHO] = "대기 " + std::to_string(code);
+      r[ch_ip::BCODE] = bcode;
+      r[ch_ip::LUBE] = Decimal::from_text(m3);
+      r[ch_ip::S_LUBE] = Decimal::from_text(m3);
+      r[ch_ip::CNO] = truck;
+      r[ch_ip::BNO] = std::to_string(plant_no);
+    });
+  }
+  std::unique_ptr<store::Table> tickets() {
+    return store::Table::open(j.station() / "SODBF" / ("SO" + stamp + ".DBF"));
+  }
+  std::size_t ticket_count() { return tickets()->count(); }
+  store::Row slot(int plant_no, int s) {
+    return store::Table::open(j.station() / "MADBF" / ("CH_IP" + std::to_string(plant_no) + ".DBF"))->read(s);
+  }
+  store::Row order(int n) {
+    return store::Table::open(j.station() / "YEDBF" / ("YE" + stamp + ".DBF"))->read(n);
+  }
+  fs::path pdf(const std::string& name) { return plant / "paper" / (name + ".pdf"); }
+  std::string paper(const std::string& name) {
+    std::string s = testing_support::run({"/usr/bin/pdftotext", "-layout", pdf(name).string(), "-"}).out;
+    std::erase(s, ' ');
+    return s;
+  }
+  /// The serial log's lines.
+  std::vector<std::string> log() {
+    std::ifstream in(j.station() / "SEDBF" / ("SE" + stamp + ".TXT"), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+  static std::string hhmm() {
+    auto now = host::SystemClock().now();
+    return fmt::format("{:02}{:02}", now.hour(), now.minute());
+  }
+  /// Ticket numbers and the orders they charged, in file order.
+  std::vector<std::pair<int, int>> booked() {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& r : tickets()->rows()) out.emplace_back(r.get(songjang::CONO), r.get(songjang::CODE));
+    return out;
+  }
+  /// Order 1 into plant 1's first free slot, completed by the keys: m³, truck, then the digit.
+  void complete_order_one(const char* m3, const char* truck) {
+    j.click(title, 27, order_y(1));
+    j.keys({"Return"});  // into plant 1's queue; the keyboard goes to its m3
+    j.type(m3);
+    j.keys({"Return", "Return"});  // m3, then the printed volume proposed
+    j.type(truck);
+    j.keys({"Return", "Return", "Return"});  // truck looked up, driver, time
+  }
+};
+
+TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
+  auto p1 = panel(1), p2 = panel(2);
+  waiting(1, 2, 2, "1-002", "5.5", "1234");
+  waiting(2, 1, 3, "2-015", "5.5", "87");
+  start();
+  j.click(title, online_x[0], online_y);
+  complete_order_one("12", "5845");
+  j.type("1");  // 12 m³ do not fit the frame: refused, nothing sent, the volume typed again
+  EXPECT_TRUE(p1->quiet(1.0));
   j.type("6");
-  j.keys({"Return", "Return"});  // m3, then the printed volume proposed
-  j.type("5845");
-  j.keys({"Return", "Return", "Return"});  // truck looked up, driver, time
-  j.type("1");                             // confirmed: the frame goes to the panel
+  j.keys({"Return", "Return"});
+  j.keys({"Return", "Return"});  // the truck stays, the driver
+  j.type("0301");                // the loading time
+  j.keys({"Return"});
+  j.type("1");  // confirmed: the frame goes to the panel, then the print question
+  std::string first = p1->frame();
+  EXPECT_EQ(first.size(), 46u);
+  EXPECT_EQ(first, frame_of(1, "10016005845", "10025501234"));
   ASSERT_TRUE(j.wait_window("아니오 예"));
-  j.keys({"Escape"});  // print at the finish instead
-  auto tickets = [&] { return store::Table::open(j.station() / "SODBF" / ("SO" + stamp + ".DBF")); };
-  ASSERT_TRUE(j.wait_until([&] { return tickets()->count() == 1; }, 15))
-      << (j.screenshot("shipping"), "shipping.png");
+  j.keys({"Escape"});  // printed when the load is finished
+
+  p1->say("B");
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10)) << (j.screenshot("online"), "online");
   store::Row ticket = tickets()->read(1);
   EXPECT_EQ(ticket.get(songjang::CNO), "5845");
-  EXPECT_EQ(ticket.get(songjang::LUBE), text::Decimal(6));
+  EXPECT_EQ(ticket.get(songjang::LUBE), Decimal(6));
   EXPECT_EQ(ticket.get(songjang::CONO), 1);
-  auto queue = [&] { return store::Table::open(j.station() / "MADBF/CH_IP1.DBF"); };
-  EXPECT_TRUE(j.wait_until([&] { return queue()->read(1).get(ch_ip::CODE) == 0; }, 15))
-      << "N moved the queue up";
-  EXPECT_TRUE(j.wait_until([&] { return fs::exists(plant / "paper/SONG10-0001.pdf"); }, 15))
-      << "printed at the finish";
-  auto schedule = store::Table::open(j.station() / "YEDBF" / ("YE" + stamp + ".DBF"));
-  EXPECT_EQ(schedule->read(1).get(yejung::CH), text::Decimal(6));
-  EXPECT_EQ(schedule->read(1).get(yejung::NUGE), 1);
-  EXPECT_TRUE(fs::exists(j.station() / "SEDBF" / ("SE" + stamp + ".TXT")));
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(6));
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1);
+  EXPECT_FALSE(fs::exists(pdf("SONG10-0001"))) << "3-batch mode prints at the finish";
+
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  p1->say("N");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10025501234")) << "the queue moved up and the next load was sent";
+  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 2);
+  std::string finished_at = hhmm();
+  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG10-0001")); }, 10));
+  std::string printed = paper("SONG10-0001");
+  EXPECT_THAT(printed, HasSubstr(finished_at.substr(0, 2) + ":" + finished_at.substr(2)));
+  EXPECT_THAT(printed, HasSubstr("5845"));
+  EXPECT_EQ(tickets()->read(1).get(songjang::TIME), "0301") << "the books keep the slot's time";
+  EXPECT_THAT(printed, Not(HasSubstr("03:01")));
+
+  // Plant 2: its 49-byte frame by F12, its ticket printed at its first batch.
+  j.click(title, online_x[1], online_y);
+  j.click(title, 27, order_y(1));
+  j.keys({"F12"});
+  std::string second = p2->frame();
+  EXPECT_EQ(second.size(), 49u);
+  EXPECT_EQ(second, frame_of(2, "20155500087"));
+  p2->say("b");
+  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG20-0001")); }, 10));
+  EXPECT_EQ(tickets()->read(2).get(songjang::BNO), "2");
+  EXPECT_EQ(log().size(), 3u) << "each reply logged once";
+}
+
+TEST_F(Shipping, OffLineTheTicketIsIssuedAtOnceAndRecordedEvenWhenThePrinterFails) {
+  auto p1 = panel(1), p2 = panel(2);
+  start();
+  complete_order_one("6", "5845");
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예"));
+  j.keys({"Return"});  // "송장을 인쇄 합니까?" yes: issued, printed and out of the queue
+  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG10-0001")); }, 10));
+  EXPECT_EQ(ticket_count(), 1u);
+  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1);
+  EXPECT_TRUE(p1->quiet(0.5)) << "nothing goes to a panel that is off-line";
+
+  fs::rename(plant / "paper", plant / "paper-away");
+  std::ofstream(plant / "paper") << "not a folder";  // no print job can be made
+  complete_order_one("5", "5845");
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예"));
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_window("에러 발생")) << (j.screenshot("printer"), "printer");
+  EXPECT_EQ(ticket_count(), 2u) << "on the disk before it is printed";
+  EXPECT_EQ(order(1).get(yejung::NUGE), 2);
+  j.keys({"Return"});  // go on
+  auto copy = [&] { return store::Table::open(j.station() / "imsi/CHUL" / ("so" + stamp + ".dbf")); };
+  EXPECT_TRUE(j.wait_until([&] { return copy()->count() == 2; }, 10)) << "the export copies follow";
+  EXPECT_TRUE(j.wait_until([&] { return slot(1, 1).get(ch_ip::CODE) == 0; }, 5));
+  EXPECT_TRUE(j.running());
+}
+
+TEST_F(Shipping, BothPanelsAnswerWhileTheOperatorTypesAsksAndPicks) {
+  auto p1 = panel(1), p2 = panel(2);
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  waiting(1, 3, 3, "1-005", "6", "");
+  waiting(2, 1, 4, "1-003", "6", "2001");
+  waiting(2, 2, 5, "2-001", "6", "2002");
+  waiting(2, 3, 6, "1-002", "6", "2003");
+  start();
+  j.click(title, online_x[0], online_y);
+  j.click(title, online_x[1], online_y);
+  auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+
+  // Typing a time for plant 1's third load while both panels batch and plant 1 finishes a load.
+  j.click(title, time_x, queue_y(1, 3));
+  j.type("09");
+  p1->say("B");
+  pause();
+  p2->say("B");
+  pause();
+  p1->say("N");
+  pause();
+  j.type("30");
+  j.keys({"Return"});
+  EXPECT_EQ(p1->frame(), frame_of(1, "10026001002", "10056000000"));
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  EXPECT_TRUE(j.wait_until([&] { return slot(1, 2).get(ch_ip::TIME) == "0930"; }, 5))
+      << "the time follows its load up the queue";
+  EXPECT_EQ(slot(1, 2).get(ch_ip::CODE), 3);
+
+  // A question stands open: the replies wait and are handled, each once, when it closes.
+  j.click(title, no_x, queue_y(2, 3));
+  j.keys({"Delete"});
+  ASSERT_TRUE(j.wait_window("아니오 예"));
+  p1->say("B");
+  pause();
+  p2->say("N");
+  pause();
+  EXPECT_EQ(ticket_count(), 2u);
+  j.keys({"Escape"});
+  EXPECT_EQ(p2->frame(), frame_of(2, "20016002002", "10026002003"));
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 3; }, 10));
+
+  // The truck picker stands open for plant 1's load behind: the replies go on meanwhile.
+  j.click(title, truck_x, queue_y(1, 2));
+  j.keys({"Return"});  // no truck typed: the picker
+  ASSERT_TRUE(j.wait_window("차량관리"));
+  p2->say("B");
+  pause();
+  p1->say("N");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10056000000"));
+  EXPECT_TRUE(j.wait_until([&] { return ticket_count() == 4; }, 10)) << (j.screenshot("picker"), "picker");
+  j.keys({"Return"});  // the first truck, onto the load whose cell opened the picker
+  EXPECT_TRUE(j.wait_until([&] { return !slot(1, 1).get(ch_ip::CNO).empty(); }, 5));
+  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 3);
+
+  EXPECT_EQ(booked(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 4}, {3, 2}, {4, 5}}))
+      << "one ticket for each load that batched, numbered in turn";
+  EXPECT_EQ(log().size(), 7u) << "seven replies, none lost or joined";
+}
+
+TEST_F(Shipping, NoiseAMissingOrVanishingPortAndAnUnwritableLogLeaveTheStationShipping) {
+  auto p1 = panel(1);  // no second panel: COM2 is missing
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  fs::create_directories(j.station() / "SEDBF" / ("SE" + stamp + ".TXT"));  // the log cannot be written
+  start();
+  j.click(title, online_x[0], online_y);
+  p1->say(
+      "\x02"
+      "80\x14"
+      "0123 ACxyz"
+      "\xff\xfe"
+      "\x03");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(ticket_count(), 0u) << "noise is no reply";
+  p1->say("B");
+  EXPECT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10)) << "the ticket is recorded all the same";
+
+  fs::remove(j.station() / "SEDBF" / ("SE" + stamp + ".TXT"));
+  p1->hang_up();
+  ASSERT_TRUE(j.wait_until([&] { return log().size() == 1; }, 5)) << "the log is written again";
+  EXPECT_THAT(log()[0], HasSubstr("event 1(send) greater than 9 : 5 ->// //"));
+  j.click(title, 27, order_y(1));
+  j.keys({"F11"});  // a resend to the vanished port
+  EXPECT_TRUE(j.wait_window("에러 발생"));
+  j.keys({"Return"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(j.running());
 }
 
 }  // namespace

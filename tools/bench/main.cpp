@@ -14,6 +14,7 @@
 #include "tools/bench/past_dates_speed.h"
 #include "tools/bench/plant.h"
 #include "tools/bench/process.h"
+#include "tools/bench/reply_speed.h"
 #include "tools/bench/report_speed.h"
 #include "tools/bench/weighing_speed.h"
 
@@ -121,6 +122,13 @@ int main(int argc, char** argv) {
     double share = 100 * (idle.cpu_seconds() - c0) / (bench::now() - t0);
     figures.push_back({"idle station: share of a core", share, 0, 1, "%", "under 1 %"});
     figures.push_back({"idle station: resident memory", idle.resident_mb(), 0, 100, "MB", "under 100 MB"});
+  }
+
+  {
+    // 600 tickets in the day: the busy plant made above.
+    double reply = bench::reply_latency(bin(), dir, 4);
+    figures.push_back({"panel reply: ticket, copies, screen (of 4)", reply, 200, 225, "ms",
+                       "the 200 ms gap that ends a message + 25 ms"});
   }
 
   {

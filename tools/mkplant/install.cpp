@@ -88,10 +88,11 @@ void ticket_settings(store::Row& r) {
   r[hoching::BATCH_M3_2] = text::Decimal(3);
   r[hoching::AIR1] = text::Decimal::from_units(45, 1);
   r[hoching::AIR2] = text::Decimal::from_units(15, 1);
-  r[hoching::YUM] = "0.30kg/m3 이하";
+  r[hoching::YUM] = "0.30kg/㎥ 이하";  // printed as it stands
   r[hoching::SHIPPER] = "출하담당";
-  r[hoching::CLASS] = "KS F 4009";
+  r[hoching::CLASS] = "보통";  // the kind of concrete on the ticket
   r[hoching::SAND] = "세척사";
+  r[hoching::REMARK1] = "KS F 4009 인증제품";
 }
 
 /// A row of approval boxes for each report: three boxes, the one who made it first.

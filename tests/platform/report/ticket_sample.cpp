@@ -42,12 +42,12 @@ TicketSample ticket_sample(const std::string& bno, const std::string& site_remar
               "0712"}}),
       table({{"air1", Type::number, 3, 1},
              {"air2", Type::number, 3, 1},
-             {"yum", Type::text, 6, 0},
+             {"yum", Type::text, 16, 0},
              {"출하자", Type::text, 10, 0},
              {"표특", Type::text, 10, 0},
              {"모래", Type::text, 10, 0},
              {"비고1", Type::text, 30, 0}},
-            {{"4.5", "1.5", "0.30", "김영호", "보통", "세척사", "KS F 4009 인증제품"}}),
+            {{"4.5", "1.5", "0.30kg/㎥ 이하", "김영호", "보통", "세척사", "KS F 4009 인증제품"}}),
   };
   return t;
 }

@@ -89,6 +89,8 @@ class TwoPanels : public testing::Test {
 TEST_F(TwoPanels, EachPanelsMessagesArriveApartInOrderAndLogged) {
   auto c = config("2", 0);
   station::PanelLink link(c, log, receive, std::chrono::milliseconds(80));
+  std::vector<std::string> told;
+  link.on_port_failure = [&](const std::string& what) { told.push_back(what); };
   ASSERT_TRUE(link.open(site).empty());
 
   one.send("B");
@@ -114,6 +116,7 @@ TEST_F(TwoPanels, EachPanelsMessagesArriveApartInOrderAndLogged) {
   one.hang_up();  // plant 1's cable is pulled
   ASSERT_TRUE(
       loop_until([&] { return log_file().ends_with("event 1(send) greater than 9 : 5 ->// //\r\n"); }));
+  EXPECT_EQ(told, (std::vector<std::string>{"1호기 COM1 포트의 연결이 끊어졌습니다."}));
 }
 
 TEST_F(TwoPanels, AnOldPanelOnTheSecondControlIsNotLoggedAndAMissingPortLeavesTheOtherOpen) {

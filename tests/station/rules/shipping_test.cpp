@@ -13,6 +13,7 @@
 #include "common/model/yejung.h"
 #include "common/rules/text_ticket.h"
 #include "platform/text/cp949.h"
+#include "platform/text/failure.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/run.h"
 
@@ -224,6 +225,34 @@ TEST_F(Shipping, ThePrintSwitchTheFirmAndThePreviewMarkerDecideWhereATicketGoes)
   }
   EXPECT_THAT(pdf_text(pdfs()[0]), HasSubstr("타사출하"));
   EXPECT_THAT(previews, ElementsAre("SONG10"));
+}
+
+TEST_F(Shipping, APrinterThatFailsLeavesTheTicketInTheBooksAndTheStationGoingOn) {
+  orders({{.code = 1}});
+  std::vector<std::string> dialogs;
+  shipping = std::make_unique<station::Shipping>(
+      *session, state, op, clock,
+      station::ShippingScreen{.ticket_issued = [this](const std::string& t) { issued_trucks.push_back(t); },
+                              .guarded =
+                                  [&](const std::function<void()>& step) {
+                                    try {
+                                      step();
+                                    } catch (const text::Failure& f) {
+                                      dialogs.push_back(f.what());
+                                    }
+                                  }});
+  std::filesystem::remove_all(paper());
+  std::ofstream(paper()) << "not a folder";  // the printer's output cannot be made
+  load(1, 1, "1204");
+  EXPECT_EQ(shipping->by_hand(1, 1, station::Road::confirm_offline), Issued::unprinted);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(op.last_line(), "1호기 송장 1번은 기록되었으나 인쇄되지 않았습니다.");
+  auto on_disk = store::Table::open(table(Area::tickets).path());
+  ASSERT_EQ(on_disk->count(), 1u);
+  EXPECT_EQ(on_disk->read(1).get(song_prt::CNO), "1204");
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1);
+  EXPECT_THAT(issued_trucks, ElementsAre("1204")) << "the totals and trucks are brought up to date";
+  EXPECT_EQ(shipping->queue(1).slot(1).get(ch_ip::CODE), 0) << "the load left the queue with its ticket";
 }
 
 }  // namespace
