@@ -153,7 +153,7 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return top("read_day") == nullptr; }));
 
   find<QPushButton>(main, "Command4")->click();  // 송장입력
-  QWidget* list = top(QString::fromUtf8(v.invoice_list.data()));
+  QWidget* list = top(QString::fromUtf8(v.invoice_list.data(), static_cast<int>(v.invoice_list.size())));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->windowTitle(), QString("송장입력(%1)").arg(plant));
   EXPECT_EQ(find<QLineEdit>(list, "Text2")->text(), staged) << "the list's total is the staged m³";
@@ -179,7 +179,10 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
   {
     Answerer answers;
     find<QPushButton>(list, "Command6")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return top(QString::fromUtf8(v.invoice_list.data())) == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return top(QString::fromUtf8(v.invoice_list.data(), static_cast<int>(v.invoice_list.size()))) ==
+             nullptr;
+    }));
     EXPECT_TRUE(main->input_enabled());
     find<QPushButton>(main, "Command6")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.isNull() || !main->isVisible(); }));
