@@ -95,7 +95,7 @@ class ToolTest : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opener.get()));
     state.working_day = clock.now().date.plus_days(-1);
   }
-  void TearDown() override {  // no window of this test may outlive its session
+  void TearDown() override {  // no window may outlive the tables and places it works on
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != opener.get()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
