@@ -413,6 +413,20 @@ TEST_P(ToolTest, TheSlotFormAddsASlotAndListsTheMissingOnes) {
                                                      "4\n5\n6\n7\n8\n9\n번 배합자료 화일 없습니다."}));
 }
 
+TEST_P(ToolTest, TodayAsTheWorkingDateIsSetWithAWarning) {
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  auto* date = find<QLineEdit>(screen, "Text5");
+  EXPECT_EQ(date->text().toStdString(), clock.now().date.plus_days(-1).text());
+  date->setFocus();
+  Answerer answers;
+  QTest::keyClicks(date, QString::fromStdString(clock.now().date.text()).remove('.'));
+  QTest::keyClick(date, Qt::Key_Tab);
+  EXPECT_EQ(state.working_day, clock.now().date) << "the date is set all the same";
+  EXPECT_EQ(answers.boxes, std::vector<std::string>{"금일 작업은 안됨니다. !!!\n(지난일자만 가능함)"});
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
 
 }  // namespace
