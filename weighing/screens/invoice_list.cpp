@@ -76,7 +76,10 @@ std::string designation(const store::Row& design) {
 }  // namespace
 
 InvoiceList::InvoiceList(ToolContext& cx, DesignGrid& designs)
-    : forms::Form(cx.kit, QString::fromUtf8(cx.variant.invoice_list.data())), cx_(cx), designs_(designs) {
+    : forms::Form(cx.kit, QString::fromUtf8(cx.variant.invoice_list.data(),
+                                            static_cast<int>(cx.variant.invoice_list.size()))),
+      cx_(cx),
+      designs_(designs) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
   setWindowTitle(QString("송장입력(%1)").arg(cx.variant.plant));

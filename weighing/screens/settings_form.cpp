@@ -71,7 +71,9 @@ std::vector<forms::Column> mapping_columns() {
 }  // namespace
 
 SettingsForm::SettingsForm(ToolContext& cx)
-    : forms::Form(cx.kit, QString::fromUtf8(cx.variant.settings_form.data())), cx_(cx) {
+    : forms::Form(cx.kit, QString::fromUtf8(cx.variant.settings_form.data(),
+                                            static_cast<int>(cx.variant.settings_form.size()))),
+      cx_(cx) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle("자료 조건");

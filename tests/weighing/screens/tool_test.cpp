@@ -95,7 +95,7 @@ class ToolTest : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opener.get()));
     state.working_day = clock.now().date.plus_days(-1);
   }
-  void TearDown() override {  // no window of this test may outlive its session
+  void TearDown() override {  // no window may outlive the tables and places it works on
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != opener.get()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,7 +153,7 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return top("read_day") == nullptr; }));
 
   find<QPushButton>(main, "Command4")->click();  // 송장입력
-  QWidget* list = top(QString::fromUtf8(v.invoice_list.data()));
+  QWidget* list = top(QString::fromUtf8(v.invoice_list.data(), static_cast<int>(v.invoice_list.size())));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->windowTitle(), QString("송장입력(%1)").arg(plant));
   EXPECT_EQ(find<QLineEdit>(list, "Text2")->text(), staged) << "the list's total is the staged m³";
@@ -179,7 +179,10 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
   {
     Answerer answers;
     find<QPushButton>(list, "Command6")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return top(QString::fromUtf8(v.invoice_list.data())) == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return top(QString::fromUtf8(v.invoice_list.data(), static_cast<int>(v.invoice_list.size()))) ==
+             nullptr;
+    }));
     EXPECT_TRUE(main->input_enabled());
     find<QPushButton>(main, "Command6")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.isNull() || !main->isVisible(); }));
@@ -408,6 +411,20 @@ TEST_P(ToolTest, TheSlotFormAddsASlotAndListsTheMissingOnes) {
   find<QPushButton>(form, "Command1")->click();
   EXPECT_EQ(answers.boxes, (std::vector<std::string>{"3번 배합화일 추가했습니다.",
                                                      "4\n5\n6\n7\n8\n9\n번 배합자료 화일 없습니다."}));
+}
+
+TEST_P(ToolTest, TodayAsTheWorkingDateIsSetWithAWarning) {
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  auto* date = find<QLineEdit>(screen, "Text5");
+  EXPECT_EQ(date->text().toStdString(), clock.now().date.plus_days(-1).text());
+  date->setFocus();
+  Answerer answers;
+  QTest::keyClicks(date, QString::fromStdString(clock.now().date.text()).remove('.'));
+  QTest::keyClick(date, Qt::Key_Tab);
+  EXPECT_EQ(state.working_day, clock.now().date) << "the date is set all the same";
+  EXPECT_EQ(answers.boxes, std::vector<std::string>{"금일 작업은 안됨니다. !!!\n(지난일자만 가능함)"});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
