@@ -1,9 +1,12 @@
 // The maintenance editor at the station, as a maintainer meets it: a right-click on "일보인쇄", the
 // tables chosen, the trucks table picked in the file dialog, a field widened in the structure
-// editor, a row edited in the table window, and the station back in a fresh cycle with every row.
+// editor, a row edited in the table window, and the station back in a fresh cycle with every row;
+// the office through the same cycle, its share kept.
 #include <gtest/gtest.h>
 
 #include "common/model/carno.h"
+#include "platform/host/paths.h"
+#include "platform/host/site.h"
 #include "platform/store/table.h"
 #include "tests/journeys/journey.h"
 
@@ -69,6 +72,28 @@ TEST(MaintenanceJourney, ATableWidenedAndEditedBetweenTwoCyclesKeepsEveryRow) {
   j.keys({"Return"});
   EXPECT_EQ(j.wait_exit(10), 0);
   EXPECT_FALSE(fs::exists(j.station() / "CHUL.$$$"));
+}
+
+TEST(MaintenanceJourney, TheOfficeLeavesItsCycleForTheFileStepAndComesBackOnTheShare) {
+  Journey j;
+  const char* office_title = "레미콘 출하현황 시스템";
+  j.start("rkuvo", j.office());
+  ASSERT_TRUE(j.wait_window(office_title, 15));
+  j.settle();
+  j.click(office_title, 934, 15, 1, 3);  // right-click on "지난일자 출하확인"
+  ASSERT_TRUE(j.wait_window("Program Edit.")) << (j.screenshot("office-editor"), "see office-editor.png");
+  j.keys({"2", "Return"});  // program texts
+  ASSERT_TRUE(j.wait_window("화일 선택")) << (j.screenshot("office-files"), "see office-files.png");
+  j.keys({"Escape"});  // nothing chosen: straight into the next cycle
+  ASSERT_TRUE(j.wait_window(office_title, 15)) << (j.screenshot("office-again"), "see office-again.png");
+  EXPECT_TRUE(host::Drives(host::Site::read(j.office())).mapped('G')) << "the mapping stays across cycles";
+  j.settle();
+  j.activate(office_title);
+  j.keys({"Escape"});
+  ASSERT_TRUE(j.wait_window("종료 확인"));
+  j.keys({"Return"});
+  EXPECT_EQ(j.wait_exit(10), 0);
+  EXPECT_FALSE(host::Drives(host::Site::read(j.office())).mapped('G'));
 }
 
 }  // namespace
