@@ -24,6 +24,16 @@ std::vector<std::pair<std::string, std::string>> trucks(const fs::path& table) {
   return out;
 }
 
+/// Esc and "예" to the question: the program's exit code, -1 when it did not end.
+int quit(Journey& j, const char* title) {
+  j.settle();
+  j.activate(title);
+  j.keys({"Escape"});
+  if (!j.wait_window("종료 확인")) return -1;
+  j.keys({"Return"});
+  return j.wait_exit(10);
+}
+
 TEST(MaintenanceJourney, ATableWidenedAndEditedBetweenTwoCyclesKeepsEveryRow) {
   Journey j;
   fs::path table = j.station() / "MADBF/CARNO.DBF";
@@ -65,12 +75,7 @@ TEST(MaintenanceJourney, ATableWidenedAndEditedBetweenTwoCyclesKeepsEveryRow) {
   auto after = trucks(table);
   before.front().second = "KIM";
   EXPECT_EQ(after, before) << "every row, the edited one changed";
-  j.settle();
-  j.activate(station_title);
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(10), 0);
+  EXPECT_EQ(quit(j, station_title), 0);
   EXPECT_FALSE(fs::exists(j.station() / "CHUL.$$$"));
 }
 
@@ -87,12 +92,7 @@ TEST(MaintenanceJourney, TheOfficeLeavesItsCycleForTheFileStepAndComesBackOnTheS
   j.keys({"Escape"});  // nothing chosen: straight into the next cycle
   ASSERT_TRUE(j.wait_window(office_title, 15)) << (j.screenshot("office-again"), "see office-again.png");
   EXPECT_TRUE(host::Drives(host::Site::read(j.office())).mapped('G')) << "the mapping stays across cycles";
-  j.settle();
-  j.activate(office_title);
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(10), 0);
+  EXPECT_EQ(quit(j, office_title), 0);
   EXPECT_FALSE(host::Drives(host::Site::read(j.office())).mapped('G'));
 }
 
