@@ -1,5 +1,8 @@
 #include "common/rules/session.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/model/baehap.h"
 #include "common/model/carno.h"
 #include "common/model/ger.h"
@@ -34,7 +37,23 @@ std::vector<store::TagSpec> tags_of(model::Area a) {
   }
 }
 
+std::string upper(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
 }  // namespace
+
+std::vector<store::TagSpec> structural_tags(const std::filesystem::path& table) {
+  std::string stem = upper(table.stem().string());
+  for (const auto& info : model::work_areas()) {
+    std::string name = upper(std::string(info.table));
+    bool day = info.day_file && stem.size() == name.size() + 6 && stem.starts_with(name) &&
+               std::all_of(stem.begin() + static_cast<long>(name.size()), stem.end(), ::isdigit);
+    if (!name.empty() && (day || (!info.day_file && stem == name))) return tags_of(info.area);
+  }
+  return {};
+}
 
 Session::Session(model::Role r, std::filesystem::path w)
     : role(r), work(std::move(w)), site(host::Site::read(work)), drives(site), station(work) {}

@@ -35,6 +35,10 @@ struct IssueFlags {
   store::RecNo so_pos = 0;  ///< the ticket being corrected, in the day's tickets and their copy
 };
 
+/// The orders that other programs read from the structural index of the plant's table at `table`
+/// (the masters and the water-truck trips, known by their file names); none for other tables.
+std::vector<store::TagSpec> structural_tags(const std::filesystem::path& table);
+
 class Session {
  public:
   Session(model::Role role, std::filesystem::path work);

@@ -188,6 +188,12 @@ void edit_table(forms::Kit& kit, Session& session, forms::Form* owner, const fs:
   forms::wait_closed(structure);
   session.ws.close(area);
   auto& rows = session.ws.open(area, file, alias, rows_mode);
+  // Other programs read the plant's tables through their structural index: it follows the new
+  // structure now, and every row edited below.
+  if (auto tags = structural_tags(file); !tags.empty()) {
+    rows.table().set_tags(std::move(tags));
+    rows.table().write_index();
+  }
   forms::Form* window = forms::open_table_window(
       kit, owner, rows, QString::fromStdString(file.filename().string()), [&session, done = std::move(done)] {
         session.ws.close(area);

@@ -1,9 +1,12 @@
 // The maintenance editor at the station, as a maintainer meets it: a right-click on "일보인쇄", the
 // tables chosen, the trucks table picked in the file dialog, a field widened in the structure
-// editor, a row edited in the table window, and the station back in a fresh cycle with every row.
+// editor, a row edited in the table window, and the station back in a fresh cycle with every row;
+// the office through the same cycle, its share kept.
 #include <gtest/gtest.h>
 
 #include "common/model/carno.h"
+#include "platform/host/paths.h"
+#include "platform/host/site.h"
 #include "platform/store/table.h"
 #include "tests/journeys/journey.h"
 
@@ -19,6 +22,16 @@ std::vector<std::pair<std::string, std::string>> trucks(const fs::path& table) {
   for (const auto& r : store::Table::open(table)->rows())
     out.emplace_back(r.get(carno::CNO), r.get(carno::NAME));
   return out;
+}
+
+/// Esc and "예" to the question: the program's exit code, -1 when it did not end.
+int quit(Journey& j, const char* title) {
+  j.settle();
+  j.activate(title);
+  j.keys({"Escape"});
+  if (!j.wait_window("종료 확인")) return -1;
+  j.keys({"Return"});
+  return j.wait_exit(10);
 }
 
 TEST(MaintenanceJourney, ATableWidenedAndEditedBetweenTwoCyclesKeepsEveryRow) {
@@ -62,13 +75,25 @@ TEST(MaintenanceJourney, ATableWidenedAndEditedBetweenTwoCyclesKeepsEveryRow) {
   auto after = trucks(table);
   before.front().second = "KIM";
   EXPECT_EQ(after, before) << "every row, the edited one changed";
-  j.settle();
-  j.activate(station_title);
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(10), 0);
+  EXPECT_EQ(quit(j, station_title), 0);
   EXPECT_FALSE(fs::exists(j.station() / "CHUL.$$$"));
+}
+
+TEST(MaintenanceJourney, TheOfficeLeavesItsCycleForTheFileStepAndComesBackOnTheShare) {
+  Journey j;
+  const char* office_title = "레미콘 출하현황 시스템";
+  j.start("rkuvo", j.office());
+  ASSERT_TRUE(j.wait_window(office_title, 15));
+  j.settle();
+  j.click(office_title, 934, 15, 1, 3);  // right-click on "지난일자 출하확인"
+  ASSERT_TRUE(j.wait_window("Program Edit.")) << (j.screenshot("office-editor"), "see office-editor.png");
+  j.keys({"2", "Return"});  // program texts
+  ASSERT_TRUE(j.wait_window("화일 선택")) << (j.screenshot("office-files"), "see office-files.png");
+  j.keys({"Escape"});  // nothing chosen: straight into the next cycle
+  ASSERT_TRUE(j.wait_window(office_title, 15)) << (j.screenshot("office-again"), "see office-again.png");
+  EXPECT_TRUE(host::Drives(host::Site::read(j.office())).mapped('G')) << "the mapping stays across cycles";
+  EXPECT_EQ(quit(j, office_title), 0);
+  EXPECT_FALSE(host::Drives(host::Site::read(j.office())).mapped('G'));
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include <QToolButton>
 #include <fstream>
 
+#include "common/model/carno.h"
 #include "common/rules/session.h"
 #include "common/screens/layout_maintenance.h"
 #include "platform/forms/kit.h"
 #include "platform/text/failure.h"
 #include "tests/common/screens/quiet_main_form.h"
+#include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
 using namespace common;
@@ -101,6 +103,25 @@ TEST_F(MaintenanceTest, ATableAnotherProgramHoldsIsRefusedAndLeftWhole) {
   }
   EXPECT_FALSE(session->ws.is_open(static_cast<int>(model::Area::editing)));
   EXPECT_EQ(bytes_of(table), before);
+}
+
+TEST_F(MaintenanceTest, AMasterTablesStructuralIndexFollowsItsMaintenance) {
+  fs::path table = dir / "CARNO.DBF";
+  ASSERT_TRUE(store::Table::create(table, carno::fields()));
+  for (const char* cno : {"5678", "1204"})
+    store::Table::open(table)->append([&](store::Row& r) { r[carno::CNO] = std::string(cno); });
+  QTimer closer;  // the maintainer closes the structure editor, then the table window
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && (w->objectName() == "modistru" || w->objectName() == "browse")) w->close();
+  });
+  closer.start(20);
+  bool done = false;
+  edit_table(kit, *session, nullptr, table, store::Mode::shared, [&] { done = true; });
+  while (!done) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  auto listed =
+      testing_support::run({"/usr/bin/index_dump", "--type=char", (dir / "CARNO.CDX").string(), "T_CODE"});
+  EXPECT_EQ(listed.out, "1204 2\n5678 1\n");
 }
 
 /// Answers each message box with the next answer ("yes", "no", "cancel") and closes each layout
