@@ -149,6 +149,10 @@ PastDatesForm* KuvoForm::open_past_dates() {
   other_screen_ = true;
   auto* view = office::open_past_dates(kit(), session_, *this, *pickers_, clock_.now().date);
   view->on_close = [this] { other_screen_ = false; };
+  view->open_weighing = [this](PastDatesForm& v, int plant, text::Date day) {
+    weighing_state_.working_day = day;
+    weighing::open_tool(kit(), session_, clock_, weighing_state_, plant, &v);
+  };
   // The free ticket opens the ticket form (kuvo_song) over the view with 임의발행 set; the
   // weighing buttons open plant 1's or plant 2's weighing main screen (SUPER) on yesterday.
   view->offer_doors();

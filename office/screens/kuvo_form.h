@@ -15,6 +15,7 @@
 #include "office/rules/station_watch.h"
 #include "platform/forms/form.h"
 #include "platform/host/clock.h"
+#include "weighing/screens/tool.h"
 
 class QLineEdit;
 
@@ -90,6 +91,7 @@ class KuvoForm : public forms::Form, public common::MainForm {
   store::RecNo so_pos_ = 1;      ///< last record of the ticket file shown
   bool banner_supplier_ = true;  ///< the banner shows the supplier's line
   host::SystemClock clock_;
+  weighing::ToolState weighing_state_;  ///< kept from one opening of the weighing tool to the next
   std::unique_ptr<common::Pickers> pickers_;
   common::ScheduleGrid* schedule_ = nullptr;
   QueueView* queues_[2] = {nullptr, nullptr};

@@ -1,5 +1,7 @@
 #include "weighing/screens/invoice_list.h"
 
+#include "common/screens/maintenance.h"
+
 #include <fmt/format.h>
 
 #include <QButtonGroup>
@@ -178,6 +180,10 @@ QWidget* InvoiceList::bottom_row() {
   auto* print = new QPushButton("인쇄", row);
   print->setObjectName("Command3");
   connect(print, &QPushButton::clicked, this, [this] { kit().gate().run([this] { this->print(); }); });
+  print->setContextMenuPolicy(Qt::CustomContextMenu);  // the computation's source
+  connect(print, &QWidget::customContextMenuRequested, this, [this] {
+    kit().gate().run([this] { common::edit_source(kit(), cx_.session, this, common::kind_programs); });
+  });
   auto* quit = new QPushButton(row);
   quit->setObjectName("Command6");
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

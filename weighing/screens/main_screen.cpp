@@ -1,5 +1,7 @@
 #include "weighing/screens/main_screen.h"
 
+#include "common/screens/maintenance.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -198,8 +200,13 @@ QWidget* MainScreen::buttons() {
     l->addWidget(b);
     return b;
   };
-  button("Command5", "자료읽기", [this] { open_import(); });
-  button("Command4", "송장입력", [this] { open_invoices(); });
+  // The screens' and programs' source opens in the text editor, as the maintenance editor does.
+  auto edit_screens = [this] { common::edit_source(kit(), cx_->session, this, common::kind_screens); };
+  button(
+      "Command5", "자료읽기", [this] { open_import(); },
+      cx_->screens.import_right_click_edits ? std::function<void()>(edit_screens) : nullptr);
+  button(
+      "Command4", "송장입력", [this] { open_invoices(); }, edit_screens);
   button(
       "Command1", "시 방 배 합 자 료 추 가", [this] { add_design(); }, [this] { open_settings(); });
   order_ = button("Command2", " 규 격 별 로 정 리 ", [this] { toggle_order(); });

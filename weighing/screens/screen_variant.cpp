@@ -10,6 +10,7 @@ const ScreenVariant plant1{
     .replace_question = " 기존 화일 존재\n자료 변경 할까요?",
     .staging_kept_on_no = true,
     .new_design_row_coded_9999 = false,
+    .import_right_click_edits = false,
 };
 
 const ScreenVariant plant2{
@@ -19,6 +20,7 @@ const ScreenVariant plant2{
     .replace_question = " 기존 화일 존재\n자료를 변경 할까요?",
     .staging_kept_on_no = false,
     .new_design_row_coded_9999 = true,
+    .import_right_click_edits = true,
 };
 
 }  // namespace

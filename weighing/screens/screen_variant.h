@@ -18,6 +18,7 @@ struct ScreenVariant {
   std::string_view replace_question;  ///< when the day's invoice file exists already
   bool staging_kept_on_no;            ///< SUPPAN keeps its rows when the old file is kept
   bool new_design_row_coded_9999;     ///< an added design row takes code 9999, last in code order
+  bool import_right_click_edits;      ///< a right-click on "자료읽기" opens the screens' source
 };
 
 const ScreenVariant& screen_variant_of(int plant);
