@@ -34,6 +34,7 @@ constexpr int online_x[] = {40, 185}, online_y = 622;
 int order_y(int n) { return 335 + 30 * (n - 1); }
 int queue_y(int plant, int slot) { return (plant == 1 ? 52 : 199) + 21 * (slot - 1); }
 constexpr int no_x = 36, truck_x = 575, time_x = 680;
+constexpr int manual_x = 820, clearing_x = 951, list_y = 628;
 
 class Shipping : public testing::Test {
  protected:
@@ -72,6 +73,10 @@ class Shipping : public testing::Test {
     return store::Table::open(j.station() / "YEDBF" / ("YE" + stamp + ".DBF"))->read(n);
   }
   fs::path pdf(const std::string& name) { return plant / "paper" / (name + ".pdf"); }
+  /// True once the print job `name` has been written whole (its file is claimed before).
+  bool printed(const std::string& name) {
+    return j.wait_until([&] { return paper(name).find("납품서") != std::string::npos; }, 10);
+  }
   std::string paper(const std::string& name) {
     std::string s = testing_support::run({"/usr/bin/pdftotext", "-layout", pdf(name).string(), "-"}).out;
     std::erase(s, ' ');
@@ -141,12 +146,12 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   EXPECT_EQ(p1->frame(), frame_of(1, "10025501234")) << "the queue moved up and the next load was sent";
   EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 2);
   std::string finished_at = hhmm();
-  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG10-0001")); }, 10));
-  std::string printed = paper("SONG10-0001");
-  EXPECT_THAT(printed, HasSubstr(finished_at.substr(0, 2) + ":" + finished_at.substr(2)));
-  EXPECT_THAT(printed, HasSubstr("5845"));
+  ASSERT_TRUE(printed("SONG10-0001"));
+  std::string on_paper = paper("SONG10-0001");
+  EXPECT_THAT(on_paper, HasSubstr(finished_at.substr(0, 2) + ":" + finished_at.substr(2)));
+  EXPECT_THAT(on_paper, HasSubstr("5845"));
   EXPECT_EQ(tickets()->read(1).get(songjang::TIME), "0301") << "the books keep the slot's time";
-  EXPECT_THAT(printed, Not(HasSubstr("03:01")));
+  EXPECT_THAT(on_paper, Not(HasSubstr("03:01")));
 
   // Plant 2: its 49-byte frame by F12, its ticket printed at its first batch.
   j.click(title, online_x[1], online_y);
@@ -156,7 +161,7 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   EXPECT_EQ(second.size(), 49u);
   EXPECT_EQ(second, frame_of(2, "20155500087"));
   p2->say("b");
-  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG20-0001")); }, 10));
+  ASSERT_TRUE(printed("SONG20-0001"));
   EXPECT_EQ(tickets()->read(2).get(songjang::BNO), "2");
   EXPECT_EQ(log().size(), 3u) << "each reply logged once";
 }
@@ -168,7 +173,7 @@ TEST_F(Shipping, OffLineTheTicketIsIssuedAtOnceAndRecordedEvenWhenThePrinterFail
   j.type("1");
   ASSERT_TRUE(j.wait_window("아니오 예"));
   j.keys({"Return"});  // "송장을 인쇄 합니까?" yes: issued, printed and out of the queue
-  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG10-0001")); }, 10));
+  ASSERT_TRUE(printed("SONG10-0001"));
   EXPECT_EQ(ticket_count(), 1u);
   EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
   EXPECT_EQ(order(1).get(yejung::NUGE), 1);
@@ -249,6 +254,38 @@ TEST_F(Shipping, BothPanelsAnswerWhileTheOperatorTypesAsksAndPicks) {
   EXPECT_EQ(booked(), (std::vector<std::pair<int, int>>{{1, 1}, {2, 4}, {3, 2}, {4, 5}}))
       << "one ticket for each load that batched, numbered in turn";
   EXPECT_EQ(log().size(), 7u) << "seven replies, none lost or joined";
+}
+
+TEST_F(Shipping, TheListsIssueALoadOnceAndClearTheOneBeingBatched) {
+  auto p1 = panel(1), p2 = panel(2);
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start();
+  j.click(title, online_x[0], online_y);
+  auto choose = [&](int x, const char* question) {
+    j.click(title, x, list_y);  // the list takes the keyboard on its entry "1" and opens
+    j.keys({"Escape", "Tab"});  // closed, and left: it acts on plant 1's slot 1
+    EXPECT_TRUE(j.wait_window(question));
+    j.keys({"Return"});
+  };
+
+  choose(manual_x, "생산입력 자료 인쇄");  // issued now, printed, and the load stays for the panel
+  EXPECT_EQ(p1->frame(), frame_of(1, "10016001001", "10026001002"));
+  ASSERT_TRUE(printed("SONG10-0001"));
+  p1->say("B");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(ticket_count(), 1u) << "its batch issues nothing more";
+  p1->say("N");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10026001002"));
+  ASSERT_TRUE(printed("SONG10-0002")) << "its own ticket at the finish";
+  EXPECT_THAT(paper("SONG10-0002"), HasSubstr("No.1"));
+
+  p1->say("B");  // the next load is being batched: its slot is locked
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  choose(clearing_x, "생산입력 자료 삭제");  // out, and the lock ends
+  EXPECT_EQ(p1->frame(), frame_of(1, ""));
+  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
+  EXPECT_EQ(ticket_count(), 2u) << "clearing touches no ticket";
 }
 
 TEST_F(Shipping, NoiseAMissingOrVanishingPortAndAnUnwritableLogLeaveTheStationShipping) {
