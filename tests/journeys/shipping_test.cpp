@@ -45,9 +45,11 @@ class Shipping : public testing::Test {
   std::unique_ptr<PanelLine> panel(int n) {
     return std::make_unique<PanelLine>(plant / "ports" / ("COM" + std::to_string(n)));
   }
-  void start() {
+  /// The station, with the plants given switched on-line.
+  void start(std::initializer_list<int> online = {}) {
     j.start("dispo", j.station());
     ASSERT_TRUE(j.wait_window(title, 15));
+    for (int p : online) j.click(title, online_x[p - 1], online_y);
   }
   /// A load already waiting in a queue when the station starts, complete but for what is given.
   void waiting(int plant_no, int slot, int code, const char* bcode, const char* m3, const char* truck) {
@@ -114,8 +116,7 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   auto p1 = panel(1), p2 = panel(2);
   waiting(1, 2, 2, "1-002", "5.5", "1234");
   waiting(2, 1, 3, "2-015", "5.5", "87");
-  start();
-  j.click(title, online_x[0], online_y);
+  start({1});
   complete_order_one("12", "5845");
   j.type("1");  // 12 m³ do not fit the frame: refused, nothing sent, the volume typed again
   EXPECT_TRUE(p1->quiet(1.0));
@@ -203,9 +204,7 @@ TEST_F(Shipping, BothPanelsAnswerWhileTheOperatorTypesAsksAndPicks) {
   waiting(2, 1, 4, "1-003", "6", "2001");
   waiting(2, 2, 5, "2-001", "6", "2002");
   waiting(2, 3, 6, "1-002", "6", "2003");
-  start();
-  j.click(title, online_x[0], online_y);
-  j.click(title, online_x[1], online_y);
+  start({1, 2});
   auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
 
   // Typing a time for plant 1's third load while both panels batch and plant 1 finishes a load.
@@ -260,8 +259,7 @@ TEST_F(Shipping, TheListsIssueALoadOnceAndClearTheOneBeingBatched) {
   auto p1 = panel(1), p2 = panel(2);
   waiting(1, 1, 1, "1-001", "6", "1001");
   waiting(1, 2, 2, "1-002", "6", "1002");
-  start();
-  j.click(title, online_x[0], online_y);
+  start({1});
   auto choose = [&](int x, const char* question) {
     j.click(title, x, list_y);  // the list takes the keyboard on its entry "1" and opens
     j.keys({"Escape", "Tab"});  // closed, and left: it acts on plant 1's slot 1
@@ -292,8 +290,7 @@ TEST_F(Shipping, NoiseAMissingOrVanishingPortAndAnUnwritableLogLeaveTheStationSh
   auto p1 = panel(1);  // no second panel: COM2 is missing
   waiting(1, 1, 1, "1-001", "6", "1001");
   fs::create_directories(j.station() / "SEDBF" / ("SE" + stamp + ".TXT"));  // the log cannot be written
-  start();
-  j.click(title, online_x[0], online_y);
+  start({1});
   p1->say(
       "\x02"
       "80\x14"
