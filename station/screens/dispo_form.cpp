@@ -289,9 +289,11 @@ void DispoForm::focus_schedule(int column) {
   schedule_->grid().go(schedule_->grid().current_recno(), column);
 }
 
+// A text longer than the line shows from its start; the whole of it is the line's tooltip.
 void DispoForm::message(const QString& text) {
   message_->setText(text);
-  message_->setCursorPosition(0);  // a long message shows its start
+  message_->setCursorPosition(0);
+  message_->setToolTip(text);
 }
 
 text::Decimal DispoForm::shipped_today() const { return totals_->shipped(); }

@@ -34,6 +34,7 @@ constexpr int online_x[] = {40, 185}, online_y = 622;
 int order_y(int n) { return 335 + 30 * (n - 1); }
 int queue_y(int plant, int slot) { return (plant == 1 ? 52 : 199) + 21 * (slot - 1); }
 constexpr int no_x = 36, truck_x = 598, time_x = 702;
+constexpr int manual_x = 820, clearing_x = 951, list_y = 628;
 
 class Shipping : public testing::Test {
  protected:
@@ -44,9 +45,11 @@ class Shipping : public testing::Test {
   std::unique_ptr<PanelLine> panel(int n) {
     return std::make_unique<PanelLine>(plant / "ports" / ("COM" + std::to_string(n)));
   }
-  void start() {
+  /// The station, with the plants given switched on-line.
+  void start(std::initializer_list<int> online = {}) {
     j.start("dispo", j.station());
     ASSERT_TRUE(j.wait_window(title, 15));
+    for (int p : online) j.click(title, online_x[p - 1], online_y);
   }
   /// A load already waiting in a queue when the station starts, complete but for what is given.
   void waiting(int plant_no, int slot, int code, const char* bcode, const char* m3, const char* truck) {
@@ -72,6 +75,10 @@ class Shipping : public testing::Test {
     return store::Table::open(j.station() / "YEDBF" / ("YE" + stamp + ".DBF"))->read(n);
   }
   fs::path pdf(const std::string& name) { return plant / "paper" / (name + ".pdf"); }
+  /// True once the print job `name` has been written whole (its file is claimed before).
+  bool printed(const std::string& name) {
+    return j.wait_until([&] { return paper(name).find("납품서") != std::string::npos; }, 10);
+  }
   std::string paper(const std::string& name) {
     std::string s = testing_support::run({"/usr/bin/pdftotext", "-layout", pdf(name).string(), "-"}).out;
     std::erase(s, ' ');
@@ -109,8 +116,7 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   auto p1 = panel(1), p2 = panel(2);
   waiting(1, 2, 2, "1-002", "5.5", "1234");
   waiting(2, 1, 3, "2-015", "5.5", "87");
-  start();
-  j.click(title, online_x[0], online_y);
+  start({1});
   complete_order_one("12", "5845");
   j.type("1");  // 12 m³ do not fit the frame: refused, nothing sent, the volume typed again
   EXPECT_TRUE(p1->quiet(1.0));
@@ -141,12 +147,12 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   EXPECT_EQ(p1->frame(), frame_of(1, "10025501234")) << "the queue moved up and the next load was sent";
   EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 2);
   std::string finished_at = hhmm();
-  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG10-0001")); }, 10));
-  std::string printed = paper("SONG10-0001");
-  EXPECT_THAT(printed, HasSubstr(finished_at.substr(0, 2) + ":" + finished_at.substr(2)));
-  EXPECT_THAT(printed, HasSubstr("5845"));
+  ASSERT_TRUE(printed("SONG10-0001"));
+  std::string on_paper = paper("SONG10-0001");
+  EXPECT_THAT(on_paper, HasSubstr(finished_at.substr(0, 2) + ":" + finished_at.substr(2)));
+  EXPECT_THAT(on_paper, HasSubstr("5845"));
   EXPECT_EQ(tickets()->read(1).get(songjang::TIME), "0301") << "the books keep the slot's time";
-  EXPECT_THAT(printed, Not(HasSubstr("03:01")));
+  EXPECT_THAT(on_paper, Not(HasSubstr("03:01")));
 
   // Plant 2: its 49-byte frame by F12, its ticket printed at its first batch.
   j.click(title, online_x[1], online_y);
@@ -156,7 +162,7 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   EXPECT_EQ(second.size(), 49u);
   EXPECT_EQ(second, frame_of(2, "20155500087"));
   p2->say("b");
-  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG20-0001")); }, 10));
+  ASSERT_TRUE(printed("SONG20-0001"));
   EXPECT_EQ(tickets()->read(2).get(songjang::BNO), "2");
   EXPECT_EQ(log().size(), 3u) << "each reply logged once";
 }
@@ -168,7 +174,7 @@ TEST_F(Shipping, OffLineTheTicketIsIssuedAtOnceAndRecordedEvenWhenThePrinterFail
   j.type("1");
   ASSERT_TRUE(j.wait_window("아니오 예"));
   j.keys({"Return"});  // "송장을 인쇄 합니까?" yes: issued, printed and out of the queue
-  ASSERT_TRUE(j.wait_until([&] { return fs::exists(pdf("SONG10-0001")); }, 10));
+  ASSERT_TRUE(printed("SONG10-0001"));
   EXPECT_EQ(ticket_count(), 1u);
   EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
   EXPECT_EQ(order(1).get(yejung::NUGE), 1);
@@ -198,9 +204,7 @@ TEST_F(Shipping, BothPanelsAnswerWhileTheOperatorTypesAsksAndPicks) {
   waiting(2, 1, 4, "1-003", "6", "2001");
   waiting(2, 2, 5, "2-001", "6", "2002");
   waiting(2, 3, 6, "1-002", "6", "2003");
-  start();
-  j.click(title, online_x[0], online_y);
-  j.click(title, online_x[1], online_y);
+  start({1, 2});
   auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
 
   // Typing a time for plant 1's third load while both panels batch and plant 1 finishes a load.
@@ -251,12 +255,42 @@ TEST_F(Shipping, BothPanelsAnswerWhileTheOperatorTypesAsksAndPicks) {
   EXPECT_EQ(log().size(), 7u) << "seven replies, none lost or joined";
 }
 
+TEST_F(Shipping, TheListsIssueALoadOnceAndClearTheOneBeingBatched) {
+  auto p1 = panel(1), p2 = panel(2);
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start({1});
+  auto choose = [&](int x, const char* question) {
+    j.click(title, x, list_y);  // the list takes the keyboard on its entry "1" and opens
+    j.keys({"Escape", "Tab"});  // closed, and left: it acts on plant 1's slot 1
+    EXPECT_TRUE(j.wait_window(question));
+    j.keys({"Return"});
+  };
+
+  choose(manual_x, "생산입력 자료 인쇄");  // issued now, printed, and the load stays for the panel
+  EXPECT_EQ(p1->frame(), frame_of(1, "10016001001", "10026001002"));
+  ASSERT_TRUE(printed("SONG10-0001"));
+  p1->say("B");
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(ticket_count(), 1u) << "its batch issues nothing more";
+  p1->say("N");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10026001002"));
+  ASSERT_TRUE(printed("SONG10-0002")) << "its own ticket at the finish";
+  EXPECT_THAT(paper("SONG10-0002"), HasSubstr("No.1"));
+
+  p1->say("B");  // the next load is being batched: its slot is locked
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  choose(clearing_x, "생산입력 자료 삭제");  // out, and the lock ends
+  EXPECT_EQ(p1->frame(), frame_of(1, ""));
+  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
+  EXPECT_EQ(ticket_count(), 2u) << "clearing touches no ticket";
+}
+
 TEST_F(Shipping, NoiseAMissingOrVanishingPortAndAnUnwritableLogLeaveTheStationShipping) {
   auto p1 = panel(1);  // no second panel: COM2 is missing
   waiting(1, 1, 1, "1-001", "6", "1001");
   fs::create_directories(j.station() / "SEDBF" / ("SE" + stamp + ".TXT"));  // the log cannot be written
-  start();
-  j.click(title, online_x[0], online_y);
+  start({1});
   p1->say(
       "\x02"
       "80\x14"
