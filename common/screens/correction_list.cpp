@@ -154,7 +154,7 @@ std::vector<forms::Column> CorrectionList::columns() {
     for (auto [key, fix] : keys)
       if (k == key) return act(fix), true;
     if (k == Key::ctrl_p) return show_width_note(kit(), session_, *grid_, "sujung"), true;
-    if (k == Key::esc) return close(), true;
+    if (k == Key::esc) return leave(), true;
     return false;
   };
   cols[0].on_typed = [this](QChar c) {
@@ -278,10 +278,14 @@ void CorrectionList::quit() {
   close();
 }
 
-void CorrectionList::keyPressEvent(QKeyEvent* e) {
-  if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
+void CorrectionList::leave() {
   session_.issue.corrected = session_.issue.arbitrary = false;
   close();
+}
+
+void CorrectionList::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
+  leave();
 }
 
 CorrectionList* open_correction_list(forms::Kit& kit, Session& session, MainForm& dispo, Pickers& pickers,

@@ -34,6 +34,8 @@ class CorrectionList : public forms::Form {
   void water_trucks();
   /// The quit button: the schedule stands on the ticket's order, the totals are recomputed.
   void quit();
+  /// Esc: the list closes and nothing else happens.
+  void leave();
   /// The copy's rows afresh, after a corrected ticket went back to the day.
   void reload();
 
