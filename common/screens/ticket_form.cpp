@@ -191,7 +191,7 @@ void TicketForm::store_all() {
     for (auto& [box, field] : fields_) {
       int c = r.schema().find(field);
       if (c < 0) continue;
-      std::string typed = box->value().toStdString();
+      std::string typed = box->entered().toStdString();
       switch (r.schema().fields()[c].type) {
         case store::Type::number:
         case store::Type::floating:
@@ -200,8 +200,8 @@ void TicketForm::store_all() {
         case store::Type::date:
           r.set_value(c, text::Date::from_text(typed).value_or(text::Date()));
           break;
-        default:  // a code box left empty shows only its mask's literals ("-")
-          r.set_value(c, typed.find_first_not_of(" -.:") == std::string::npos ? std::string() : typed);
+        default:
+          r.set_value(c, typed);
       }
     }
   });

@@ -47,7 +47,7 @@ const Looked& looked_up(Master m) {
   return looked[0];
 }
 
-std::string typed_in(forms::Box* box) { return std::string(text::trim(box->value().toStdString())); }
+std::string typed_in(forms::Box* box) { return std::string(text::trim(box->entered().toStdString())); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "station/screens/carried_forms.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -37,6 +38,15 @@ QPushButton* confirm_button(forms::Form* form) {
   return common::exit_button(form, "Command1", "임의 발행 종료");
 }
 
+/// Enter in `box` moves the keyboard to `next`.
+void enter_goes_to(forms::Box* box, QWidget* next) {
+  QObject::connect(box, &forms::Box::key, box, [next](QKeyEvent* e) {
+    if (forms::key_of(*e) != Key::enter) return;
+    e->accept();
+    next->setFocus(Qt::OtherFocusReason);
+  });
+}
+
 forms::Form* small_form(forms::Kit& kit, const char* name, const char* caption) {
   auto* form = new forms::Form(kit, name);
   form->setAttribute(Qt::WA_DeleteOnClose);
@@ -45,7 +55,27 @@ forms::Form* small_form(forms::Kit& kit, const char* name, const char* caption) 
   return form;
 }
 
-void show_beside(forms::Form* form, QWidget* first) {
+/// Enter on the button presses it, as Space does.
+class EnterClicks : public QObject {
+ public:
+  explicit EnterClicks(QPushButton* b) : QObject(b), button_(b) { b->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || forms::key_of(*static_cast<QKeyEvent*>(e)) != Key::enter)
+      return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QPushButton* button_;
+};
+
+/// Shows the form with the keyboard in `first`; Enter on `ok` presses it. The form watches its
+/// controls' keys, so this filter comes last, to see Enter first.
+void show_beside(forms::Form* form, QWidget* first, QPushButton* ok) {
+  new EnterClicks(ok);
   form->adjustSize();
   if (QWidget* main = forms::active_window())
     form->move(main->geometry().center() - QPoint(form->width() / 2, form->height() / 2));
@@ -76,10 +106,8 @@ forms::Form* open_return_form(forms::Kit& kit, SlotTarget t) {
       if (t.to_number) t.to_number();
     });
   });
-  form->on_leave(volume, [ok](Key k) {
-    if (k == Key::enter) ok->setFocus(Qt::OtherFocusReason);
-  });
-  show_beside(form, volume);
+  enter_goes_to(volume, ok);
+  show_beside(form, volume, ok);
   return form;
 }
 
@@ -161,13 +189,15 @@ forms::Form* open_mortar_form(forms::Kit& kit, common::Session& session, common:
   });
   forms::on_mouse(ratio, QEvent::MouseButtonDblClick,
                   [&kit, look_up] { kit.gate().run([&] { look_up(true); }); });
+  enter_goes_to(volume, ratio);
+  enter_goes_to(ratio, ok);
   form->on_enter(ok, [&op] { op.message_line("확인 -- 몰탈추가 취소하려면 몰탈비율을『0』로 하세요. --"); });
   QObject::connect(ok, &QPushButton::clicked, form, [&kit, &pick, form, volume, ratio, designation, code, t] {
     kit.gate().run([&] {
       pick.mortar = false;
       Mortar m{.ratio = std::string(text::trim(ratio->value().toStdString())),
-               .code = code->value().toStdString(),
-               .designation = designation->value().toStdString(),
+               .code = code->entered().toStdString(),
+               .designation = designation->entered().toStdString(),
                .volume = Decimal::from_text(volume->value().toStdString())};
       if (auto refused = t.queue.carry_mortar(t.slot, m)) return kit.op().tell(*refused, "몰탈추가");
       kit.op().message_line(std::to_string(t.plant) + " 호기입력중  예정(몰탈량 : " + shown(m.volume) + "(" +
@@ -176,7 +206,7 @@ forms::Form* open_mortar_form(forms::Kit& kit, common::Session& session, common:
       if (t.to_number) t.to_number();
     });
   });
-  show_beside(form, volume);
+  show_beside(form, volume, ok);
   return form;
 }
 
