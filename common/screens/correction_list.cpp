@@ -45,23 +45,23 @@ constexpr ListColumn list_columns[] = {
     {"송장No", "CONO", "", 56, ListColumn::number},
     {"예정No", "CODE", "99", 44, ListColumn::number},
     {"거래처No", "SCODE", "999999", 0, ListColumn::text},
-    {"거래처명", "SAHO", "", 130, ListColumn::text},
+    {"거래처명", "SAHO", "", 110, ListColumn::text},
     {"현장No", "HCODE", "9999", 0, ListColumn::text},
-    {"현장명", "HYUN", "", 150, ListColumn::text},
-    {"배합No", "BCODE", "9-999", 50, ListColumn::text},
-    {"배합명", "BHAP", "99-999-99XXX", 100, ListColumn::text},
+    {"현장명", "HYUN", "", 130, ListColumn::text},
+    {"배합No", "BCODE", "9-999", 44, ListColumn::text},
+    {"배합명", "BHAP", "99-999-99XXX", 90, ListColumn::text},
     {"출하량", "LUBE", "99.99", 50},
-    {"출하누계", "NUGE2", "9999.99", 66},
+    {"출하누계", "NUGE2", "9999.99", 60},
     {"시간", "TIME", "9999", 42, ListColumn::text},
     {"차번", "CNO", "9999", 42, ListColumn::text},
-    {"기사명", "NAME", "", 70, ListColumn::text},
+    {"기사명", "NAME", "", 60, ListColumn::text},
     {"대수", "NUGE1", "9999", 38},
-    {"호기", "BNO", "9", 34, ListColumn::plant},
-    {"골 재", "GOL", "", 80},
-    {"시 멘 트", "SIMEN", "", 90},
-    {"몰탈", "MOLTAL", "9", 34},
-    {"몰탈No", "M_BCODE", "9-999", 50},
-    {"몰탈배합", "M_BHAP", "99-999-99XXX", 100},
+    {"호기", "BNO", "9", 30, ListColumn::plant},
+    {"골 재", "GOL", "", 64},
+    {"시 멘 트", "SIMEN", "", 70},
+    {"몰탈", "MOLTAL", "9", 30},
+    {"몰탈No", "M_BCODE", "9-999", 44},
+    {"몰탈배합", "M_BHAP", "99-999-99XXX", 80},
     {"몰탈량", "MOLLUBE", "9.99", 46},
     {"구 분", "CHEK_CONT", "", 46},
 };
@@ -145,7 +145,6 @@ std::vector<forms::Column> CorrectionList::columns() {
     if (d.order != ListColumn::none) c.on_header_click = [this, i] { sort(i); };
     cols.push_back(std::move(c));
   }
-  cols[0].tooltip = "추가 하려면 오른쪽 마우스를 클릭하세요";
   cols[0].on_key = [this](Key k) {
     static constexpr std::pair<Key, Fix> keys[] = {{Key::del, Fix::remove},  {Key::ins, Fix::restore},
                                                    {Key::f2, Fix::reroute},  {Key::f3, Fix::reissue},
@@ -263,7 +262,7 @@ void CorrectionList::reissue(const store::Row& ticket) {
                session_.at(Area::ticket_settings).table().read(1));
 }
 
-void CorrectionList::water_trucks() { open_water_roster(kit(), session_, dispo_, pickers_); }
+void CorrectionList::water_trucks() { open_water_roster(kit(), session_, dispo_, pickers_, false); }
 
 void CorrectionList::quit() {
   session_.issue.corrected = session_.issue.arbitrary = false;
