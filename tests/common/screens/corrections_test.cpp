@@ -144,40 +144,54 @@ TEST_F(CorrectionsTest, WithNoTicketYetNoKeyOrButtonAsksOrChangesAnything) {
   EXPECT_TRUE(list->isVisible());
 }
 
-TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrintedAfterItWentBack) {
+TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrintedInBothPrinterModes) {
   issue(1, "5841");
+  issue(1, "5842");
   open_list();
-  key(Qt::Key_F4);
-  QPointer<QWidget> form;
-  for (auto* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
-  ASSERT_TRUE(form);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  EXPECT_FALSE(list->input_enabled());
-  auto* customer = form->findChild<forms::Box*>("Text2");
-  QTest::mouseClick(customer, Qt::LeftButton);
-  QTest::keyClicks(customer, "100500");
-  QTest::keyClick(customer, Qt::Key_Tab);  // left: looked up
-  EXPECT_EQ(form->findChild<forms::Box*>("Text3")->value(), "새터산업개발");
-  auto* volume = form->findChild<forms::Box*>("Text10");
-  QTest::mouseClick(volume, Qt::LeftButton);
-  QTest::keyClicks(volume, "5");
-  QTest::keyClick(volume, Qt::Key_Tab);
-  std::string asked;
-  answer_next_box(&asked);
-  form->findChild<QPushButton*>("Command1")->click();
-  EXPECT_EQ(asked, "송장 인쇄 하시겠습니까?");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); })) << "a corrected ticket closes the form";
-  EXPECT_TRUE(list->input_enabled());
-  EXPECT_EQ(ticket(1).get(songjang::CODE), 2);
-  EXPECT_EQ(ticket(1).get(songjang::LUBE), Decimal(5));
-  EXPECT_EQ(ticket(1).get(songjang::CONO), 1);
-  EXPECT_EQ(ticket(1).get(songjang::CHEK_CONT), "수정");
+  for (store::RecNo n : {2u, 1u}) {  // the list stands on the last ticket, then Up
+    bool dos = n == 1;
+    session->config.prt_use = dos ? "DOS" : "WINDOWS";
+    session->issue.print = !dos;  // the text page goes out even with printing off
+    if (dos) QTest::keyClick(focused(), Qt::Key_Up);
+    key(Qt::Key_F4);
+    QPointer<QWidget> form;
+    for (auto* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_FALSE(list->input_enabled());
+    auto* customer = form->findChild<forms::Box*>("Text2");
+    QTest::mouseClick(customer, Qt::LeftButton);
+    QTest::keyClicks(customer, "100500");
+    QTest::keyClick(customer, Qt::Key_Tab);  // left: looked up
+    EXPECT_EQ(form->findChild<forms::Box*>("Text3")->value(), "새터산업개발");
+    auto* volume = form->findChild<forms::Box*>("Text10");
+    QTest::mouseClick(volume, Qt::LeftButton);
+    QTest::keyClicks(volume, "5");
+    QTest::keyClick(volume, Qt::Key_Tab);
+    auto pages = lpt().size(), printed = pdfs().size();
+    std::string asked;
+    answer_next_box(&asked);
+    form->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(asked, "송장 인쇄 하시겠습니까?");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); })) << "a corrected ticket closes the form";
+    EXPECT_TRUE(list->input_enabled());
+    EXPECT_EQ(ticket(n).get(songjang::CODE), 2);
+    EXPECT_EQ(ticket(n).get(songjang::LUBE), Decimal(5));
+    EXPECT_EQ(ticket(n).get(songjang::CONO), static_cast<int>(n));
+    EXPECT_EQ(ticket(n).get(songjang::CHEK_CONT), "수정");
+    if (dos) {
+      EXPECT_GT(lpt().size(), pages);
+      EXPECT_EQ(pdfs().size(), printed);
+    } else {
+      ASSERT_EQ(pdfs().size(), printed + 1);
+      EXPECT_EQ(pdfs().back().filename(), "SONG30-0001.pdf");
+    }
+  }
   EXPECT_EQ(order(1).get(yejung::CH), Decimal(0));
   EXPECT_EQ(order(1).get(yejung::NUGE), 0);
-  EXPECT_EQ(order(2).get(yejung::CH), Decimal(5));
-  EXPECT_EQ(order(2).get(yejung::NUGE), 1);
-  EXPECT_EQ(pdfs().back().filename(), "SONG30-0001.pdf");
+  EXPECT_EQ(order(2).get(yejung::CH), Decimal(10));
+  EXPECT_EQ(order(2).get(yejung::NUGE), 2);
 }
 
 TEST_F(CorrectionsTest, AnArbitraryTicketPrintsInBothPrinterModesAndChangesNoDayFile) {
