@@ -84,6 +84,15 @@ void show_beside(forms::Form* form, QWidget* first, QPushButton* ok) {
   first->setFocus(Qt::OtherFocusReason);
 }
 
+/// Says why, and gives the keyboard back to the form's volume, for the operator to type it again.
+void refuse(forms::Kit& kit, forms::Form* form, forms::Box* volume, const std::string& why) {
+  kit.op().tell(why, form->windowTitle().toStdString(), host::Icon::exclamation);
+  form->activateWindow();
+  volume->setFocus(Qt::OtherFocusReason);
+  volume->set_value(volume->value());  // what is typed next replaces it
+  volume->selectAll();
+}
+
 /// "1.50": the volume as the message line shows it.
 std::string shown(const Decimal& m3) { return m3.to_string(2); }
 
@@ -100,7 +109,7 @@ forms::Form* open_return_form(forms::Kit& kit, SlotTarget t) {
   QObject::connect(ok, &QPushButton::clicked, form, [&kit, form, volume, t] {
     kit.gate().run([&] {
       Decimal m3 = Decimal::from_text(volume->value().toStdString());
-      if (auto refused = t.queue.carry_returned(t.slot, m3)) return kit.op().tell(*refused, "회차 생산");
+      if (auto refused = t.queue.carry_returned(t.slot, m3)) return refuse(kit, form, volume, *refused);
       kit.op().message_line(" 예정(회차량 : " + shown(m3) + ")을 선택하세요.");
       form->close();
       if (t.to_number) t.to_number();
@@ -199,7 +208,7 @@ forms::Form* open_mortar_form(forms::Kit& kit, common::Session& session, common:
                .code = code->entered().toStdString(),
                .designation = designation->entered().toStdString(),
                .volume = Decimal::from_text(volume->value().toStdString())};
-      if (auto refused = t.queue.carry_mortar(t.slot, m)) return kit.op().tell(*refused, "몰탈추가");
+      if (auto refused = t.queue.carry_mortar(t.slot, m)) return refuse(kit, form, volume, *refused);
       kit.op().message_line(std::to_string(t.plant) + " 호기입력중  예정(몰탈량 : " + shown(m.volume) + "(" +
                             std::string(text::trim(m.designation)) + ")" + ")을 선택하세요.");
       form->close();

@@ -76,6 +76,7 @@ forms::Form* open_reroute_form(forms::Kit& kit, common::Session& session, Shippi
                    .digit = std::string(text::trim(digit->value().toStdString()))};
       if (auto refused = reroute_refusal(books, recno, to)) {
         kit.op().tell(*refused, "회차발행", host::Icon::exclamation);
+        form->activateWindow();  // the keyboard back to the strip, for another number
         return target->setFocus(Qt::OtherFocusReason);
       }
       int plant = reroute_plant(to.digit);

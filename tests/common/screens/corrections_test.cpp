@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using namespace common;
 using model::Area;
 using testing_support::answer_next_box;
+using testing_support::keyboard_widget;
 using text::Decimal;
 
 namespace {
@@ -74,13 +75,8 @@ class CorrectionsTest : public testing::Test, public PlantFixture {
   std::string key(Qt::Key k, bool yes = true) {
     std::string asked;
     answer_next_box(&asked, yes);
-    QTest::keyClick(focused(), k);
+    QTest::keyClick(keyboard_widget(), k);
     return asked;
-  }
-  /// The control with the keyboard, once the window manager gave it back after a box.
-  QWidget* focused() {
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
-    return QApplication::focusWidget();
   }
   std::string button(const char* name, bool yes = true) {
     std::string asked;
@@ -113,7 +109,7 @@ TEST_F(CorrectionsTest, EachCorrectionByKeyAndByButtonOnTheTicketUnderTheCursor)
   EXPECT_EQ(ticket(2).get(songjang::CHEK_CONT), "호기");
   EXPECT_EQ(button("Command7"), "탕수 수정 하시겠습니까?");
   EXPECT_EQ(ticket(2).get(songjang::CHEK), 6);
-  QTest::keyClick(focused(), Qt::Key_Up);
+  QTest::keyClick(keyboard_widget(), Qt::Key_Up);
   auto printed = pdfs().size();
   EXPECT_EQ(key(Qt::Key_F3), "재발행 하시겠습니까?");
   EXPECT_EQ(ticket(1).get(songjang::CHEK_CONT), "재발");
@@ -125,7 +121,7 @@ TEST_F(CorrectionsTest, EachCorrectionByKeyAndByButtonOnTheTicketUnderTheCursor)
   key(Qt::Key_Delete, false);
   EXPECT_EQ(ticket(1).get(songjang::CHEK_CONT), "재발") << "아니오 changes nothing";
   EXPECT_EQ(order(1).get(yejung::CH), Decimal(14));
-  QTest::keyClick(focused(), Qt::Key_Escape);
+  QTest::keyClick(keyboard_widget(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return list.isNull(); }));
   EXPECT_TRUE(main.form().input_enabled());
   EXPECT_FALSE(session->issue.corrected);
@@ -152,7 +148,7 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
     bool dos = n == 1;
     session->config.prt_use = dos ? "DOS" : "WINDOWS";
     session->issue.print = !dos;  // the text page goes out even with printing off
-    if (dos) QTest::keyClick(focused(), Qt::Key_Up);
+    if (dos) QTest::keyClick(keyboard_widget(), Qt::Key_Up);
     key(Qt::Key_F4);
     QPointer<QWidget> form;
     for (auto* w : QApplication::topLevelWidgets())
