@@ -126,7 +126,8 @@ void DispoForm::build() {
                      .status = [this](const std::string& t) { status_->setText(QString::fromStdString(t)); },
                      .pick_truck = [this] { pickers_->open(common::Master::trucks); },
                      .tot_yejung = [this] { tot_yejung(); },
-                     .number_entered = [this](int plant) { show_carried_pair(plant); }};
+                     .number_entered = [this](int plant) { show_carried_pair(plant); },
+                     .number_filled = [this] { carried_pair_->hide(); }};
     queues_[p - 1] =
         new QueuePanel(kit(), session_, state_, *shipping_, queue_plant(p), std::move(hooks), this);
     grid->addWidget(queues_[p - 1], p - 1, 0);
