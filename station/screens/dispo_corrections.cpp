@@ -12,24 +12,29 @@
 #include "station/screens/dispo_form.h"
 #include "station/screens/queue_panel.h"
 #include "station/screens/reroute_form.h"
+#include "station/screens/settings_panel.h"
 
 namespace station {
 
 void DispoForm::open_corrections() {
-  common::open_correction_list(kit(), session_, *this, *pickers_, {.reroute = [this](store::RecNo recno) {
-                                 open_reroute_form(kit(), session_, *shipping_, state_, recno, [this] {
-                                   for (auto* q : queues_) {
-                                     q->paint_selection();
-                                     q->refresh();
-                                   }
-                                 });
-                               }});
+  auto* list =
+      common::open_correction_list(kit(), session_, *this, *pickers_, {.reroute = [this](store::RecNo recno) {
+                                     open_reroute_form(kit(), session_, *shipping_, state_, recno, [this] {
+                                       for (auto* q : queues_) {
+                                         q->paint_selection();
+                                         q->refresh();
+                                       }
+                                     });
+                                   }});
+  // A shipper's name typed in the ticket form is the settings record's, shown here too.
+  connect(list, &QObject::destroyed, this, [this] { settings_->reload(); });
 }
 
 void DispoForm::open_arbitrary() {
-  common::open_ticket_form(
+  auto* form = common::open_ticket_form(
       kit(), session_, *this, *pickers_, common::TicketMode::arbitrary,
       {.owner = *this, .report = [this](const std::string& t) { message(QString::fromStdString(t)); }});
+  connect(form, &QObject::destroyed, this, [this] { settings_->reload(); });
 }
 
 void DispoForm::show_order(store::RecNo order) {
