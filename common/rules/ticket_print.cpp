@@ -44,4 +44,25 @@ void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buff
     how.preview(compose_ticket(s, sheet, buffer, settings));
 }
 
+void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
+                      const store::Row& settings) {
+  const Session& s = how.session;
+  if (s.config.prt_use.starts_with("DOS"))
+    return print_text_page(s.site, text_ticket(buffer, settings, how.texts));
+  if (s.issue.print) {
+    report::print(compose_ticket(s, sheet, buffer, settings), {.pdf_folder = s.site.pdf});
+  } else if (how.preview) {
+    how.preview(compose_ticket(s, sheet, buffer, settings));
+  }
+}
+
+TicketPrinting own_printing(const Session& session, text::Decimal day_total,
+                            std::function<void(const report::Document&)> preview) {
+  TicketPrinting how{.session = session, .preview = std::move(preview)};
+  if (auto it = session.site.texts.find("plant_place"); it != session.site.texts.end())
+    how.texts.place = it->second;
+  how.texts.day_total = day_total;
+  return how;
+}
+
 }  // namespace common

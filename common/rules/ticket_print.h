@@ -31,5 +31,13 @@ void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buff
 /// A ticket layout run over `buffer`, with the ticket settings and the site's texts it prints.
 report::Document compose_ticket(const Session& session, const report::Layout& layout,
                                 const store::Row& buffer, const store::Row& settings);
+/// The ticket form's own print: in "DOS" mode the text page whatever the print switch says;
+/// otherwise the layout to paper with printing on, or its preview with printing off.
+void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
+                      const store::Row& settings);
+
+/// How the tickets of SONG3_PRT print in `session`, with the day's shipped m³ for the text page.
+TicketPrinting own_printing(const Session& session, text::Decimal day_total,
+                            std::function<void(const report::Document&)> preview = {});
 
 }  // namespace common

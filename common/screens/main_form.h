@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "platform/store/row.h"
 #include "platform/text/decimal.h"
 
 namespace forms {
@@ -20,6 +21,8 @@ class MainForm {
   virtual void tot_yejung() = 0;
   /// The schedule grid reads its rows afresh.
   virtual void refresh_schedule() = 0;
+  /// The schedule stands on record `order` (the ticket's order, after the tickets were put right).
+  virtual void show_order(store::RecNo order) { (void)order; }
   /// Puts the keyboard into column `column` of the schedule's current row.
   virtual void focus_schedule(int column) = 0;
   /// The one-line message box; the office has none and ignores it.

@@ -18,6 +18,7 @@
 #include "common/model/yejung.h"
 #include "common/rules/session.h"
 #include "common/screens/amber_list.h"
+#include "common/screens/exit_button.h"
 #include "common/screens/main_form.h"
 #include "common/screens/schedule_grid.h"
 #include "common/screens/trucks_panel.h"
@@ -73,12 +74,7 @@ TicketView::TicketView(forms::Kit& kit, Session& session, Kind kind, TicketList 
   total_->setFixedWidth(120);
   if (kind == Kind::order || list_.lines->size())
     total_->setText(q(report::format(list_.m3, "9,999,999.99")));
-  auto* quit = new QPushButton(this);
-  quit->setObjectName("Command1");
-  quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  quit->setIconSize({24, 24});
-  quit->setMinimumSize(44, 34);
-  quit->setToolTip("출하관리 프로그램을 끝냄니다.");
+  auto* quit = exit_button(this, "Command1", "출하관리 프로그램을 끝냄니다.");
   connect(quit, &QPushButton::clicked, this, [this] { close(); });
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);

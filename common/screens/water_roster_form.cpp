@@ -205,11 +205,12 @@ void WaterRosterForm::register_truck() {
   });
 }
 
-WaterRosterForm* open_water_roster(forms::Kit& kit, Session& session, MainForm& dispo, Pickers& pickers) {
+WaterRosterForm* open_water_roster(forms::Kit& kit, Session& session, MainForm& dispo, Pickers& pickers,
+                                   bool disables) {
   auto* form = new WaterRosterForm(kit, session, pickers);
   QRect over = dispo.form().window()->geometry();
   form->move(over.center() - QPoint(form->width() / 2, form->height() / 2));
-  form->open_child(form, &dispo.form());
+  form->open_child(form, disables ? &dispo.form() : nullptr);
   const auto& rows = form->grid().source()->rows();
   if (!rows.empty()) form->grid().go(rows.front().recno(), 0);
   return form;

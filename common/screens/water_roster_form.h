@@ -47,7 +47,9 @@ class WaterRosterForm : public forms::Form {
   store::RecNo current_ = 0;      ///< WA_RECNO
 };
 
-/// Opens the roster over `dispo`.
-WaterRosterForm* open_water_roster(forms::Kit& kit, Session& session, MainForm& dispo, Pickers& pickers);
+/// Opens the roster over `dispo`, disabling it unless another form already holds it disabled
+/// (the correction list, which the roster leaves enabled).
+WaterRosterForm* open_water_roster(forms::Kit& kit, Session& session, MainForm& dispo, Pickers& pickers,
+                                   bool disables = true);
 
 }  // namespace common

@@ -190,6 +190,13 @@ void Box::keyPressEvent(QKeyEvent* e) {
   edited_ = true;
 }
 
+QString Box::entered() {
+  QString v = value();
+  for (QChar c : v)
+    if (c.isLetterOrNumber()) return v;
+  return {};
+}
+
 void Box::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;

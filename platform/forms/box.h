@@ -28,6 +28,9 @@ class Box : public QLineEdit {
   void commit_composition();
   /// Puts back text that was being typed in a box that was rebuilt.
   void resume(const QString& typed, int caret);
+  /// The value as stored, or nothing when it holds no letter or digit: an empty "9-999" box
+  /// shows only its hyphen, and a code is not a hyphen.
+  QString entered();
   /// True when the operator typed since the value was last set.
   bool edited() const { return edited_; }
 

@@ -10,14 +10,6 @@ using text::Decimal;
 
 namespace {
 
-/// The designation a slot shows: the mix's designation as stored, then the head of its admixture.
-std::string designation(const store::Row& order) {
-  auto raw = [&](std::string_view name) {
-    return order.raw(order.schema().column(name, order.schema().origin()));
-  };
-  return text::from_cp949(std::string(raw("BHAP")) + text::fit_bytes(raw("HONHWA"), 9));
-}
-
 /// A truck takes 7 m³; what it already carries as mortar or returned concrete is less to batch.
 /// Past the schedule nothing is proposed and the operator types the volume.
 Decimal proposed_volume(const Decimal& remaining, const Decimal& carried) {
@@ -26,6 +18,27 @@ Decimal proposed_volume(const Decimal& remaining, const Decimal& carried) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The designation a slot shows: the mix's designation as stored, then the head of its admixture.
+std::string designation(const store::Row& order) {
+  auto raw = [&](std::string_view name) {
+    return order.raw(order.schema().column(name, order.schema().origin()));
+  };
+  return text::from_cp949(std::string(raw("BHAP")) + text::fit_bytes(raw("HONHWA"), 9));
+}
+
+}  // namespace
+
+void put_order(store::Row& slot, const store::Row& order) {
+  slot[q::CODE] = order.get(yejung::CODE);
+  slot[q::SAHO] = order.get(yejung::SAHO);
+  slot[q::HYUN] = order.get(yejung::HYUN);
+  slot[q::TYPE] = designation(order);
+  slot[q::BCODE] = order.get(yejung::BCODE);
+  slot[q::CHK] = 0;
+}
 
 bool has_mortar(const store::Row& slot) {
   std::string m = slot.get(q::MOLTAL);
@@ -84,12 +97,7 @@ EntryResult PlantQueue::enter(const store::Row& order, std::optional<int> slot_g
   bool was_empty = slot(s).get(q::CODE) == 0;
   store::Row written;
   table().update(s, [&](store::Row& r) {
-    r[q::CODE] = order.get(yejung::CODE);
-    r[q::SAHO] = order.get(yejung::SAHO);
-    r[q::HYUN] = order.get(yejung::HYUN);
-    r[q::TYPE] = designation(order);
-    r[q::BCODE] = order.get(yejung::BCODE);
-    r[q::CHK] = 0;
+    put_order(r, order);
     if (r.get(q::LUBE).is_zero()) r[q::LUBE] = proposed_volume(order.get(yejung::JAN), r.get(q::MOLLUBE));
     written = r;
   });

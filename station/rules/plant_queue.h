@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "common/rules/session.h"
 #include "platform/host/operator.h"
@@ -13,6 +14,17 @@
 #include "station/rules/queue_marks.h"
 
 namespace station {
+
+/// Mortar of ratio 1:n put on a load.
+struct Mortar {
+  std::string ratio;        ///< n; "9" a general mortar
+  std::string code;         ///< the mortar mix's code
+  std::string designation;  ///< its designation
+  text::Decimal volume;
+};
+
+/// What a truck takes, with whatever it carries already.
+inline constexpr int truck_m3 = 6;
 
 enum class Entry {
   entered,   ///< the slot holds the order
@@ -46,6 +58,17 @@ class PlantQueue {
   /// Empties `slot` where it stands, with its mortar batch: the loads behind do not move.
   void clear(int slot);
 
+  /// A truck that still carries `returned` m³ of an earlier load: only the rest of its 6 m³ is
+  /// batched. The refusal's text when the volume is beyond a truck.
+  std::optional<std::string> carry_returned(int slot, const text::Decimal& returned);
+  /// Mortar added to the load of `slot`, batched as the next slot, which must be empty and
+  /// within the slots that move up.
+  std::optional<std::string> carry_mortar(int slot, const Mortar& mortar);
+  /// The re-route slot 6 holds a returned ticket's truck and volume sent on to `order`, as a new
+  /// load without a ticket; `time` "-" is the clock at issue.
+  void fill_reroute(const store::Row& order, const store::Row& ticket, const std::string& time,
+                    const std::string& digit);
+
   /// The load in `slot`; 0 when it is empty.
   LoadId load_in(int slot);
   std::optional<int> slot_of(LoadId load) const { return marks_.slot_of(load); }
@@ -62,6 +85,9 @@ class PlantQueue {
   const IssueTraits& traits_;
   QueueMarks marks_;
 };
+
+/// A slot takes its order's number, customer, site and mix, unconfirmed.
+void put_order(store::Row& slot, const store::Row& order);
 
 /// True when the slot's mortar ratio is a digit from 1 to 9: the next slot is its mortar batch.
 bool has_mortar(const store::Row& slot);

@@ -129,7 +129,9 @@ void DispoForm::build() {
                      .key_chk = [this](forms::Key k) { return key_chk(k, false); },
                      .status = [this](const std::string& t) { status_->setText(QString::fromStdString(t)); },
                      .pick_truck = [this] { pickers_->open(common::Master::trucks); },
-                     .tot_yejung = [this] { tot_yejung(); }};
+                     .tot_yejung = [this] { tot_yejung(); },
+                     .number_entered = [this](int plant) { show_carried_pair(plant); },
+                     .number_filled = [this] { carried_pair_->hide(); }};
     queues_[p - 1] =
         new QueuePanel(kit(), session_, state_, *shipping_, queue_plant(p), std::move(hooks), this);
     grid->addWidget(queues_[p - 1], p - 1, 0);
@@ -172,6 +174,7 @@ void DispoForm::build() {
   cover_->setEnabled(false);
   cover_->setGeometry(0, 0, 1020, 600);
   cover_->raise();
+  build_carried_pair();
   kit().message_line = [this](const QString& text) { message(text); };
 }
 
@@ -237,6 +240,8 @@ void DispoForm::wire() {
   settings_->on_maintenance = [this] { open_settings_table(); };
   c.on_maintenance = [this] { common::open_maintenance_editor(kit(), session_, *this); };
   settings_->on_batch_box_left = [this] { focus_schedule(common::ScheduleGrid::no); };
+  c.on_corrections = [this] { open_corrections(); };
+  c.on_arbitrary = [this] { open_arbitrary(); };
   c.on_water_trucks = [this] { common::open_water_roster(kit(), session_, *this, *pickers_); };
   c.on_past_days = [this] { open_past_shipments(kit(), session_, clock_, *this); };
   common::open_views_from(kit(), session_, *this, *schedule_, *trucks_);

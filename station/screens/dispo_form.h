@@ -48,6 +48,7 @@ class DispoForm : public forms::Form, public common::MainForm {
   void refresh_schedule() override;
   void focus_schedule(int column) override;
   void message(const QString& text) override;
+  void show_order(store::RecNo order) override;
   text::Decimal shipped_today() const override;
 
   common::ScheduleGrid& schedule() { return *schedule_; }
@@ -79,6 +80,12 @@ class DispoForm : public forms::Form, public common::MainForm {
   void remove_slot();
   void issue_by_list(int plant, int slot);
   void clear_by_list(int plant, int slot);
+  // Putting tickets right, and what a truck carries (dispo_corrections.cpp).
+  void open_corrections();
+  void open_arbitrary();
+  void build_carried_pair();
+  void show_carried_pair(int plant);
+  void open_carried(bool mortar);
 
   common::Session& session_;
   common::MainWindow& window_;
@@ -97,9 +104,10 @@ class DispoForm : public forms::Form, public common::MainForm {
   SettingsPanel* settings_ = nullptr;
   ControlsPanel* controls_ = nullptr;
   SlotLists* lists_ = nullptr;
-  QLineEdit* message_ = nullptr;  ///< Text8
-  QLabel* status_ = nullptr;      ///< Label27: plant 1's panel states
-  QPushButton* cover_ = nullptr;  ///< Command5
+  QLineEdit* message_ = nullptr;     ///< Text8
+  QLabel* status_ = nullptr;         ///< Label27: plant 1's panel states
+  QPushButton* cover_ = nullptr;     ///< Command5
+  QWidget* carried_pair_ = nullptr;  ///< Commandgroup1: "회 차" and "몰탈추가"
 };
 
 }  // namespace station

@@ -170,6 +170,10 @@ bool DispoForm::key_chk(Key k, bool from_schedule) {
       if (k == Key::f6 && !session_.config.two_plants()) return true;
       controls_->input_button(k == Key::f5 ? 1 : 2)->click();
       return true;
+    case Key::f3:
+    case Key::f4:
+      open_carried(k == Key::f4);
+      return true;
     case Key::f11:
     case Key::f12: {
       int plant = k == Key::f11 ? 1 : 2;

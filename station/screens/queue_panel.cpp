@@ -148,9 +148,14 @@ std::vector<Column> QueuePanel::columns() {
   cols[no].on_enter = [this, name] {
     entered();
     message(std::to_string(plant_.plant) + "호기『회차(F3)』『몰탈(F4)』『예정』 중 택일");
+    if (hooks_.number_entered) hooks_.number_entered(plant_.plant);
   };
   cols[no].on_key = [this](Key k) {
-    if (k == Key::ins) return fill_from_number(), true;
+    if (k == Key::ins) {
+      fill_from_number();
+      if (hooks_.number_filled) hooks_.number_filled();
+      return true;
+    }
     return k != Key::other && k != Key::enter && k != Key::tab && !forms::is_arrow(k) && hooks_.key_chk &&
            hooks_.key_chk(k);
   };

@@ -48,6 +48,8 @@ struct QueueHooks {
   std::function<void(const std::string&)> status;  ///< plant 1's production label
   std::function<void()> pick_truck;                ///< the truck picker for the current slot
   std::function<void()> tot_yejung;
+  std::function<void(int plant)> number_entered;  ///< a slot's No cell got the cursor
+  std::function<void()> number_filled;            ///< Ins filled the slot from its number
 };
 
 class QueuePanel : public QWidget {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -27,5 +28,13 @@ void look_for_box(std::string* text, bool yes, int tries) {
 }  // namespace
 
 void answer_next_box(std::string* text, bool yes) { look_for_box(text, yes, 60); }
+
+QWidget* keyboard_widget() {
+  QElapsedTimer waited;
+  waited.start();
+  while (!QApplication::focusWidget() && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  return QApplication::focusWidget();
+}
 
 }  // namespace testing_support

@@ -1,0 +1,237 @@
+// The correction list and the ticket form as the operator meets them on a plant with tickets:
+// each correction by its key and by its button, the refusals, nothing done without a ticket, and
+// corrected and arbitrary tickets printed in both printer modes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "common/model/baehap.h"
+#include "common/model/ger.h"
+#include "common/model/hyun.h"
+#include "common/model/songjang.h"
+#include "common/screens/correction_list.h"
+#include "common/screens/pickers.h"
+#include "common/screens/ticket_form.h"
+#include "platform/forms/box.h"
+#include "platform/forms/kit.h"
+#include "tests/common/screens/quiet_main_form.h"
+#include "tests/station/rules/plant.h"
+#include "tests/support/message_box.h"
+
+namespace fs = std::filesystem;
+using namespace common;
+using model::Area;
+using testing_support::answer_next_box;
+using testing_support::keyboard_widget;
+using text::Decimal;
+
+namespace {
+
+class CorrectionsTest : public testing::Test, public PlantFixture {
+ protected:
+  forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
+  testing_support::QuietMainForm main{kit, "dispo"};
+  std::unique_ptr<Pickers> pickers = make_pickers(kit, *session, main);
+  QPointer<CorrectionList> list;
+
+  CorrectionsTest() {
+    for (Area a : {Area::print_own, Area::trucks, Area::customers, Area::sites, Area::mixes, Area::aggregates,
+                   Area::cements})
+      session->open(a);
+    orders({{.code = 1, .ye = "100"}, {.code = 2, .scode = "100500", .ye = "50"}});
+    // The masters of the orders' codes: a code left in a box that matches nothing opens a picker.
+    for (const char* code : {"100231", "100500"})
+      table(Area::customers).append([&](store::Row& r) {
+        r[ger::GCODE] = std::string(code);
+        r[ger::GERAE] = std::string(code[3] == '5' ? "새터산업개발" : "(주)한빛종합건설");
+      });
+    table(Area::mixes).append([](store::Row& r) {
+      r[baehap::BCODE] = std::string("1-240");
+      r[baehap::TYPE] = std::string("25-240-15");
+    });
+    table(Area::sites).append([](store::Row& r) {
+      r[hyun::HCODE] = std::string("0412");
+      r[hyun::HYUNJANG] = std::string("판교 제2테크노밸리 신축공사");
+    });
+    main.form().show();
+  }
+  ~CorrectionsTest() override {
+    if (list) list->close();
+  }
+
+  void issue(int code, const std::string& truck) {
+    int slot = load(1, code, truck);
+    shipping->by_hand(1, slot, station::Road::confirm_offline);
+  }
+  void open_list() {
+    list = open_correction_list(kit, *session, main, *pickers, {});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+  }
+  store::Row ticket(store::RecNo n) { return table(Area::tickets).read(n); }
+  /// Presses `key` in the list, answering its question with `yes`; returns what was asked.
+  std::string key(Qt::Key k, bool yes = true) {
+    std::string asked;
+    answer_next_box(&asked, yes);
+    QTest::keyClick(keyboard_widget(), k);
+    return asked;
+  }
+  std::string button(const char* name, bool yes = true) {
+    std::string asked;
+    answer_next_box(&asked, yes);
+    list->findChild<QPushButton*>(name)->click();
+    return asked;
+  }
+};
+
+TEST_F(CorrectionsTest, EachCorrectionByKeyAndByButtonOnTheTicketUnderTheCursor) {
+  issue(1, "5841");
+  issue(1, "5842");
+  open_list();
+  EXPECT_FALSE(main.form().input_enabled());
+  EXPECT_EQ(list->grid().current_recno(), 2u) << "on the ticket issued last";
+  EXPECT_EQ(key(Qt::Key_Delete), "삭제 하시겠습니까?");
+  EXPECT_EQ(ticket(2).get(songjang::CHEK_CONT), "삭제");
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(7));
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1);
+  EXPECT_EQ(key(Qt::Key_F3), "삭제된 송장입니다. 먼저 복구하세요.") << "a deleted ticket is not reissued";
+  EXPECT_EQ(ticket(2).get(songjang::CHEK_CONT), "삭제");
+  EXPECT_EQ(button("Command2"), "복구 하시겠습니까?");
+  EXPECT_EQ(ticket(2).get(songjang::CHEK_CONT), "");
+  EXPECT_EQ(table(Area::ticket_scratch).read(2).get(songjang::CHEK_CONT), "복구");
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(14));
+  EXPECT_EQ(key(Qt::Key_F5), "호기 수정 하시겠습니까?");
+  EXPECT_EQ(ticket(2).get(songjang::BNO), "2");
+  button("Command6");
+  EXPECT_EQ(ticket(2).get(songjang::BNO), "1") << "twice brings the plant back";
+  EXPECT_EQ(ticket(2).get(songjang::CHEK_CONT), "호기");
+  EXPECT_EQ(button("Command7"), "탕수 수정 하시겠습니까?");
+  EXPECT_EQ(ticket(2).get(songjang::CHEK), 6);
+  QTest::keyClick(keyboard_widget(), Qt::Key_Up);
+  auto printed = pdfs().size();
+  EXPECT_EQ(key(Qt::Key_F3), "재발행 하시겠습니까?");
+  EXPECT_EQ(ticket(1).get(songjang::CHEK_CONT), "재발");
+  ASSERT_EQ(pdfs().size(), printed + 1);
+  EXPECT_EQ(pdfs().back().filename(), "SONG30-0001.pdf");
+  session->issue.print = false;
+  button("Command4");
+  EXPECT_EQ(pdfs().size(), printed + 1) << "printing off: recorded only";
+  key(Qt::Key_Delete, false);
+  EXPECT_EQ(ticket(1).get(songjang::CHEK_CONT), "재발") << "아니오 changes nothing";
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(14));
+  QTest::keyClick(keyboard_widget(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.isNull(); }));
+  EXPECT_TRUE(main.form().input_enabled());
+  EXPECT_FALSE(session->issue.corrected);
+}
+
+TEST_F(CorrectionsTest, WithNoTicketYetNoKeyOrButtonAsksOrChangesAnything) {
+  open_list();
+  EXPECT_EQ(list->grid().model()->rowCount(), 0);
+  for (Qt::Key k :
+       {Qt::Key_Delete, Qt::Key_Insert, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6})
+    QTest::keyClick(list->grid().viewport(), k);
+  for (int b = 1; b <= 7; ++b) list->findChild<QPushButton*>(QString("Command%1").arg(b))->click();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question was asked";
+  EXPECT_EQ(table(Area::tickets).count(), 0u);
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(0));
+  EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrintedInBothPrinterModes) {
+  issue(1, "5841");
+  issue(1, "5842");
+  open_list();
+  for (store::RecNo n : {2u, 1u}) {  // the list stands on the last ticket, then Up
+    bool dos = n == 1;
+    session->config.prt_use = dos ? "DOS" : "WINDOWS";
+    session->issue.print = !dos;  // the text page goes out even with printing off
+    if (dos) QTest::keyClick(keyboard_widget(), Qt::Key_Up);
+    key(Qt::Key_F4);
+    QPointer<QWidget> form;
+    for (auto* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_FALSE(list->input_enabled());
+    auto* customer = form->findChild<forms::Box*>("Text2");
+    QTest::mouseClick(customer, Qt::LeftButton);
+    QTest::keyClicks(customer, "100500");
+    QTest::keyClick(customer, Qt::Key_Tab);  // left: looked up
+    EXPECT_EQ(form->findChild<forms::Box*>("Text3")->value(), "새터산업개발");
+    auto* volume = form->findChild<forms::Box*>("Text10");
+    QTest::mouseClick(volume, Qt::LeftButton);
+    QTest::keyClicks(volume, "5");
+    QTest::keyClick(volume, Qt::Key_Tab);
+    auto pages = lpt().size(), printed = pdfs().size();
+    std::string asked;
+    answer_next_box(&asked);
+    form->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(asked, "송장 인쇄 하시겠습니까?");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); })) << "a corrected ticket closes the form";
+    EXPECT_TRUE(list->input_enabled());
+    EXPECT_EQ(ticket(n).get(songjang::CODE), 2);
+    EXPECT_EQ(ticket(n).get(songjang::LUBE), Decimal(5));
+    EXPECT_EQ(ticket(n).get(songjang::CONO), static_cast<int>(n));
+    EXPECT_EQ(ticket(n).get(songjang::CHEK_CONT), "수정");
+    if (dos) {
+      EXPECT_GT(lpt().size(), pages);
+      EXPECT_EQ(pdfs().size(), printed);
+    } else {
+      ASSERT_EQ(pdfs().size(), printed + 1);
+      EXPECT_EQ(pdfs().back().filename(), "SONG30-0001.pdf");
+    }
+  }
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(0));
+  EXPECT_EQ(order(1).get(yejung::NUGE), 0);
+  EXPECT_EQ(order(2).get(yejung::CH), Decimal(10));
+  EXPECT_EQ(order(2).get(yejung::NUGE), 2);
+}
+
+TEST_F(CorrectionsTest, AnArbitraryTicketPrintsInBothPrinterModesAndChangesNoDayFile) {
+  issue(1, "5841");
+  copy_to_buffer(table(Area::print_own), ticket(1));  // what the last ticket left in the buffer
+  auto before = table(Area::schedule).read(1).bytes();
+  for (bool dos : {false, true}) {
+    session->config.prt_use = dos ? "DOS" : "WINDOWS";
+    session->issue.print = !dos;  // the text page goes out even with printing off
+    std::string reported;
+    QPointer<TicketForm> form =
+        open_ticket_form(kit, *session, main, *pickers, TicketMode::arbitrary,
+                         {.owner = main.form(), .report = [&](const std::string& t) { reported = t; }});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    EXPECT_FALSE(main.form().input_enabled());
+    auto* kind = form->box("Text16");
+    QTest::mouseClick(kind, Qt::LeftButton);
+    QTest::keyClicks(kind, "5");
+    QTest::keyClick(kind, Qt::Key_Tab);
+    EXPECT_EQ(kind->value(), "1");
+    auto pages = lpt().size(), printed = pdfs().size();
+    answer_next_box();
+    form->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(reported, "타사송장 인쇄완료");
+    if (dos) {
+      EXPECT_GT(lpt().size(), pages);
+    } else {
+      ASSERT_EQ(pdfs().size(), printed + 1);
+      EXPECT_TRUE(pdfs().back().filename().string().starts_with("SONG31"));
+    }
+    EXPECT_TRUE(form->isVisible()) << "an arbitrary ticket leaves the form open for the next";
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+    EXPECT_TRUE(main.form().input_enabled());
+    EXPECT_FALSE(session->issue.arbitrary);
+  }
+  EXPECT_EQ(table(Area::tickets).count(), 1u);
+  EXPECT_EQ(table(Area::schedule).read(1).bytes(), before);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

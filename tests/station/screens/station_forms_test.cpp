@@ -1,0 +1,147 @@
+// The small forms of the station as the operator works them by keys: the returned and mortar
+// loads written into their slot by Enter through the boxes, their refusals keeping the form
+// open, the mortar's ratio 0 and the re-route's Esc leaving everything as it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "common/model/ch_ip.h"
+#include "common/model/songjang.h"
+#include "common/rules/corrections.h"
+#include "common/screens/pickers.h"
+#include "platform/forms/box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/kit.h"
+#include "station/screens/carried_forms.h"
+#include "station/screens/reroute_form.h"
+#include "tests/common/screens/quiet_main_form.h"
+#include "tests/station/rules/plant.h"
+#include "tests/support/message_box.h"
+
+using model::Area;
+using testing_support::answer_next_box;
+using testing_support::keyboard_widget;
+using text::Decimal;
+
+namespace {
+
+class StationForms : public testing::Test, public PlantFixture {
+ protected:
+  forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
+  testing_support::QuietMainForm main{kit, "dispo"};
+  std::unique_ptr<common::Pickers> pickers = common::make_pickers(kit, *session, main);
+  int back_to_number = 0;
+
+  StationForms() {
+    orders({{.code = 1, .ye = "100"}, {.code = 2, .scode = "100500", .ye = "50"}});
+    main.form().show();
+  }
+  station::SlotTarget slot(int plant, int s) {
+    return {.queue = shipping->queue(plant), .plant = plant, .slot = s, .to_number = [this] {
+              ++back_to_number;
+            }};
+  }
+  /// Clicks into `name` of `form` and types `text` as the operator does, then presses Enter.
+  void type(QWidget* form, const char* name, const char* text) {
+    auto* box = form->findChild<forms::Box*>(name);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  static void enter() { QTest::keyClick(keyboard_widget(), Qt::Key_Return); }
+  std::vector<std::string> queue_bytes(Area a) {
+    std::vector<std::string> out;
+    for (const auto& r : table(a).rows()) out.push_back(r.bytes());
+    return out;
+  }
+};
+
+TEST_F(StationForms, TheReturnFormWritesItsSlotByEnterAndRefusesMoreThanATruck) {
+  QPointer<forms::Form> form = station::open_return_form(kit, slot(2, 1));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  auto before = queue_bytes(Area::queue2);
+  answer_next_box();
+  type(form, "Text1", "6.5");
+  enter();  // the confirm button: refused
+
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(queue_bytes(Area::queue2), before);
+  QTest::keyClicks(keyboard_widget(),
+                   "1.5");  // the keyboard is back in the volume, which typing replaces
+  enter();
+  enter();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  store::Row s = table(Area::queue2).read(1);
+  EXPECT_EQ(s.get(ch_ip::LUBE), Decimal::from_text("4.5"));
+  EXPECT_EQ(s.get(ch_ip::MOLLUBE), Decimal::from_text("1.5"));
+  EXPECT_EQ(back_to_number, 1);
+}
+
+TEST_F(StationForms, TheMortarFormWritesItsTwoSlotsAndRatioZeroCancels) {
+  QPointer<forms::Form> form = station::open_mortar_form(kit, *session, *pickers, slot(1, 2));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  type(form, "Text4", "1");
+  QTest::keyClicks(keyboard_widget(), "9");  // a general mortar: nothing looked up
+  enter();
+  enter();  // the confirm button
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::LUBE), Decimal(5));
+  EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::MOLTAL), "9");
+  EXPECT_EQ(table(Area::queue1).read(3).get(ch_ip::LUBE), Decimal(1));
+  EXPECT_EQ(table(Area::queue1).read(3).get(ch_ip::BCODE), "") << "an empty code box is no hyphen";
+  EXPECT_TRUE(shipping->queue(1).mark(3).companion);
+
+  auto before = queue_bytes(Area::queue1);
+  form = station::open_mortar_form(kit, *session, *pickers, slot(1, 4));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  type(form, "Text4", "1");
+  QTest::keyClicks(keyboard_widget(), "0");
+  enter();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_EQ(queue_bytes(Area::queue1), before);
+  EXPECT_EQ(back_to_number, 2);
+}
+
+TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything) {
+  session->open(Area::print_own);
+  int s = load(1, 1, "5000");
+  shipping->issue(1, s, false);
+  shipping->queue(1).remove(s);
+  common::open_correction_books(*session);
+  auto tickets = queue_bytes(Area::tickets);
+  QPointer<forms::Form> form = station::open_reroute_form(kit, *session, *shipping, state, 1, {});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  std::string said;
+  answer_next_box(&said);
+  type(form, "Text11", "9");  // no such order
+  enter();                    // the time
+  enter();                    // the plant digit: re-route
+  EXPECT_EQ(said, "예정 번호를 찾을수 없습니다. !!!");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(queue_bytes(Area::tickets), tickets);
+  QTest::keyClick(keyboard_widget(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_EQ(queue_bytes(Area::tickets), tickets);
+
+  bool done = false;
+  form = station::open_reroute_form(kit, *session, *shipping, state, 1, [&] { done = true; });
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  type(form, "Text11", "2");
+  enter();
+  QTest::keyClicks(keyboard_widget(), "4");
+  enter();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_TRUE(done);
+  EXPECT_EQ(table(Area::tickets).count(), 2u);
+  EXPECT_EQ(table(Area::tickets).read(2).get(songjang::CODE), 2);
+  EXPECT_EQ(state.selected_plant, 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
