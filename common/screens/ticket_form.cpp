@@ -1,5 +1,7 @@
 #include "common/screens/ticket_form.h"
 
+#include "common/screens/layout_maintenance.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,6 +158,9 @@ void TicketForm::lay_out() {
   print->setObjectName("Command1");
   print->setMinimumSize(110, 34);
   connect(print, &QPushButton::clicked, this, [this] { kit().gate().run([this] { this->print(); }); });
+  print->setContextMenuPolicy(Qt::CustomContextMenu);  // lining the ticket layouts up with the paper
+  connect(print, &QWidget::customContextMenuRequested, this,
+          [this] { kit().gate().run([this] { maintain_ticket_layouts(kit(), session_, this); }); });
   auto* quit = exit_button(this, "Command2", "임의 발행 종료");
   connect(quit, &QPushButton::clicked, this, [this] { close_form(); });
   auto* buttons = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "office/screens/kuvo_form.h"
 
+#include "common/screens/ticket_form.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -149,6 +151,11 @@ PastDatesForm* KuvoForm::open_past_dates() {
   other_screen_ = true;
   auto* view = office::open_past_dates(kit(), session_, *this, *pickers_, clock_.now().date);
   view->on_close = [this] { other_screen_ = false; };
+  view->open_free_ticket = [this](PastDatesForm& v) {
+    common::open_ticket_form(
+        kit(), session_, *this, *pickers_, common::TicketMode::arbitrary,
+        {.owner = v, .report = [&v](const std::string& t) { v.message(QString::fromStdString(t)); }});
+  };
   view->open_weighing = [this](PastDatesForm& v, int plant, text::Date day) {
     weighing_state_.working_day = day;
     weighing::open_tool(kit(), session_, clock_, weighing_state_, plant, &v);
