@@ -129,9 +129,9 @@ void PastDatesForm::build_ticket_grid() {
         quit(" 종료하시겠습니까?");
         return true;
       }
-      auto& rows = ticket_source_->rows();
-      if (k != forms::Key::down || rows.empty() || tickets_->current_recno() != rows.back().recno())
-        return false;
+      if (k != forms::Key::down || !ticket_source_) return false;
+      const auto& rows = ticket_source_->rows();
+      if (rows.empty() || tickets_->current_recno() != rows.back().recno()) return false;
       add_ticket_line();
       return true;
     };
