@@ -153,8 +153,11 @@ void PastDatesForm::sort_tickets(int n) {
   common::mark_sorted(*tickets_, all, n);
   if (!ticket_source_) return;
   store::RecNo current = tickets_->current_recno();
-  order_tickets(session_, n);
-  tickets_->refresh();
+  {
+    BusyCursor busy;  // a year of tickets takes a moment
+    order_tickets(session_, n);
+    tickets_->refresh();
+  }
   const auto& rows = ticket_source_->rows();
   if (rows.empty()) return;
   tickets_->go(n == 0 && current ? current : rows.front().recno(), tickets_->current_column());
