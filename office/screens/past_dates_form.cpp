@@ -173,8 +173,11 @@ void PastDatesForm::fill_from_boxes() {
 }
 
 /// Both copies made afresh; each step's failure shows the error dialog, and "예" goes on.
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+
 void PastDatesForm::fill(common::Period range) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  BusyCursor busy;
   schedule_->set_source(nullptr);
   tickets_->set_source(nullptr);
   schedule_source_.reset();
@@ -201,7 +204,6 @@ void PastDatesForm::fill(common::Period range) {
     session_.issue.so_pos = tickets_->current_recno();
   });
   message(missing);
-  QApplication::restoreOverrideCursor();
 }
 
 void PastDatesForm::show_totals() {

@@ -27,6 +27,14 @@ class Grid;
 
 namespace office {
 
+/// The busy cursor for as long as it lives, also when a failure cuts the work short.
+struct BusyCursor {
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 class PastDatesForm : public forms::Form {
  public:
   PastDatesForm(forms::Kit& kit, common::Session& session, common::MainForm& dispo, common::Pickers& pickers,

@@ -129,9 +129,9 @@ void PastDatesForm::build_ticket_grid() {
         quit(" 종료하시겠습니까?");
         return true;
       }
-      auto& rows = ticket_source_->rows();
-      if (k != forms::Key::down || rows.empty() || tickets_->current_recno() != rows.back().recno())
-        return false;
+      if (k != forms::Key::down || !ticket_source_) return false;
+      const auto& rows = ticket_source_->rows();
+      if (rows.empty() || tickets_->current_recno() != rows.back().recno()) return false;
       add_ticket_line();
       return true;
     };
@@ -153,8 +153,11 @@ void PastDatesForm::sort_tickets(int n) {
   common::mark_sorted(*tickets_, all, n);
   if (!ticket_source_) return;
   store::RecNo current = tickets_->current_recno();
-  order_tickets(session_, n);
-  tickets_->refresh();
+  {
+    BusyCursor busy;  // a year of tickets takes a moment
+    order_tickets(session_, n);
+    tickets_->refresh();
+  }
   const auto& rows = ticket_source_->rows();
   if (rows.empty()) return;
   tickets_->go(n == 0 && current ? current : rows.front().recno(), tickets_->current_column());

@@ -99,6 +99,7 @@ TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorro
     return schedule()->count() == 1 && !schedule()->read(1).get(yejung::SCODE).empty();
   })) << (j.screenshot("office-tomorrow-customer"), "see office-tomorrow-customer.png");
   std::string customer = schedule()->read(1).get(yejung::SCODE);
+  j.settle();                       // the picker gone, the keyboard back in the grid
   j.click(office_title, 643, 385);  // its 예정량
   j.type("12");
   j.keys({"Return"});

@@ -92,6 +92,7 @@ class PastDatesFormTest : public testing::Test {
   QString shown(const char* name) { return view->findChild<QLineEdit*>(name)->text(); }
   /// Types `text` into a date box and leaves it with Tab.
   void type_into(const char* name, const char* text) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view));  // back from a box: focus moves only in the active window
     box(name)->setFocus();
     QTest::keyClicks(box(name), text);
     QTest::keyClick(box(name), Qt::Key_Tab);
