@@ -77,6 +77,7 @@ forms::Form* open_layout_editor(forms::Kit& kit, const Session& session, forms::
   editor->set_guard([&kit](const std::function<void()>& f) { kit.gate().run(f); });
   QObject::connect(editor, &report::LayoutEditor::close_requested, form, &QWidget::close);
   form->on_close = [&kit, editor] {
+    editor->finish_typing();
     if (editor->modified() &&
         kit.op().ask("변경된 내용을 저장하시겠습니까?", "저장 확인", host::Icon::question))
       kit.gate().run([editor] { editor->save(); });

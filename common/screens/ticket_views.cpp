@@ -143,7 +143,7 @@ std::vector<forms::Column> TicketView::columns() {
     };
     cols[i].on_key = [this, i](forms::Key k) {
       if (k == forms::Key::ctrl_p && i == 0) {
-        show_width_note(kit(), session_, *grid_, "cdis");
+        show_width_note(kit(), session_, *grid_, objectName().toStdString());
         return true;
       }
       if (k != forms::Key::esc) return false;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -102,7 +103,11 @@ void AnalogClock::paintEvent(QPaintEvent*) {
 
 void AnalogClock::mousePressEvent(QMouseEvent* e) {
   QLineF to_point(hands_[0].p1(), e->position());
-  bool on_second_hand = to_point.length() <= hands_[0].length() && std::abs(to_point.angleTo(hands_[0])) < 8;
+  double apart = to_point.angleTo(hands_[0]);  // 0 to 360, either side of the hand
+  bool on_second_hand = to_point.length() <= hands_[0].length() && std::min(apart, 360 - apart) < 8;
+  QPointF centre(width() / 2.0, height() / 2.0);
+  if (!on_second_hand && QLineF(centre, e->position()).length() > std::min(width(), height()) / 2.0)
+    return;  // outside the round face
   QColor chosen = QColorDialog::getColor(face_, this);
   if (!chosen.isValid()) return;
   if (on_second_hand) {

@@ -148,6 +148,10 @@ Form* open_structure_editor(Kit& kit, Form* owner, const store::Table& held, std
   const store::Table* table = &held;
   auto on_save = [&kit, form, grid, table] {
     kit.gate().run([&] {
+      // A value still being typed counts: moving the cursor off its cell stores it.
+      QModelIndex at = grid->currentIndex();
+      grid->setCurrentIndex(QModelIndex());
+      grid->setCurrentIndex(at);
       std::vector<store::NewField> fields = structure_of(lines_of(grid));
       store::Losses losses = store::restructure_losses(*table, fields);
       if (losses.any() && !kit.op().ask(losses_question(losses), "구조 변경", host::Icon::stop)) return;

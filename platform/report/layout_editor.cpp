@@ -119,8 +119,10 @@ QWidget* LayoutEditor::build_panel() {
 
   for (auto* s : {x_, y_, w_, h_, size_})
     connect(s, &QDoubleSpinBox::valueChanged, this, [this] { apply_panel(); });
-  for (auto* e : {content_, picture_, font_})
-    connect(e, &QLineEdit::editingFinished, this, [this] { apply_panel(); });
+  for (auto* e : {content_, picture_, font_}) {
+    connect(e, &QLineEdit::textEdited, this, [this] { typing_ = true; });
+    connect(e, &QLineEdit::editingFinished, this, [this] { finish_typing(); });
+  }
   for (auto* c : {bold_, italic_}) connect(c, &QCheckBox::toggled, this, [this] { apply_panel(); });
   connect(align_, &QComboBox::currentIndexChanged, this, [this] { apply_panel(); });
   auto shift = [this](double Layout::*near, double Layout::*far, QDoubleSpinBox* box) {
@@ -261,12 +263,20 @@ void LayoutEditor::touch() {
   canvas_->relayout();
 }
 
+void LayoutEditor::finish_typing() {
+  if (!typing_) return;
+  typing_ = false;
+  apply_panel();
+}
+
 void LayoutEditor::save() {
+  finish_typing();  // the buttons take no focus: a text still being typed counts too
   save_layout(layout_, path_);
   modified_ = false;
 }
 
 void LayoutEditor::preview() {
+  finish_typing();
   auto* window = new PreviewWindow(preview_ ? preview_(layout_) : sketch(layout_));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(QString::fromStdString("미리보기 - " + path_.filename().string()));

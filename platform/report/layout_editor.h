@@ -40,6 +40,8 @@ class LayoutEditor : public QWidget {
 
   const Layout& layout() const { return layout_; }
   bool modified() const { return modified_; }
+  /// Takes into the selected item what is still being typed in the panel's text boxes.
+  void finish_typing();
   /// The selected item's band and index; -1 when none.
   int band() const { return band_; }
   int item() const { return item_; }
@@ -73,7 +75,7 @@ class LayoutEditor : public QWidget {
   std::function<void(const std::function<void()>&)> guard_ = [](const std::function<void()>& f) { f(); };
   Layout layout_;
   int band_ = -1, item_ = -1;
-  bool modified_ = false, showing_ = false;
+  bool modified_ = false, showing_ = false, typing_ = false;
   LayoutCanvas* canvas_;
   QScrollArea* scroll_;
   QLabel* kind_;

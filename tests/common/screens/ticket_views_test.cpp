@@ -117,7 +117,7 @@ TEST_F(TicketViewsTest, CtrlPInTheFirstColumnNotesTheColumnWidths) {
   std::ifstream note(dir / "REPORT1.DOC");
   std::string all(std::istreambuf_iterator<char>(note), {});
   EXPECT_EQ(std::count(all.begin(), all.end(), '\r'), view->grid().column_count());
-  EXPECT_NE(all.find("cdis"), std::string::npos);
+  EXPECT_NE(all.find("car_disp1"), std::string::npos) << "the note names the truck view";
   view->close();
 }
 

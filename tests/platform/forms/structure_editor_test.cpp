@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -99,6 +100,21 @@ TEST_F(StructureEditorTest, YesRebuildsWithEveryRowAndAWideningAsksNothing) {
   t.reset();
   std::string asked = save_with_width("24", true);
   EXPECT_EQ(asked, "") << "nothing to lose, nothing asked";
+  EXPECT_EQ(store::Table::open(path)->schema()->fields()[1].length, 24);
+}
+
+TEST_F(StructureEditorTest, AWidthStillBeingTypedIsSaved) {
+  auto held = store::Table::open(path, store::Mode::exclusive);
+  Form* form = open_structure_editor(kit, nullptr, *held, [] {});
+  auto* grid = form->findChild<QTableWidget*>("Grid1");
+  grid->setCurrentCell(1, 2);
+  grid->editItem(grid->item(1, 2));
+  auto* typing = grid->findChild<QLineEdit*>();
+  ASSERT_NE(typing, nullptr);
+  typing->setText("24");  // no Enter: the button is clicked with the cell still open
+  form->findChild<QPushButton*>("Command3")->click();
+  QApplication::processEvents();
+  held.reset();
   EXPECT_EQ(store::Table::open(path)->schema()->fields()[1].length, 24);
 }
 

@@ -97,8 +97,11 @@ TEST_F(LayoutEditorTest, ThePanelEditsTheSelectedItemsValuePositionSizeAndFont) 
   auto [band, item] = find(editor.layout(), "CNO");
   editor.select(band, item);
   auto* content = editor.findChild<QLineEdit*>("content");
-  content->setText("trim(CNO) + '호'");
-  emit content->editingFinished();
+  content->clear();
+  QTest::keyClicks(content, "trim(CNO) + '");  // typed, with no Enter before the save
+  QTest::sendKeyEvent(QTest::Click, content, Qt::Key_unknown, QString::fromUtf8("호"), Qt::NoModifier);
+  QTest::keyClicks(content, "'");
+  editor.finish_typing();
   editor.findChild<QDoubleSpinBox*>("x")->setValue(30);
   editor.findChild<QDoubleSpinBox*>("w")->setValue(500);  // wider than the page: kept inside
   editor.findChild<QDoubleSpinBox*>("size")->setValue(14);
@@ -110,8 +113,9 @@ TEST_F(LayoutEditorTest, ThePanelEditsTheSelectedItemsValuePositionSizeAndFont) 
   double printable = editor.layout().width - editor.layout().left - editor.layout().right;
   EXPECT_EQ(it.w, printable);
   EXPECT_EQ(it.x, 0);
-  content->setText("trim(");  // does not read: the item keeps what it had
-  emit content->editingFinished();
+  content->clear();
+  QTest::keyClicks(content, "trim(");  // does not read: the item keeps what it had
+  editor.finish_typing();
   EXPECT_EQ(it.value.source(), "trim(CNO) + '호'");
   EXPECT_TRUE(editor.modified());
 }
