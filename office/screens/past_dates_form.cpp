@@ -1,5 +1,7 @@
 #include "office/screens/past_dates_form.h"
 
+#include "common/screens/maintenance.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -131,7 +133,14 @@ QWidget* PastDatesForm::buttons_row() {
     line->addWidget(b);
     return b;
   };
-  button("일보 인쇄", "Command2", [this] { open_report(); });
+  // The report's and the weighing screens' source open in the text editor, for maintenance.
+  auto edits_screens = [this](QPushButton* b) {
+    b->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(b, &QWidget::customContextMenuRequested, this, [this] {
+      kit().gate().run([this] { common::edit_source(kit(), session_, this, common::kind_screens); });
+    });
+  };
+  edits_screens(button("일보 인쇄", "Command2", [this] { open_report(); }));
   free_ticket_ = button("송장임의발행", "Command3", [this] {
     session_.issue.arbitrary = true;
     session_.issue.corrected = false;
@@ -142,6 +151,7 @@ QWidget* PastDatesForm::buttons_row() {
     weighing_[p - 1] = button(p == 1 ? "동하중(1)관리" : "동하중(2)관리", p == 1 ? "Command4" : "Command5",
                               [this, p] { open_plant_records(p); });
     weighing_[p - 1]->setVisible(weighing && (p == 1 || session_.config.two_plants()));
+    edits_screens(weighing_[p - 1]);
   }
   line->addStretch(1);
   auto* quit_button = new QPushButton(row);
