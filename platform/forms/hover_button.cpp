@@ -29,7 +29,7 @@ HoverButton::HoverButton(QWidget* parent) : QWidget(parent) {
   button_->setMouseTracking(true);
   caption_->setMouseTracking(true);
   resize(90, 30);
-  set_look(Look::flat);
+  set_look(Look::start);
 }
 
 QColor HoverButton::frame_colour() const { return look_ == Look::pressed ? grey : white; }
@@ -38,7 +38,8 @@ QColor HoverButton::shadow_colour() const { return look_ == Look::pressed ? whit
 void HoverButton::set_look(Look look) {
   look_ = look;
   QPalette p = caption_->palette();
-  p.setColor(QPalette::WindowText, look == Look::flat ? flat_text : hover_text);
+  bool quiet = look == Look::flat || look == Look::start;
+  p.setColor(QPalette::WindowText, quiet ? flat_text : hover_text);
   caption_->setPalette(p);
   update();
 }
@@ -97,6 +98,7 @@ void HoverButton::paintEvent(QPaintEvent*) {
   p.drawRect(r);
   p.setPen(QPen(shadow_colour(), 2));
   p.drawLine(r.bottomLeft(), r.bottomRight());
+  if (look_ == Look::start) return;
   p.setPen(QPen(shadow_colour(), 1));
   p.drawLine(r.topRight(), r.bottomRight());
 }

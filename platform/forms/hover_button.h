@@ -13,7 +13,8 @@ namespace forms {
 
 class HoverButton : public QWidget {
  public:
-  enum class Look { flat, raised, pressed };
+  /// `start`: as placed, the frame and the bottom line drawn, the right line still hidden.
+  enum class Look { start, flat, raised, pressed };
 
   explicit HoverButton(QWidget* parent = nullptr);
 

@@ -100,7 +100,7 @@ TEST(HoverButton, RaisedUnderTheMousePressedWhileDownAndFlatWithoutTheFocus) {
   window.show();
   int clicks = 0;
   QObject::connect(b.button(), &QPushButton::clicked, [&] { ++clicks; });
-  EXPECT_EQ(b.look(), HoverButton::Look::flat);
+  EXPECT_EQ(b.look(), HoverButton::Look::start);
   EXPECT_EQ(b.caption()->text(), "Label1 Caption");
   QTest::mouseMove(b.caption(), {10, 10});  // the caption passes the mouse on
   EXPECT_EQ(b.look(), HoverButton::Look::raised);
