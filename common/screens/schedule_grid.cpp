@@ -160,7 +160,12 @@ void ScheduleGrid::arrive() {
   if (!at) return;
   session_.pick.recpos = at;
   auto row = grid_->current_row();
-  grid_->write(at, "JAN", row->get(y::YE) - row->get(y::CH));
+  // The remainder follows what was scheduled and shipped; a remainder that is right already is
+  // not written again, so moving the cursor costs no write.
+  text::Decimal remainder = row->get(y::YE) - row->get(y::CH);
+  int jan = row->schema().find("JAN");
+  if (jan >= 0 && (text::trim(row->raw(jan)).empty() || row->get(y::JAN) != remainder))
+    grid_->write(at, "JAN", remainder);
   modes_.grid3_rec = at;
   grid_->viewport()->update();
   if (role_.display_to_remarks && !modes_.editing && grid_->current_column() != trucks)
