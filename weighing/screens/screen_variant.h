@@ -15,6 +15,8 @@ struct ScreenVariant {
   /// surface moisture the invoice list shows: 4, or 2.
   int shown_gravel;
   bool list_shows_slot;               ///< the invoice list's "M" column
+  std::string_view designation_mask;  ///< the invoice list's 규격명 and 차번호 (empty: free text)
+  std::string_view truck_mask;
   std::string_view replace_question;  ///< when the day's invoice file exists already
   bool staging_kept_on_no;            ///< SUPPAN keeps its rows when the old file is kept
   bool new_design_row_coded_9999;     ///< an added design row takes code 9999, last in code order

@@ -25,6 +25,7 @@
 #include "platform/text/cp949.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
+#include "weighing/rules/compute.h"
 #include "weighing/rules/invoice_tables.h"
 #include "weighing/rules/mdesign.h"
 #include "weighing/rules/places.h"
@@ -195,7 +196,13 @@ TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
   InvoiceList* list = open_list(plant);
   int code_column = plant == 1 ? 2 : 1;
   Answerer answers;
-  type(list, 1, code_column, "2-002", Qt::Key_Return);
+  const Variant& v = variant_of(plant);
+  int stored = design_code(invoice(1).get(invoice::BCODE), v);
+  type(list, 1, code_column, "", Qt::Key_Return);
+  EXPECT_EQ(design_code(invoice(1).get(invoice::BCODE), v), stored)
+      << "Enter on a stored code finds its design";
+  EXPECT_TRUE(answers.browses.empty());
+  type(list, 1, code_column, "2a-0b02", Qt::Key_Return);  // the cell's mask takes digits alone
   EXPECT_EQ(invoice(1).get(invoice::BCODE), plant == 1 ? "22002" : "2-   2") << "design 2002 or 2 of slot 2";
   EXPECT_EQ(invoice(1).get(song_data::MSX), "2");
   EXPECT_EQ(invoice(1).get(invoice::BHAP), "19-210-15");
@@ -205,6 +212,10 @@ TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
   EXPECT_EQ(answers.browses[0], " >  배합재료량 직접입력   [종료=ESC키 ]  < ");
   EXPECT_EQ(invoice(2).get(invoice::BCODE), plant == 1 ? "1   1" : "1-   1")
       << "the first design in code order";
+  if (plant == 2) {
+    type(list, 2, 5, "0a12", Qt::Key_Tab);
+    EXPECT_EQ(invoice(2).get(invoice::CNO), "012") << "a truck number of digits";
+  }
 }
 
 TEST_P(ToolTest, ALeftTimeCellTakesTheCorrectionsOfItsBand) {
@@ -361,6 +372,10 @@ TEST_P(ToolTest, ARunStoppedOnAMissingDesignPlacesTheListOnItsInvoice) {
   InvoiceList* list = open_list(plant);
   store::Table& day_file = session->ws.at(area(Area::song_data)).table();
   day_file.update(3, [&](store::Row& r) { r[invoice::BCODE] = plant == 1 ? "19999" : "1-9999"; });
+  std::string first = invoice(1).get(invoice::TIME), second = invoice(2).get(invoice::TIME);
+  ASSERT_LT(first, second);
+  day_file.update(1, [&](store::Row& r) { r[invoice::TIME] = second; });
+  day_file.update(2, [&](store::Row& r) { r[invoice::TIME] = first; });
   list->grid().refresh();
   Answerer answers;
   RunOutcome out = list->print();
@@ -372,6 +387,10 @@ TEST_P(ToolTest, ARunStoppedOnAMissingDesignPlacesTheListOnItsInvoice) {
   EXPECT_TRUE(answers.record_shown.empty()) << "a stopped record is neither shown nor printed";
   EXPECT_EQ(list->grid().current_recno(), 3u);
   EXPECT_EQ(list->grid().column(list->grid().current_column()).caption, "배합코드");
+  const auto& rows = list->grid().source()->rows();
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.get(invoice::TIME) < b.get(invoice::TIME);
+  })) << "the stopped run leaves the list in time order too";
 }
 
 TEST_P(ToolTest, DownFromTheLastInvoiceAddsOneThatCountsOnceItsM3IsLeft) {
