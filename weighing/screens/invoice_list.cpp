@@ -84,13 +84,14 @@ InvoiceList::InvoiceList(ToolContext& cx, DesignGrid& designs)
   grid_ = new forms::Grid(kit().gate(), this);
   grid_->setObjectName("Grid4");
   grid_->verticalHeader()->setDefaultSectionSize(21);
-  grid_->horizontalHeader()->setMinimumHeight(40);
+  grid_->horizontalHeader()->setFixedHeight(24);
   auto* heading = new QLabel("송장 입력", this);
   heading->setStyleSheet("font-size: 17pt; font-weight: bold;");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(heading);
-  layout->addWidget(grid_, 1);
+  int first_correction = cx.screens.list_shows_slot ? 7 : 6;
+  layout->addWidget(with_group_heads(*grid_, invoice_groups(cx.screens, first_correction), this), 1);
   layout->addWidget(bottom_row());
   resize(1020, 715);
 }

@@ -13,6 +13,10 @@ const ScreenVariant plant1{
     .staging_kept_on_no = true,
     .new_design_row_coded_9999 = false,
     .import_right_click_edits = false,
+    .water_head = "",
+    .list_sand_head = "",
+    .list_gravel_head = "",
+    .list_grading_head = "입도율 입력(%)",
 };
 
 const ScreenVariant plant2{
@@ -25,6 +29,10 @@ const ScreenVariant plant2{
     .staging_kept_on_no = false,
     .new_design_row_coded_9999 = true,
     .import_right_click_edits = true,
+    .water_head = "물",
+    .list_sand_head = " 모     래",
+    .list_gravel_head = "골 재",
+    .list_grading_head = "입  도  율   입  력  (%)",
 };
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "weighing/rules/places.h"
 #include "weighing/rules/record.h"
 #include "weighing/rules/settings_tables.h"
+#include "weighing/screens/correction_columns.h"
 #include "weighing/screens/invoice_list.h"
 #include "weighing/screens/main_screen.h"
 #include "weighing/screens/settings_form.h"
@@ -444,6 +445,45 @@ TEST_P(ToolTest, TodayAsTheWorkingDateIsSetWithAWarning) {
   QTest::keyClick(date, Qt::Key_Tab);
   EXPECT_EQ(state.working_day, clock.now().date) << "the date is set all the same";
   EXPECT_EQ(answers.boxes, std::vector<std::string>{"금일 작업은 안됨니다. !!!\n(지난일자만 가능함)"});
+}
+
+TEST_P(ToolTest, GroupHeadsStandOverEveryCorrectionColumnOnce) {
+  const ScreenVariant& v = screen_variant_of(GetParam());
+  int first = v.list_shows_slot ? 7 : 6;  // after 번호, M, 배합코드, 규격명, 루베, 시간, 차번호
+  struct {
+    std::vector<GroupHead> heads;
+    int first, end;
+    std::vector<QString> captions;
+  } grids[] = {
+      {band_groups(v),
+       0,
+       static_cast<int>(band_columns(v).size()),
+       {"표면수(%) 입력", "입도율 입력(%)", "골    재", "모  래", "G1속", "S1속", "회수수"}},
+      {invoice_groups(v, first),
+       first,
+       first + static_cast<int>(invoice_correction_columns(v).size()),
+       {"표면수(%) 입력", "S1속", "G1속", "회수%"}},
+  };
+  for (const auto& g : grids) {
+    int next = g.first;  // the top row covers the columns in order, without a gap or an overlap
+    for (const auto& h : g.heads)
+      if (h.row == 0) {
+        EXPECT_EQ(h.first, next) << h.caption.toStdString();
+        next = h.last + 1;
+      }
+    EXPECT_EQ(next, g.end);
+    for (const auto& h : g.heads) EXPECT_LE(h.last, g.end - 1) << h.caption.toStdString();
+    for (const QString& c : g.captions)
+      EXPECT_TRUE(std::any_of(g.heads.begin(), g.heads.end(), [&](const GroupHead& h) {
+        return h.caption == c;
+      })) << c.toStdString();
+  }
+  if (GetParam() == 2) {
+    auto list = invoice_groups(v, 6);
+    for (const char* c : {" 모     래", "골 재", "입  도  율   입  력  (%)", "물"})
+      EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const GroupHead& h) { return h.caption == c; }))
+          << c;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
