@@ -1,5 +1,7 @@
 #include "platform/forms/box.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -13,8 +15,9 @@ namespace forms {
 
 Box::Box(QWidget* parent) : QLineEdit(parent) {}
 
-void Box::set_format(const QString& mask, bool number, int bytes) {
+void Box::set_format(const QString& mask, bool number, int bytes, bool lay_out) {
   mask_ = Mask(mask.toStdString(), number);
+  lay_out_ = lay_out;
   bytes_ = bytes;
   setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -37,7 +40,8 @@ QString Box::value() {
 
 void Box::set_value(const QString& v) {
   QString shown = v;
-  if (!mask_.empty() && !mask_.number()) shown = QString::fromStdString(mask_.laid_out(v.toStdString()));
+  if (lay_out_ && !mask_.empty() && !mask_.number())
+    shown = QString::fromStdString(mask_.laid_out(v.toStdString()));
   setText(shown);
   if (!hasFocus()) setCursorPosition(0);  // a value wider than the box shows its start
   fresh_ = true;
@@ -108,7 +112,8 @@ bool Box::type_number(const QString& typed) {
 
 bool Box::type_masked(const QString& typed) {
   if (typed.size() != 1 || typed[0].unicode() > 0x7F) return false;
-  std::string t = fresh_ ? mask_.blank_text() : text().toStdString();
+  // A value shown as it is takes the mask's layout once it is typed into.
+  std::string t = fresh_ ? mask_.blank_text() : mask_.laid_out(text().toStdString());
   int at = mask_.next_slot(fresh_ ? 0 : cursorPosition());
   auto c = mask_.accept(at, typed[0].toLatin1());
   if (!c) return false;
@@ -126,8 +131,8 @@ void Box::erase_back() {
     backspace();
     return;
   }
-  std::string t = text().toStdString();
-  int at = mask_.previous_slot(cursorPosition());
+  std::string t = mask_.laid_out(text().toStdString());
+  int at = mask_.previous_slot(std::min(cursorPosition(), mask_.width()));
   if (at < 0) return;
   t[at] = ' ';
   setText(QString::fromStdString(t));

@@ -18,7 +18,8 @@ class Box : public QLineEdit {
   explicit Box(QWidget* parent = nullptr);
 
   /// `mask` on a number (`number` true) or text field; `bytes` limits free text (0: no limit).
-  void set_format(const QString& mask, bool number, int bytes = 0);
+  /// `lay_out` false: a text mask guides the typing only, and a value set shows as it is.
+  void set_format(const QString& mask, bool number, int bytes = 0, bool lay_out = true);
   const Mask& mask() const { return mask_; }
 
   /// The value as it is stored: numbers formatted, masks laid out, composed text committed.
@@ -56,6 +57,7 @@ class Box : public QLineEdit {
   bool fits(const QString& text) const;
 
   Mask mask_;
+  bool lay_out_ = true;
   int bytes_ = 0;
   bool fresh_ = true;  ///< the next typed character replaces the value
   bool edited_ = false;

@@ -219,7 +219,7 @@ void Grid::open_cell(const QModelIndex& index) {
   int f = col.field.isEmpty() ? -1 : source_->schema().find(col.field.toStdString());
   bool number = f >= 0 && is_number(source_->schema().fields()[f].type);
   int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
-  box->set_format(col.mask, number, bytes);
+  box->set_format(col.mask, number, bytes, !col.shows_stored);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
   if (col.check) box->setAlignment(Qt::AlignCenter);
   box->setAttribute(Qt::WA_InputMethodEnabled, col.input_method);

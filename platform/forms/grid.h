@@ -28,7 +28,10 @@ struct Column {
   QString field;  ///< field name in the rows; empty for a column the screen fills itself
   /// What a column without a field shows of its row (its record number, say).
   std::function<QString(const store::Row&)> display;
-  QString mask;    ///< typing mask; numbers also take their shown places from it
+  QString mask;  ///< typing mask; numbers also take their shown places from it
+  /// The cell opens on the stored text as it is, not laid into the mask: a code stored in
+  /// another form than it is typed.
+  bool shows_stored = false;
   int width = 80;  ///< pixels
   bool editable = true;
   bool visible = true;

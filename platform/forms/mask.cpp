@@ -86,8 +86,10 @@ std::string Mask::blank_text() const {
 
 std::string Mask::laid_out(std::string_view value) const {
   std::string out = blank_text();
-  bool carries_literals = value.size() >= pattern_.size();
-  for (int i = 0; i < width() && carries_literals; ++i)
+  // A stored text may stop short of the mask ("25-240-15" of "99-999-99XXX"): the literals it
+  // reaches decide.
+  bool carries_literals = true;
+  for (int i = 0; i < width() && i < static_cast<int>(value.size()) && carries_literals; ++i)
     if (!is_slot(i) && value[i] != pattern_[i]) carries_literals = false;
   std::size_t v = 0;
   for (int i = 0; i < width() && v < value.size(); ++i) {

@@ -74,7 +74,9 @@ class Run {
     auto it = std::find_if(in_.invoices.begin(), in_.invoices.end(),
                            [&](const Invoice& i) { return i.time >= s_.start; });
     for (; it != in_.invoices.end() && it->time <= s_.end && !out_.stop; ++it) load(*it);
-    out_.previous_time = previous_;
+    // Plant 2 moves P to an invoice's start before it may stop there: what carries on is the
+    // last batch written.
+    out_.previous_time = out_.last_time.value_or(in_.previous_time);
     return std::move(out_);
   }
 

@@ -54,7 +54,7 @@ struct Computed {
   std::vector<LoadDone> loads;
   std::optional<Stop> stop;
   std::optional<double> last_time;  ///< of the last batch written
-  double previous_time = 0;         ///< the time the next run carries on from
+  double previous_time = 0;         ///< the time the next run carries on from (DAYHAB's tt5)
 };
 
 struct ComputeInput {

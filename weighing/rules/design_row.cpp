@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/text/cp949.h"
 #include "weighing/rules/mdesign.h"
 #include "weighing/rules/numbers.h"
 
@@ -15,6 +16,12 @@ text::Decimal number_at(const store::Row& row, int k) {
 }
 
 long long leading_design_code(const store::Row& row) { return row[mdesign::CODE]; }
+
+std::string designation(const store::Row& design) {
+  std::string size(design.raw(design.schema().column(mdesign::GMAX.name, design.schema().origin())));
+  return text::from_cp949(size) +
+         fmt::format("-{:>3}-{:>2}", design.get(mdesign::HCGD), design.get(mdesign::SLMP));
+}
 
 std::string type_text(const store::Row& row, const Variant& v) {
   int fields = static_cast<int>(row.schema().fields().size());

@@ -13,6 +13,9 @@ namespace weighing {
 text::Decimal number_at(const store::Row& row, int k);
 /// The design code `CODE`.
 long long leading_design_code(const store::Row& row);
+/// The designation the invoice list stores: GMAX as stored ("25", " 8"), "-", HCGD right-aligned
+/// in three, "-", SLMP right-aligned in two.
+std::string designation(const store::Row& design);
 /// From fields 2 to 4 (size, strength, slump): "25-240-12", or "240-25-12" strength first.
 std::string type_text(const store::Row& row, const Variant& v);
 

@@ -67,8 +67,14 @@ store::Table& open_day_invoices(store::Workspace& ws, const Places& p, const Var
     if (!fresh) t.zap();
     for (const auto& r : live(ws.at(area(Area::suppan)).table())) t.append(r);
   }
-  if (live(t).empty()) t.append([](store::Row&) {});
-  opening_pass(t, ws.at(area(Area::pp)).table(), v);
+  const store::Table& pp = ws.at(area(Area::pp)).table();
+  if (live(t).empty()) {
+    std::vector<store::Row> bands = live(pp);
+    std::string digit = bands.empty() ? std::string() : bands.front().get(pp::SX);
+    t.append([&](store::Row& r) { r[song_data::MSX] = digit; });
+    if (!v.fills_added_row) return t;
+  }
+  opening_pass(t, pp, v);
   return t;
 }
 

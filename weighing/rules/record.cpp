@@ -51,7 +51,9 @@ void Record::begin_load(const Corrections& values) {
 
 void Record::batch(const BatchLine& line) {
   page_control();
-  if (first_batch_ && v_.band_change_head && loads_done_ >= 2 && !(current_ == previous_)) {
+  // Only what the head prints counts: a change of moisture or reclaimed water alone gives none.
+  if (first_batch_ && v_.band_change_head && loads_done_ >= 2 &&
+      head_grading(current_) != head_grading(previous_)) {
     put(layout_.band_head(current_));
     lines_ += 2;
   }
@@ -89,8 +91,8 @@ std::string Record::batch_text(const BatchLine& line) const {
         out += place(line.design_code, p.width);
         break;
       case Shows::truck: {
-        bool blank = text::trim(line.truck).empty();
-        out += truck_numbers_ && !blank ? text::fit_bytes(line.truck, 4) : "   0";
+        bool zero = !truck_numbers_ || (v_.blank_truck_as_zero && text::trim(line.truck).empty());
+        out += zero ? "   0" : text::fit_bytes(line.truck, 4);
         break;
       }
       case Shows::type:

@@ -48,13 +48,14 @@ constexpr Piece plant2_line[] = {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-/// The two grading lines: sand S1 inside G1 and G2, gravel G1 and G2 inside S1; the other
-/// pairs are not weighed apart and always read 00.0.
+/// The two grading lines: the four values of head_grading; the other pairs are not weighed
+/// apart and always read 00.0.
 std::string plant1_grading(const Corrections& c) {
-  return " S.G=00.0 G1G2=00.0 G1G3=00.0 G1S1=" + head_percent(c.sand_in_gravel[0][0]) +
-         " G1S2=00.0 G1S3=00.0 G2G1=00.0 G2G3=00.0 G2S1=" + head_percent(c.sand_in_gravel[1][0]) +
+  auto [g1s1, g2s1, s1g1, s1g2] = head_grading(c);
+  return " S.G=00.0 G1G2=00.0 G1G3=00.0 G1S1=" + head_percent(g1s1) +
+         " G1S2=00.0 G1S3=00.0 G2G1=00.0 G2G3=00.0 G2S1=" + head_percent(g2s1) +
          " G2S2=00.0 G2S3=00.0 G3G1=00.0 G3G2=00.0 G3S1=00.0 G3S2=00.0 G3S3=00.0  %\n" + blanks(10) +
-         "S1G1=" + head_percent(c.gravel_in_sand[0][0]) + " S1G2=" + head_percent(c.gravel_in_sand[0][1]) +
+         "S1G1=" + head_percent(s1g1) + " S1G2=" + head_percent(s1g2) +
          " S1G3=00.0 S1S2=00.0 S1S3=00.0 S2G1=00.0 S2G2=00.0 S2G3=00.0 S2S1=00.0 S2S3=00.0"
          " S3G1=00.0 S3G2=00.0 S3G3=00.0 S3S1=00.0 S3S2=00.0  %\n";
 }
@@ -98,6 +99,10 @@ const RecordLayout plant2_layout{plant2_line, "\r", "\r", false, plant2_head, nu
 
 std::string record_date(text::Date day) {
   return fmt::format("{:04}.{:>2}.{:02}", day.year(), day.month(), day.day());
+}
+
+std::array<text::Decimal, 4> head_grading(const Corrections& c) {
+  return {c.sand_in_gravel[0][0], c.sand_in_gravel[1][0], c.gravel_in_sand[0][0], c.gravel_in_sand[0][1]};
 }
 
 std::string head_percent(const text::Decimal& v) {

@@ -2,6 +2,7 @@
 // places, and the texts of the page heads, separators and day totals.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ extern const RecordLayout plant2_layout;
 
 /// "2004. 5.03": the working day as the record writes it.
 std::string record_date(text::Date day);
+/// The four grading values the plant-1 heads print: sand S1 inside gravel bins G1 and G2,
+/// gravel sizes G1 and G2 inside sand bin S1.
+std::array<text::Decimal, 4> head_grading(const Corrections& c);
 /// A grading percentage of the head: one decimal, four wide with leading zeros ("05.0").
 std::string head_percent(const text::Decimal& v);
 

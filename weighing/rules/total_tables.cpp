@@ -10,9 +10,9 @@ using model::text_field;
 namespace {
 
 /// A plant's totals are kept to the grams, for a year of loads.
-void totals(std::vector<store::FieldSpec>& f, const Variant& v, std::string_view MaterialNames::*name,
-            int width) {
-  for (Material m : v.totalled) f.push_back(number_field(std::string(names(m).*name), width, 2));
+void totals(std::vector<store::FieldSpec>& f, std::span<const Material> materials,
+            std::string_view MaterialNames::*name, int width) {
+  for (Material m : materials) f.push_back(number_field(std::string(names(m).*name), width, 2));
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ std::vector<store::FieldSpec> fields(const Variant& variant) {
   if (variant.hab_by_design_code) f.push_back(number_field("sno", 4));
   f.push_back(text_field("type", 9));
   f.push_back(number_field("m3", 10, 2));
-  totals(f, variant, &MaterialNames::hab, 13);
+  totals(f, variant.totalled, &MaterialNames::hab, 13);
   return f;
 }
 }  // namespace hab
@@ -35,7 +35,7 @@ std::vector<store::FieldSpec> fields(const Variant& variant) {
 namespace dayhab {
 std::vector<store::FieldSpec> fields(const Variant& variant) {
   std::vector<store::FieldSpec> f{number_field("tm3", 10, 2)};
-  totals(f, variant, &MaterialNames::day, 13);
+  totals(f, variant.day_fields, &MaterialNames::day, 13);
   f.push_back(number_field("tt5", 9, 2));
   return f;
 }
@@ -44,7 +44,7 @@ std::vector<store::FieldSpec> fields(const Variant& variant) {
 namespace monhab {
 std::vector<store::FieldSpec> fields(const Variant& variant) {
   std::vector<store::FieldSpec> f{date_field("mdate"), number_field("mtm3", 12, 2)};
-  totals(f, variant, &MaterialNames::month, 15);
+  totals(f, variant.totalled, &MaterialNames::month, 15);
   return f;
 }
 }  // namespace monhab

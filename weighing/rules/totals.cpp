@@ -100,7 +100,8 @@ void clear_day(store::Table& dayhab, const Variant& v) {
   if (n == 0) return;
   dayhab.update(n, [&](store::Row& r) {
     r[dayhab::TM3] = Decimal{};
-    for (Material m : v.totalled) r[dayhab::total(m)] = Decimal{};
+    for (Material m : v.day_fields)
+      if (r.has(names(m).day)) r[dayhab::total(m)] = Decimal{};
     r[dayhab::TT5] = Decimal{};
   });
 }

@@ -7,6 +7,8 @@ namespace {
 using enum Material;
 
 constexpr Material plant1_totals[] = {G1, G2, S1, S2, C1, C2, C3, W1, W2, AD1, AD2, AD3};
+// Plant 1's DAYHAB carries hg3 as well, which no load adds to.
+constexpr Material plant1_day[] = {G1, G2, G3, S1, S2, C1, C2, C3, W1, W2, AD1, AD2, AD3};
 constexpr Material plant2_totals[] = {G1, G2, G3, G4, G5, S1, S2, S3, C1, C2, C3, W1, W2, AD1, AD2, AD3, AD4};
 
 constexpr Variant plant1{
@@ -25,6 +27,7 @@ constexpr Variant plant1{
     .ticket_code_repeats_slot = true,
     .new_import_row_time_9999 = true,
     .log_commands_rewritten = true,
+    .fills_added_row = false,
     .zero_slot_is_one = true,
     .code_chars = 5,
     .bands_from_invoice = false,
@@ -35,6 +38,7 @@ constexpr Variant plant1{
     .cement_water_decimals = 1,
     .draws_g5_s3 = false,
     .totalled = plant1_totals,
+    .day_fields = plant1_day,
     .random_start_minute = false,
     .start_carries = false,
     .jitter_seconds = 20,
@@ -47,6 +51,7 @@ constexpr Variant plant1{
     .head_lines = 2,
     .separator_lines = 2,
     .band_change_head = true,
+    .blank_truck_as_zero = false,
     .layout = &plant1_layout,
 };
 
@@ -66,6 +71,7 @@ constexpr Variant plant2{
     .ticket_code_repeats_slot = false,
     .new_import_row_time_9999 = false,
     .log_commands_rewritten = false,
+    .fills_added_row = true,
     .zero_slot_is_one = false,
     .code_chars = 4,
     .bands_from_invoice = true,
@@ -76,6 +82,7 @@ constexpr Variant plant2{
     .cement_water_decimals = 0,
     .draws_g5_s3 = true,
     .totalled = plant2_totals,
+    .day_fields = plant2_totals,
     .random_start_minute = true,
     .start_carries = true,
     .jitter_seconds = 5,
@@ -88,6 +95,7 @@ constexpr Variant plant2{
     .head_lines = 4,
     .separator_lines = 1,
     .band_change_head = false,
+    .blank_truck_as_zero = true,
     .layout = &plant2_layout,
 };
 

@@ -61,12 +61,13 @@ ImportForm::ImportForm(ToolContext& cx, text::Date shown) : forms::Form(cx.kit, 
   grid_ = new forms::Grid(kit().gate(), this);
   grid_->setObjectName("Grid1");
   grid_->verticalHeader()->setDefaultSectionSize(21);
-  grid_->set_columns({{.caption = "NO", .field = "NO", .mask = "9999", .width = 50},
-                      {.caption = "시간", .field = "TIME", .mask = "9999", .width = 56},
-                      {.caption = "코드", .field = "BCODE", .width = 70},
-                      {.caption = "규격", .field = "BHAP", .mask = "99-999-99", .width = 100},
-                      {.caption = "출하량", .field = "LUBE", .mask = "99.99", .width = 64},
-                      {.caption = "차번", .field = "CNO", .mask = "9999", .width = 56}});
+  grid_->set_columns(
+      {{.caption = "NO", .field = "NO", .mask = "9999", .width = 50},
+       {.caption = "시간", .field = "TIME", .mask = "9999", .width = 56},
+       {.caption = "코드", .field = "BCODE", .mask = "9-9999", .shows_stored = true, .width = 70},
+       {.caption = "규격", .field = "BHAP", .mask = "99-999-99", .width = 100},
+       {.caption = "출하량", .field = "LUBE", .mask = "99.99", .width = 64},
+       {.caption = "차번", .field = "CNO", .mask = "9999", .width = 56}});
   grid_->column(0).on_key = [this](Key k) {
     if (k != Key::ctrl_p) return false;
     show_widths();

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "platform/text/cp949.h"
+#include "weighing/rules/design_row.h"
 #include "weighing/rules/invoice_tables.h"
 #include "weighing/rules/mdesign.h"
 #include "weighing/rules/numbers.h"
@@ -70,11 +71,6 @@ struct Detached {
   DesignGrid& grid;
 };
 
-std::string designation(const store::Row& design) {
-  return std::string(text::trim(design.get(mdesign::GMAX))) +
-         fmt::format("-{:>3}-{:>2}", design.get(mdesign::HCGD), design.get(mdesign::SLMP));
-}
-
 }  // namespace
 
 InvoiceList::InvoiceList(ToolContext& cx, DesignGrid& designs)
@@ -88,13 +84,14 @@ InvoiceList::InvoiceList(ToolContext& cx, DesignGrid& designs)
   grid_ = new forms::Grid(kit().gate(), this);
   grid_->setObjectName("Grid4");
   grid_->verticalHeader()->setDefaultSectionSize(21);
-  grid_->horizontalHeader()->setMinimumHeight(40);
+  grid_->horizontalHeader()->setFixedHeight(24);
   auto* heading = new QLabel("송장 입력", this);
   heading->setStyleSheet("font-size: 17pt; font-weight: bold;");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(heading);
-  layout->addWidget(grid_, 1);
+  int first_correction = cx.screens.list_shows_slot ? 7 : 6;
+  layout->addWidget(with_group_heads(*grid_, invoice_groups(cx.screens, first_correction), this), 1);
   layout->addWidget(bottom_row());
   resize(1020, 715);
 }
@@ -133,20 +130,28 @@ std::vector<forms::Column> InvoiceList::columns() {
   auto recno = [](const store::Row& r) { return QString::number(r.recno()); };
   std::vector<forms::Column> out{{.caption = "번호", .display = recno, .width = 44, .editable = false}};
   if (cx_.screens.list_shows_slot) out.push_back({.caption = "M", .field = "MSX", .width = 26});
-  out.push_back({.caption = "배합코드", .field = "BCODE", .width = 70, .tooltip = "코드 입력 후 엔터"});
+  // Typed as d-nnn; plant 1 stores its codes without the hyphen, so a cell shows them as stored.
+  out.push_back({.caption = "배합코드",
+                 .field = "BCODE",
+                 .mask = "9-9999",
+                 .shows_stored = true,
+                 .width = 70,
+                 .tooltip = "코드 입력 후 엔터"});
   out.back().on_key = [this](Key k) {
     if (k != Key::enter) return false;
     look_up_design();
     return true;
   };
-  out.push_back({.caption = "규격명", .field = "BHAP", .width = 96});
+  auto mask = [](std::string_view m) { return QString::fromUtf8(m.data(), static_cast<int>(m.size())); };
+  out.push_back(
+      {.caption = "규격명", .field = "BHAP", .mask = mask(cx_.screens.designation_mask), .width = 96});
   out.push_back({.caption = "루베", .field = "LUBE", .mask = "99.99", .width = 52});
   out.back().on_leave = [this](Key) { show_total(); };
   out.push_back({.caption = "시간", .field = "TIME", .mask = "9999", .width = 48});
   auto time_row = std::make_shared<store::RecNo>(0);
   out.back().on_enter = [this, time_row] { *time_row = grid_->current_recno(); };
   out.back().on_leave = [this, time_row](Key) { take_band(*time_row); };
-  out.push_back({.caption = "차번호", .field = "CNO", .width = 52});
+  out.push_back({.caption = "차번호", .field = "CNO", .mask = mask(cx_.screens.truck_mask), .width = 52});
   for (auto& c : invoice_correction_columns(cx_.screens)) out.push_back(std::move(c));
   auto orders = sort_orders();
   for (std::size_t k = 0; k < out.size(); ++k)
@@ -280,6 +285,10 @@ RunOutcome InvoiceList::print() {
   ToolContext& c = cx_;
   WindowScreens screens(*this, [this](store::RecNo n) { place(n); });
   SeededRandom random = SeededRandom::fresh();
+  // The run reads the day file in time order and leaves it so, also when it stops: the invoice
+  // it stops on is then found in that order.
+  for (int k = 0; k < grid_->column_count(); ++k)
+    if (grid_->column(k).caption == "시간") sort(k);
   Detached detached(designs_);  // the run opens the invoices' slots in the design area
   RunOutcome out = run_record({.variant = c.variant,
                                .ws = c.session.ws,
@@ -290,9 +299,6 @@ RunOutcome InvoiceList::print() {
                                .op = kit().op(),
                                .screens = screens,
                                .site = c.session.site});
-  // The run leaves the day file in time order.
-  for (int k = 0; k < grid_->column_count(); ++k)
-    if (grid_->column(k).caption == "시간" && !out.stop) sort(k);
   grid_->refresh();
   return out;
 }

@@ -109,9 +109,9 @@ void MainScreen::build() {
     return sources_.emplace_back(std::make_unique<forms::CursorSource>(c.at(a))).get();
   };
   bands_ = grid("Grid4", source(Area::pp), band_columns(c.screens));
-  bands_->horizontalHeader()->setMinimumHeight(40);
+  bands_->horizontalHeader()->setFixedHeight(24);
   bands_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  bands_->setFixedHeight(40 + 9 * 21 + 6);
+  bands_->setFixedHeight(24 + 9 * 21 + 6);
   keep_to_first_rows(*bands_, 9);
   auto* tolerances = grid("Grid1", source(Area::rand), rand_columns(false));
   auto* steps = grid("Grid2", source(Area::rand), rand_columns(true));
@@ -130,7 +130,7 @@ void MainScreen::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(top_row());
-  layout->addWidget(titled("표면수(%) 입력 · 입도율 입력(%) · 회수수", bands_, this));
+  layout->addWidget(with_group_heads(*bands_, band_groups(c.screens), this));
   auto* middle = new QHBoxLayout;
   auto* rand = new QVBoxLayout;
   rand->addWidget(titled("오 차  범 위 (%)", tolerances, this));
@@ -202,6 +202,7 @@ QWidget* MainScreen::buttons() {
   };
   // The screens' and programs' source opens in the text editor, as the maintenance editor does.
   auto edit_screens = [this] { common::edit_source(kit(), cx_->session, this, common::kind_screens); };
+  l->addWidget(new QLabel("인쇄", row));
   button(
       "Command5", "자료읽기", [this] { open_import(); },
       cx_->screens.import_right_click_edits ? std::function<void()>(edit_screens) : nullptr);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/bound_box.h"
+#include "platform/forms/box.h"
 #include "platform/text/cp949.h"
 #include "weighing/rules/settings_tables.h"
 
@@ -166,6 +167,28 @@ QWidget* SettingsForm::boxes() {
   if (cx_.variant.pp_has_s_time) {
     g->addWidget(new QLabel("송장시간수정", panel), 2, 0);
     g->addWidget(box("Text3", "s_time", "999"), 2, 1, Qt::AlignLeft);
+  }
+  // The dilution boxes are shown for the plant's habit only: a run takes its dilution factors
+  // from the print conditions, and PP has no field for them.
+  auto plain = [&](const char* name, bool editable, const QString& value) {
+    auto* b = new forms::Box(panel);
+    b->setObjectName(name);
+    b->set_format("9", false);
+    b->set_value(value);
+    b->setEnabled(editable);
+    b->setFixedWidth(32);
+    return b;
+  };
+  const char* dilutions[][3] = {{"희석1", "Text8", "Text6"}, {"희석2", "Text9", "Text5"}};
+  for (int k = 0; k < 2; ++k) {
+    int at = cx_.variant.pp_has_s_time ? 3 + k : 2 + k;
+    g->addWidget(new QLabel(dilutions[k][0], panel), at, 0);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(plain(dilutions[k][1], true, {}));
+    pair->addWidget(new QLabel(":", panel));
+    pair->addWidget(plain(dilutions[k][2], false, k == 1 ? "1" : ""));
+    pair->addStretch(1);
+    g->addLayout(pair, at, 1);
   }
   auto* quit = new QPushButton(panel);
   quit->setObjectName("Command6");

@@ -51,6 +51,8 @@ TEST(Mask, TextMasksKeepTheirLiterals) {
   EXPECT_FALSE(code.accept(1, '5'));
   Mask designation("99-999-99XXX", false);
   EXPECT_EQ(designation.laid_out("25-240-15AE1"), "25-240-15AE1");
+  EXPECT_EQ(designation.laid_out("25-240-15"), "25-240-15   ") << "a designation without admixture";
+  EXPECT_EQ(code.laid_out("1-2"), "1-2  ");
   EXPECT_EQ(designation.accept(9, '*'), '*');
   EXPECT_EQ(Mask("!!", false).accept(0, 'a'), 'A');
   EXPECT_EQ(Mask("##", false).accept(1, ' '), ' ');

@@ -104,6 +104,37 @@ TEST(Record, Plant1ByteForByte) {
   EXPECT_EQ(done.last_time, 14 * 3600);
 }
 
+TEST(Record, Plant1RepeatsTheHeadOnlyForWhatItPrints) {
+  // The afternoon band changes the moisture of S1 and the reclaimed water, not the grading the
+  // head shows: no head before the third load. A blank truck number stays blank.
+  const Variant& v = variant_of(1);
+  RunSettings s = testing::plain_settings(v);
+  Corrections afternoon{};
+  afternoon.moist_sand[0] = Decimal(5);
+  afternoon.reclaimed[0] = Decimal(10);
+  s.bands[1].values = afternoon;
+  auto invoices = day_of_four("11001", 200, false);
+  invoices[3].truck = "    ";
+  testing::MemoryDesigns designs;
+  testing::Sequence random({0.001, 0.002});
+  Record record(v, day, s.lines_per_page, true);
+  ASSERT_FALSE(compute_loads({v, s, invoices, designs, random}, record).stop);
+
+  const std::string afternoon_weights =
+      "   2.00    5.0   0.0   0.0   0.0   1200   805   840   605   600     0     0   331.0   0.0  5.01   "
+      "0.00\r\n";
+  std::string expected = mend("\n") + p1_grading_dry + p1_columns +
+                         " 08:00              1   1001   1234   25-240-15   3.00    0.0   0.0   0.0   0.0   "
+                         "1800  1205  1200   905   900     0     0   511.0   0.0  7.51   0.00\r\n \r\n" +
+                         " 08:30              2   1001   1234   25-240-15   2.00    0.0   0.0   0.0   0.0   "
+                         "1200   805   800   605   600     0     0   341.0   0.0  5.01   0.00\r\n" +
+                         " 08:30              3   1001   1234   25-240-15   2.00    0.0   0.0   0.0   0.0   "
+                         "1200   805   800   605   600     0     0   341.0   0.0  5.01   0.00\r\n \r\n" +
+                         " 13:00              4   1001   1234   25-240-15" + afternoon_weights + " \r\n" +
+                         " 14:00              5   1001          25-240-15" + afternoon_weights + " \r\n";
+  EXPECT_EQ(record.bytes(), expected);
+}
+
 const std::string p2_head =
     "\x1bU\x01\r      DATE     TIME    B.NO    S.NO      TYPE       C.NO     M3      MOS1     G1      G2     "
     " S1"

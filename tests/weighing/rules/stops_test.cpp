@@ -116,6 +116,7 @@ TEST(Stops, NameTheSettingAndTheInvoice) {
       EXPECT_THAT(done.stop->message, HasSubstr("작업  중지"));
     }
     for (const auto& s : c.says) EXPECT_THAT(done.stop->message, HasSubstr(s));
+    EXPECT_EQ(done.previous_time, done.last_time.value_or(0)) << "tt5 is the last batch written";
     // The stopped load wrote nothing: the record is that of the loads before it alone.
     std::vector<Invoice> before(d.invoices.begin(), d.invoices.begin() + static_cast<long>(c.loads_before));
     testing::Sequence again({0.001});

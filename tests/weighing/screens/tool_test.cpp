@@ -25,11 +25,13 @@
 #include "platform/text/cp949.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
+#include "weighing/rules/compute.h"
 #include "weighing/rules/invoice_tables.h"
 #include "weighing/rules/mdesign.h"
 #include "weighing/rules/places.h"
 #include "weighing/rules/record.h"
 #include "weighing/rules/settings_tables.h"
+#include "weighing/screens/correction_columns.h"
 #include "weighing/screens/invoice_list.h"
 #include "weighing/screens/main_screen.h"
 #include "weighing/screens/settings_form.h"
@@ -195,7 +197,13 @@ TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
   InvoiceList* list = open_list(plant);
   int code_column = plant == 1 ? 2 : 1;
   Answerer answers;
-  type(list, 1, code_column, "2-002", Qt::Key_Return);
+  const Variant& v = variant_of(plant);
+  int stored = design_code(invoice(1).get(invoice::BCODE), v);
+  type(list, 1, code_column, "", Qt::Key_Return);
+  EXPECT_EQ(design_code(invoice(1).get(invoice::BCODE), v), stored)
+      << "Enter on a stored code finds its design";
+  EXPECT_TRUE(answers.browses.empty());
+  type(list, 1, code_column, "2a-0b02", Qt::Key_Return);  // the cell's mask takes digits alone
   EXPECT_EQ(invoice(1).get(invoice::BCODE), plant == 1 ? "22002" : "2-   2") << "design 2002 or 2 of slot 2";
   EXPECT_EQ(invoice(1).get(song_data::MSX), "2");
   EXPECT_EQ(invoice(1).get(invoice::BHAP), "19-210-15");
@@ -205,6 +213,10 @@ TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
   EXPECT_EQ(answers.browses[0], " >  배합재료량 직접입력   [종료=ESC키 ]  < ");
   EXPECT_EQ(invoice(2).get(invoice::BCODE), plant == 1 ? "1   1" : "1-   1")
       << "the first design in code order";
+  if (plant == 2) {
+    type(list, 2, 5, "0a12", Qt::Key_Tab);
+    EXPECT_EQ(invoice(2).get(invoice::CNO), "012") << "a truck number of digits";
+  }
 }
 
 TEST_P(ToolTest, ALeftTimeCellTakesTheCorrectionsOfItsBand) {
@@ -361,6 +373,10 @@ TEST_P(ToolTest, ARunStoppedOnAMissingDesignPlacesTheListOnItsInvoice) {
   InvoiceList* list = open_list(plant);
   store::Table& day_file = session->ws.at(area(Area::song_data)).table();
   day_file.update(3, [&](store::Row& r) { r[invoice::BCODE] = plant == 1 ? "19999" : "1-9999"; });
+  std::string first = invoice(1).get(invoice::TIME), second = invoice(2).get(invoice::TIME);
+  ASSERT_LT(first, second);
+  day_file.update(1, [&](store::Row& r) { r[invoice::TIME] = second; });
+  day_file.update(2, [&](store::Row& r) { r[invoice::TIME] = first; });
   list->grid().refresh();
   Answerer answers;
   RunOutcome out = list->print();
@@ -372,6 +388,10 @@ TEST_P(ToolTest, ARunStoppedOnAMissingDesignPlacesTheListOnItsInvoice) {
   EXPECT_TRUE(answers.record_shown.empty()) << "a stopped record is neither shown nor printed";
   EXPECT_EQ(list->grid().current_recno(), 3u);
   EXPECT_EQ(list->grid().column(list->grid().current_column()).caption, "배합코드");
+  const auto& rows = list->grid().source()->rows();
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a.get(invoice::TIME) < b.get(invoice::TIME);
+  })) << "the stopped run leaves the list in time order too";
 }
 
 TEST_P(ToolTest, DownFromTheLastInvoiceAddsOneThatCountsOnceItsM3IsLeft) {
@@ -425,6 +445,45 @@ TEST_P(ToolTest, TodayAsTheWorkingDateIsSetWithAWarning) {
   QTest::keyClick(date, Qt::Key_Tab);
   EXPECT_EQ(state.working_day, clock.now().date) << "the date is set all the same";
   EXPECT_EQ(answers.boxes, std::vector<std::string>{"금일 작업은 안됨니다. !!!\n(지난일자만 가능함)"});
+}
+
+TEST_P(ToolTest, GroupHeadsStandOverEveryCorrectionColumnOnce) {
+  const ScreenVariant& v = screen_variant_of(GetParam());
+  int first = v.list_shows_slot ? 7 : 6;  // after 번호, M, 배합코드, 규격명, 루베, 시간, 차번호
+  struct {
+    std::vector<GroupHead> heads;
+    int first, end;
+    std::vector<QString> captions;
+  } grids[] = {
+      {band_groups(v),
+       0,
+       static_cast<int>(band_columns(v).size()),
+       {"표면수(%) 입력", "입도율 입력(%)", "골    재", "모  래", "G1속", "S1속", "회수수"}},
+      {invoice_groups(v, first),
+       first,
+       first + static_cast<int>(invoice_correction_columns(v).size()),
+       {"표면수(%) 입력", "S1속", "G1속", "회수%"}},
+  };
+  for (const auto& g : grids) {
+    int next = g.first;  // the top row covers the columns in order, without a gap or an overlap
+    for (const auto& h : g.heads)
+      if (h.row == 0) {
+        EXPECT_EQ(h.first, next) << h.caption.toStdString();
+        next = h.last + 1;
+      }
+    EXPECT_EQ(next, g.end);
+    for (const auto& h : g.heads) EXPECT_LE(h.last, g.end - 1) << h.caption.toStdString();
+    for (const QString& c : g.captions)
+      EXPECT_TRUE(std::any_of(g.heads.begin(), g.heads.end(), [&](const GroupHead& h) {
+        return h.caption == c;
+      })) << c.toStdString();
+  }
+  if (GetParam() == 2) {
+    auto list = invoice_groups(v, 6);
+    for (const char* c : {" 모     래", "골 재", "입  도  율   입  력  (%)", "물"})
+      EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const GroupHead& h) { return h.caption == c; }))
+          << c;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlants, ToolTest, ::testing::Values(1, 2));
