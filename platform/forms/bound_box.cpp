@@ -47,7 +47,8 @@ void BoundBox::store_as_typed() {
   connect(this, &QLineEdit::textEdited, this, [this] {
     store::Cursor* bound = cursor();
     if (!bound || bound->eof()) return;
-    form_.kit().gate().run([&] { write(value().toStdString()); });
+    // What is committed so far: a syllable still being composed stays with the input method.
+    form_.kit().gate().run([&] { write(text().toStdString()); });
   });
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -251,6 +252,17 @@ TEST_F(CorrectionsTest, TheShipperTypedIsInTheTicketSettingsAtOnce) {
   QTest::keyClicks(shipper, "LEE");
   EXPECT_EQ(table(Area::ticket_settings).read(1).get(hoching::SHIPPER), "LEE") << "still in the box";
   EXPECT_EQ(shipper->cursorPosition(), 3) << "the cursor stays where typing left it";
+  // Hangul through the input method: a syllable being composed is not cut off by the write.
+  auto compose = [&](const char* committed, const char* composing) {
+    QInputMethodEvent e(QString::fromUtf8(composing), {});
+    e.setCommitString(QString::fromUtf8(committed));
+    QApplication::sendEvent(shipper, &e);
+  };
+  compose("김", "ㅊ");
+  EXPECT_EQ(table(Area::ticket_settings).read(1).get(hoching::SHIPPER), "LEE김");
+  compose("철", "");
+  EXPECT_EQ(shipper->text().toStdString(), "LEE김철");
+  EXPECT_EQ(table(Area::ticket_settings).read(1).get(hoching::SHIPPER), "LEE김철");
   form->close();
 }
 
