@@ -19,11 +19,10 @@ bool with_mortar(std::string_view bno) {
 
 std::string other_plant(std::string_view bno) {
   std::string_view d = text::trim(bno);
-  if (d == "1") return "2";
-  if (d == "2") return "1";
-  if (d == "3") return "4";
-  if (d == "4") return "3";
-  return std::string(bno);
+  // 0 and 9 have no partner within one digit: they stay as they are.
+  if (d.size() != 1 || d[0] < '1' || d[0] > '8') return std::string(bno);
+  int n = d[0] - '0';
+  return std::to_string(n % 2 != 0 ? n + 1 : n - 1);
 }
 
 }  // namespace model

@@ -12,7 +12,8 @@ namespace model {
 int plant_of(std::string_view bno);
 /// "3" or "4": a load with mortar added.
 bool with_mortar(std::string_view bno);
-/// The digit of the other plant, keeping the mortar: 1↔2, 3↔4; anything else unchanged.
+/// The digit of the other plant: an odd digit goes one up, an even one down (1↔2, 3↔4, 5↔6,
+/// 7↔8); 0, 9 and anything else stay unchanged.
 std::string other_plant(std::string_view bno);
 
 }  // namespace model

@@ -26,7 +26,11 @@ TicketBooks open_correction_books(Session& s) {
   s.ws.close(static_cast<int>(model::Area::ticket_scratch));
   store::Table& copy = s.open(model::Area::ticket_scratch, store::Mode::exclusive).table();
   copy.zap();
-  for (const auto& r : rows) copy.append(r);
+  for (auto& r : rows) {
+    // A deleted ticket that had been returned keeps "회차" in the day's file (delete_ticket).
+    if (r.get(so::CHEK) == static_cast<int>(Chek::deleted)) r[so::CHEK_CONT] = std::string("삭제");
+    copy.append(r);
+  }
   return correction_books(s);
 }
 
@@ -52,9 +56,10 @@ std::optional<Row> ticket_at(const TicketBooks& b, RecNo recno) {
 
 namespace {
 
-/// Writes the status into the day's file and the copy; the copy may show another word.
+/// Writes the status into the day's file and the copy; either may show another word than the
+/// status's own.
 Row set_status(TicketBooks& b, RecNo recno, Chek chek, std::string_view copy_word,
-               const std::function<void(Row&)>& also = {}) {
+               const std::function<void(Row&)>& also = {}, std::string_view file_word = {}) {
   auto write = [&](store::Table& t, std::string_view word) {
     Row out;
     t.update(recno, [&](Row& r) {
@@ -66,7 +71,7 @@ Row set_status(TicketBooks& b, RecNo recno, Chek chek, std::string_view copy_wor
     return out;
   };
   write(b.copy, copy_word);
-  return write(b.tickets, model::chek_word(static_cast<int>(chek)));
+  return write(b.tickets, file_word.empty() ? model::chek_word(static_cast<int>(chek)) : file_word);
 }
 
 std::optional<RecNo> order_of(TicketBooks& b, const Row& ticket) {
@@ -83,13 +88,20 @@ bool delete_ticket(TicketBooks& b, RecNo recno) {
   auto ticket = ticket_at(b, recno);
   if (!ticket || ticket->get(so::CHEK) == static_cast<int>(Chek::deleted)) return false;
   if (counts(*ticket)) take_off_order(b, *ticket);
-  set_status(b, recno, Chek::deleted, "삭제");
+  // A returned ticket keeps its word in the day's file, so that a restore returns it again: its
+  // load counts on the order it was sent on to.
+  bool returned = ticket->get(so::CHEK) == static_cast<int>(Chek::returned);
+  set_status(b, recno, Chek::deleted, "삭제", {}, returned ? "회차" : "삭제");
   return true;
 }
 
 bool restore_ticket(TicketBooks& b, RecNo recno) {
   auto ticket = ticket_at(b, recno);
   if (!ticket || ticket->get(so::CHEK) != static_cast<int>(Chek::deleted)) return false;
+  if (text::trim(ticket->get(so::CHEK_CONT)) == "회차") {
+    mark_ticket(b, recno, Chek::returned);
+    return true;
+  }
   if (auto o = order_of(b, *ticket)) book(b.schedule.table(), *o, {.loads = 1, .m3 = ticket->get(so::LUBE)});
   set_status(b, recno, Chek::valid, "복구");
   return true;
@@ -131,6 +143,8 @@ std::string trimmed(const Row& r, const store::Field<std::string>& f) {
 /// The first order of the buffer's customer, site and mix, compared whole: a blank code in the
 /// buffer names no order.
 std::optional<RecNo> matching_order(const store::Cursor& schedule, const Row& buffer) {
+  for (auto f : {so::SCODE, so::HCODE, so::BCODE})
+    if (trimmed(buffer, f).empty()) return std::nullopt;
   for (const auto& o : schedule.rows()) {
     bool same = true;
     for (auto f : {so::SCODE, so::HCODE, so::BCODE}) same = same && trimmed(o, f) == trimmed(buffer, f);

@@ -41,15 +41,17 @@ std::optional<std::string> refusal(Fix fix, const store::Row& ticket);
 std::optional<store::Row> ticket_at(const TicketBooks& books, store::RecNo recno);
 
 /// 삭제: a counted ticket comes off its order; a returned one only changes its status, since it
-/// already came off. False when the ticket was deleted already.
+/// already came off, and keeps the word "회차" in the day's file. False when the ticket was
+/// deleted already.
 bool delete_ticket(TicketBooks& books, store::RecNo recno);
 /// 복구: a deleted ticket goes back on its order. The copy shows "복구", the day's file the blank
-/// of a valid ticket. False for a ticket that is not deleted.
+/// of a valid ticket. One deleted after its return is returned again, touching no order. False
+/// for a ticket that is not deleted.
 bool restore_ticket(TicketBooks& books, store::RecNo recno);
 /// Marks the ticket `chek` in both places; returns the ticket as written. Nothing moves on the
 /// orders.
 store::Row mark_ticket(TicketBooks& books, store::RecNo recno, model::Chek chek);
-/// 호기: the plant digit goes to the other plant (1↔2, 3↔4) and the ticket is marked.
+/// 호기: the plant digit goes to the other plant (other_plant) and the ticket is marked.
 store::Row change_plant(TicketBooks& books, store::RecNo recno);
 /// 회차: the ticket is marked returned and comes off its order.
 void return_ticket(TicketBooks& books, store::RecNo recno);

@@ -69,7 +69,7 @@ constexpr TicketForm::Spec specs[] = {
     {"송장구분", "Text19", "BNO", "9", 30, true},
     {"몰탈비율  1 :", "Text18", "MOLTAL", "9", 30, true},
     {"몰탈규격", "Text23", "M_BHAP", "", 120, false},
-    {"몰탈코드", "Text25", "M_BCODE", "9-999", 60, false},
+    {"", "Text25", "M_BCODE", "9-999", 60, false},
     {"몰탈량", "Text26", "MOLLUBE", "9.99", 50, true},
     {"송장번호", "Text27", "CONO", "999999", 70, true},
     {"예정번호", "Text28", "CODE", "99", 40, true},
@@ -98,6 +98,11 @@ TicketForm::TicketForm(forms::Kit& kit, Session& session, MainForm& dispo, Picke
   wire_lookups();
   load();
   show_firm();
+  if (mode == TicketMode::corrected) {
+    // A corrected ticket keeps its number, so that the paper says what the day's file holds.
+    boxes_["Text27"]->setReadOnly(true);
+    boxes_["Text27"]->setFocusPolicy(Qt::NoFocus);
+  }
   on_close = [&session] { session.issue.arbitrary = session.issue.corrected = false; };
 }
 
@@ -151,6 +156,7 @@ void TicketForm::lay_out() {
   grid->addWidget(firm_, last - (i % 2 ? 0 : 1), 3, Qt::AlignRight);
   shipper_ = new forms::BoundBox(*this, session_.at(Area::ticket_settings), "출하자", {}, this);
   shipper_->setObjectName("Text1");
+  shipper_->store_as_typed();  // the other program prints the name too
   shipper_->setFixedWidth(100);
   grid->addWidget(new QLabel("출하자", this), last + 1, 0, Qt::AlignRight);
   grid->addWidget(shipper_, last + 1, 1, Qt::AlignLeft);
@@ -225,10 +231,14 @@ void TicketForm::print() {
   store::Row b = buffer(session_).table().read(1);
   if (mode_ == TicketMode::corrected) {
     TicketBooks books = correction_books(session_);
+    if (!ticket_at(books, session_.issue.so_pos))
+      return kit().op().tell("고칠 송장을 찾을 수 없어 아무것도 저장하지 않았습니다.", "송장관리",
+                             host::Icon::exclamation);
     auto order = write_back(books, session_.issue.so_pos, b, kit().op());
-    if (!order) return;
-    session_.pick.recpos = *order;
+    if (!order) return;  // the schedule has said why
     dispo_.tot_yejung();
+    session_.pick.recpos = *order;
+    dispo_.show_order(*order);
     if (host_.written_back) host_.written_back();
     b = buffer(session_).table().read(1);
   }

@@ -43,11 +43,25 @@ void BoundBox::reload() {
   set_value(QString::fromStdString(number_ ? r.number(f).to_string(places) : r.text(f)));
 }
 
+void BoundBox::store_as_typed() {
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    store::Cursor* bound = cursor();
+    if (!bound || bound->eof()) return;
+    // What is committed so far: a syllable still being composed stays with the input method.
+    form_.kit().gate().run([&] { write(text().toStdString()); });
+  });
+}
+
 void BoundBox::store() {
   store::Cursor* bound = cursor();
   if (!edited() || !bound || bound->eof()) return;
   std::string typed = value().toStdString();
-  bound->update([&](store::Row& r) {
+  write(typed);
+  set_value(QString::fromStdString(typed));
+}
+
+void BoundBox::write(const std::string& typed) {
+  cursor()->update([&](store::Row& r) {
     int c = r.schema().column(field_, r.schema().origin());
     if (number_) {
       r.set_value(c, text::Decimal::from_text(typed));
@@ -55,7 +69,6 @@ void BoundBox::store() {
       r.set_value(c, typed);
     }
   });
-  set_value(QString::fromStdString(typed));
 }
 
 }  // namespace forms

@@ -22,11 +22,15 @@ class BoundBox : public Box {
            QWidget* parent = nullptr);
   /// Reads the field afresh (what is being typed stays).
   void reload();
+  /// Writes the field at every key typed, for readers elsewhere that follow it, and not only when
+  /// the box is left.
+  void store_as_typed();
   const std::string& field() const { return field_; }
 
  private:
   void bind(const QString& mask);
   void store();
+  void write(const std::string& typed);
   /// The cursor bound to; none when the work area holds no table.
   store::Cursor* cursor() const;
 

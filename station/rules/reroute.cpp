@@ -27,9 +27,8 @@ Issued reroute(Shipping& shipping, common::TicketBooks& books, StationState& sta
   int plant = reroute_plant(to.digit);
   state.selected_plant = plant;
   PlantQueue& queue = shipping.queue(plant);
-  std::string digit = to.digit.empty() ? std::string(queue.traits().plain_digit) : to.digit;
   auto order = common::find_order(books.schedule, to.order);
-  queue.fill_reroute(books.schedule.table().read(*order), ticket, to.time, digit);
+  queue.fill_reroute(books.schedule.table().read(*order), ticket, to.time, to.digit.empty() ? "0" : to.digit);
   return shipping.issue(plant, ch_ip::reroute_slot, true);
 }
 

@@ -15,7 +15,7 @@ namespace station {
 struct RerouteTo {
   int order = 0;           ///< the schedule number the load goes to
   std::string time = "-";  ///< hhmm; "-" or blank: the clock at issue
-  std::string digit;       ///< the new plant digit: odd plant 1, anything else plant 2
+  std::string digit;       ///< the new plant digit: odd plant 1, anything else plant 2; blank is 0
 };
 
 /// The plant a new digit names.

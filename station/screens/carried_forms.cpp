@@ -134,6 +134,10 @@ std::optional<store::Row> mortar_mix(common::Session& s, const std::string& rati
 forms::Form* open_mortar_form(forms::Kit& kit, common::Session& session, common::Pickers& pickers,
                               SlotTarget t) {
   forms::Form* form = small_form(kit, "mol", "몰탈추가  생산 입력");
+  // Left by its button or by ratio 0 only; however it goes, the mix picker stops choosing mortar.
+  form->setWindowFlags(form->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  form->setWindowFlag(Qt::WindowCloseButtonHint, false);
+  form->on_close = [&session] { session.pick.mortar = false; };
   auto* volume = volume_box(form, "Text4");
   auto* ratio = new forms::Box(form);
   ratio->setObjectName("Text2");

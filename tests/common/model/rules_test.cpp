@@ -10,7 +10,7 @@ using namespace model;
 
 namespace {
 
-TEST(PlantDigit, ParityDecidesThePlantAndMortarDigitsSwapAmongThemselves) {
+TEST(PlantDigit, ParityDecidesThePlantAndTheChangeSwapsNeighbouringDigits) {
   struct Case {
     const char* bno;
     int plant;
@@ -18,7 +18,8 @@ TEST(PlantDigit, ParityDecidesThePlantAndMortarDigitsSwapAmongThemselves) {
     const char* other;
   } cases[] = {
       {"1", 1, false, "2"}, {"2", 2, false, "1"}, {"3", 1, true, "4"},  {"4", 2, true, "3"},
-      {" ", 2, false, " "}, {"", 2, false, ""},   {"5", 1, false, "5"}, {"6", 2, false, "6"},
+      {" ", 2, false, " "}, {"", 2, false, ""},   {"5", 1, false, "6"}, {"6", 2, false, "5"},
+      {"7", 1, false, "8"}, {"8", 2, false, "7"}, {"0", 2, false, "0"}, {"9", 1, false, "9"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("BNO '") + c.bno + "'");

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "common/model/baehap.h"
 #include "common/model/ger.h"
+#include "common/model/hoching.h"
 #include "common/model/hyun.h"
+#include "common/model/song_prt.h"
 #include "common/model/songjang.h"
 #include "common/screens/correction_list.h"
 #include "common/screens/pickers.h"
 #include "common/screens/ticket_form.h"
+#include "platform/forms/bound_box.h"
 #include "platform/forms/box.h"
 #include "platform/forms/kit.h"
 #include "tests/common/screens/quiet_main_form.h"
@@ -30,10 +35,23 @@ using text::Decimal;
 
 namespace {
 
+/// A main form whose schedule stands on a row, as the station's does: its totals take that row
+/// for the current order.
+class StandingMainForm : public testing_support::QuietMainForm {
+ public:
+  StandingMainForm(forms::Kit& kit, Session& session) : QuietMainForm(kit, "dispo"), session_(session) {}
+  void tot_yejung() override { session_.pick.recpos = standing; }
+  void show_order(store::RecNo order) override { standing = order; }
+  store::RecNo standing = 1;
+
+ private:
+  Session& session_;
+};
+
 class CorrectionsTest : public testing::Test, public PlantFixture {
  protected:
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
-  testing_support::QuietMainForm main{kit, "dispo"};
+  StandingMainForm main{kit, *session};
   std::unique_ptr<Pickers> pickers = make_pickers(kit, *session, main);
   QPointer<CorrectionList> list;
 
@@ -149,6 +167,7 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
     session->config.prt_use = dos ? "DOS" : "WINDOWS";
     session->issue.print = !dos;  // the text page goes out even with printing off
     if (dos) QTest::keyClick(keyboard_widget(), Qt::Key_Up);
+    main.standing = 1;
     key(Qt::Key_F4);
     QPointer<QWidget> form;
     for (auto* w : QApplication::topLevelWidgets())
@@ -165,6 +184,7 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
     QTest::mouseClick(volume, Qt::LeftButton);
     QTest::keyClicks(volume, "5");
     QTest::keyClick(volume, Qt::Key_Tab);
+    QTest::keyClicks(form->findChild<forms::Box*>("Text27"), "77");  // its number is the stored one
     auto pages = lpt().size(), printed = pdfs().size();
     std::string asked;
     answer_next_box(&asked);
@@ -176,6 +196,9 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
     EXPECT_EQ(ticket(n).get(songjang::LUBE), Decimal(5));
     EXPECT_EQ(ticket(n).get(songjang::CONO), static_cast<int>(n));
     EXPECT_EQ(ticket(n).get(songjang::CHEK_CONT), "수정");
+    EXPECT_EQ(table(Area::print_own).read(1).get(song_prt::CONO), static_cast<int>(n)) << "as printed";
+    EXPECT_EQ(session->pick.recpos, 2u) << "the schedule stands on the ticket's order";
+    EXPECT_EQ(main.standing, 2u);
     if (dos) {
       EXPECT_GT(lpt().size(), pages);
       EXPECT_EQ(pdfs().size(), printed);
@@ -188,6 +211,59 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
   EXPECT_EQ(order(1).get(yejung::NUGE), 0);
   EXPECT_EQ(order(2).get(yejung::CH), Decimal(10));
   EXPECT_EQ(order(2).get(yejung::NUGE), 2);
+}
+
+TEST_F(CorrectionsTest, ACorrectionWithoutItsTicketSaysSoAndWritesNothing) {
+  issue(1, "5841");
+  open_correction_books(*session);
+  copy_to_buffer(table(Area::print_own), ticket(1));
+  session->issue.so_pos = 2;  // no such ticket
+  auto tickets = table(Area::tickets).read(1).bytes();
+  auto schedule = table(Area::schedule).read(1).bytes();
+  std::string reported;
+  QPointer<TicketForm> form =
+      open_ticket_form(kit, *session, main, *pickers, TicketMode::corrected,
+                       {.owner = main.form(), .report = [&](const std::string& t) { reported = t; }});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  auto pdfs_before = pdfs().size();
+  std::string said;
+  answer_next_box();
+  QTimer::singleShot(400, [&] { answer_next_box(&said); });
+  form->findChild<QPushButton*>("Command1")->click();
+  EXPECT_EQ(said, "고칠 송장을 찾을 수 없어 아무것도 저장하지 않았습니다.");
+  EXPECT_EQ(reported, "") << "nothing is printed";
+  EXPECT_EQ(pdfs().size(), pdfs_before);
+  EXPECT_EQ(table(Area::tickets).count(), 1u);
+  EXPECT_EQ(table(Area::tickets).read(1).bytes(), tickets);
+  EXPECT_EQ(table(Area::schedule).read(1).bytes(), schedule);
+  EXPECT_TRUE(form->isVisible());
+  form->close();
+}
+
+TEST_F(CorrectionsTest, TheShipperTypedIsInTheTicketSettingsAtOnce) {
+  issue(1, "5841");
+  copy_to_buffer(table(Area::print_own), ticket(1));  // codes that the boxes left find
+  QPointer<TicketForm> form = open_ticket_form(kit, *session, main, *pickers, TicketMode::arbitrary,
+                                               {.owner = main.form(), .report = [](const std::string&) {}});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  auto* shipper = form->findChild<forms::BoundBox*>("Text1");
+  QTest::mouseClick(shipper, Qt::LeftButton);
+  shipper->selectAll();
+  QTest::keyClicks(shipper, "LEE");
+  EXPECT_EQ(table(Area::ticket_settings).read(1).get(hoching::SHIPPER), "LEE") << "still in the box";
+  EXPECT_EQ(shipper->cursorPosition(), 3) << "the cursor stays where typing left it";
+  // Hangul through the input method: a syllable being composed is not cut off by the write.
+  auto compose = [&](const char* committed, const char* composing) {
+    QInputMethodEvent e(QString::fromUtf8(composing), {});
+    e.setCommitString(QString::fromUtf8(committed));
+    QApplication::sendEvent(shipper, &e);
+  };
+  compose("김", "ㅊ");
+  EXPECT_EQ(table(Area::ticket_settings).read(1).get(hoching::SHIPPER), "LEE김");
+  compose("철", "");
+  EXPECT_EQ(shipper->text().toStdString(), "LEE김철");
+  EXPECT_EQ(table(Area::ticket_settings).read(1).get(hoching::SHIPPER), "LEE김철");
+  form->close();
 }
 
 TEST_F(CorrectionsTest, AnArbitraryTicketPrintsInBothPrinterModesAndChangesNoDayFile) {

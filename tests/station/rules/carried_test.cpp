@@ -90,7 +90,8 @@ TEST_F(Carried, AReturnedLoadGoesOnThroughSlotSixOfThePlantItsDigitNames) {
   struct Case {
     const char* digit;
     int plant;
-  } cases[] = {{"3", 1}, {"4", 2}, {"", 2}, {"0", 2}};  // the same plant twice: slot 6 is reused
+    const char* bno;
+  } cases[] = {{"3", 1, "3"}, {"4", 2, "4"}, {"", 2, "0"}, {"0", 2, "0"}};  // slot 6 is reused
   for (const Case& c : cases) {
     store::Row old = issued(1, 1, "5000");
     auto b = books();
@@ -106,6 +107,7 @@ TEST_F(Carried, AReturnedLoadGoesOnThroughSlotSixOfThePlantItsDigitNames) {
     EXPECT_EQ(fresh.get(songjang::CONO), static_cast<int>(old.recno()) + 1);
     EXPECT_EQ(fresh.get(songjang::CODE), 2);
     EXPECT_EQ(fresh.get(songjang::TIME), "0930");
+    EXPECT_EQ(fresh.get(songjang::BNO), c.bno) << "the box's digit, 0 when empty";
     EXPECT_EQ(fresh.get(songjang::LUBE), old.get(songjang::LUBE));
     EXPECT_EQ(fresh.get(songjang::NUGE1), order(2).get(yejung::NUGE));
     EXPECT_EQ(fresh.get(songjang::NUGE2), order(2).get(yejung::CH));
@@ -127,6 +129,28 @@ TEST_F(Carried, AReRouteToItsOwnOrderKeepsTheBooksAndAWrongOneChangesNothing) {
   EXPECT_EQ(table(Area::tickets).count(), tickets + 1);
   EXPECT_TRUE(station::reroute_refusal(books(), old.recno(), {.order = 1}))
       << "a returned ticket goes on once";
+}
+
+TEST_F(Carried, AReturnedTicketDeletedAndRestoredIsReturnedAgainAndTouchesNoOrder) {
+  store::Row old = issued(1, 1, "5000");
+  auto first = books();
+  ASSERT_EQ(station::reroute(*shipping, first, state, old.recno(), {.order = 2, .digit = "1"}),
+            Issued::ticket);
+  auto orders_now = [&] { return std::pair{order(1).bytes(), order(2).bytes()}; };
+  auto after_reroute = orders_now();
+  auto b = books();
+  ASSERT_TRUE(common::delete_ticket(b, old.recno()));
+  EXPECT_EQ(orders_now(), after_reroute) << "its volume is off its order already";
+  EXPECT_EQ(table(Area::ticket_scratch).read(old.recno()).get(songjang::CHEK_CONT), "삭제");
+  auto again = books();  // the list opened again: the copy still shows it deleted
+  EXPECT_EQ(table(Area::ticket_scratch).read(old.recno()).get(songjang::CHEK_CONT), "삭제");
+  ASSERT_TRUE(common::restore_ticket(again, old.recno()));
+  EXPECT_EQ(orders_now(), after_reroute) << "its load counts on the order it went on to";
+  for (Area a : {Area::tickets, Area::ticket_scratch}) {
+    store::Row t = table(a).read(old.recno());
+    EXPECT_EQ(t.get(songjang::CHEK), static_cast<int>(model::Chek::returned));
+    EXPECT_EQ(t.get(songjang::CHEK_CONT), "회차");
+  }
 }
 
 TEST_F(Carried, ACorrectedTicketKeepsItsNumberAndMovesBetweenOrders) {
@@ -160,6 +184,21 @@ TEST_F(Carried, ACorrectedTicketKeepsItsNumberAndMovesBetweenOrders) {
   EXPECT_EQ(made.get(yejung::NUGE), 1);
   EXPECT_EQ(order(1).get(yejung::CH), before - t.get(songjang::LUBE));
   EXPECT_EQ(table(Area::tickets).read(t.recno()).get(songjang::CODE), 8);
+
+  // An order being entered, its site and mix not typed yet, is no order of a ticket without them.
+  table(Area::schedule).append([](store::Row& r) {
+    r[yejung::CODE] = 9;
+    r[yejung::SCODE] = "300002";
+  });
+  auto of_blank = correct([](store::Row& r) {
+    r[song_prt::SCODE] = std::string("300002");
+    r[song_prt::HCODE] = std::string();
+    r[song_prt::BCODE] = std::string();
+  });
+  ASSERT_TRUE(of_blank);
+  EXPECT_EQ(table(Area::schedule).read(*of_blank).get(yejung::CODE), 10);
+  EXPECT_EQ(table(Area::schedule).read(*of_blank).get(yejung::CH), Decimal(4));
+  EXPECT_EQ(table(Area::schedule).read(5).get(yejung::CH), Decimal(0));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Tickets put right on a plant that keeps shipping: a long seeded run of issues, deletions,
 // restores, reissues, plant changes, trip marks, corrections and re-routes, after each of which
-// every order's shipped m³ and loads are those of its counted tickets and the ticket numbers
-// run without a gap. And with no ticket yet, no correction changes anything.
+// every order's shipped m³ and loads, and the day's, are those of its counted tickets, no load
+// counts twice, and the ticket numbers run without a gap. And with no ticket yet, no correction
+// changes anything.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "common/model/song_prt.h"
 #include "common/rules/corrections.h"
 #include "common/rules/ticket_counts.h"
+#include "common/rules/totals.h"
 #include "station/rules/reroute.h"
 #include "tests/station/rules/plant.h"
 
@@ -25,6 +27,8 @@ class CorrectionRun : public testing::Test, public PlantFixture {
  protected:
   std::mt19937 rng{20260106};
   int next_truck = 5000;
+  /// The load each ticket stands for: a re-routed ticket's is that of the ticket it was sent on from.
+  std::map<store::RecNo, int> load_of;
 
   CorrectionRun() {
     for (Area a : {Area::print_own, Area::trucks}) session->open(a);
@@ -49,7 +53,9 @@ class CorrectionRun : public testing::Test, public PlantFixture {
     auto& queue = shipping->queue(plant);
     // Small loads, so that the orders run past their schedule within their fields.
     queue.change_load(queue.load_in(slot), [&](store::Row& r) { r[ch_ip::S_LUBE] = Decimal(pick(1, 3)); });
+    auto before = table(Area::tickets).count();
     shipping->by_hand(plant, slot, station::Road::confirm_offline);
+    if (table(Area::tickets).count() > before) load_of[before + 1] = next_truck;
   }
 
   /// What the operator would type into the ticket form: a new volume, and now and then another
@@ -79,6 +85,7 @@ class CorrectionRun : public testing::Test, public PlantFixture {
     ASSERT_EQ(station::reroute(*shipping, *books, state, n, to), station::Issued::ticket);
     ASSERT_EQ(table(Area::tickets).count(), before + 1);
     store::Row fresh = ticket(before + 1);
+    load_of[before + 1] = load_of[n];
     EXPECT_EQ(fresh.get(songjang::LUBE), ticket(n).get(songjang::LUBE));
     EXPECT_EQ(fresh.get(songjang::CNO), ticket(n).get(songjang::CNO));
     EXPECT_EQ(ticket(n).get(songjang::CHEK_CONT), "회차");
@@ -117,13 +124,25 @@ class CorrectionRun : public testing::Test, public PlantFixture {
 
   void check_books() {
     std::map<int, std::pair<Decimal, int>> counted;
+    std::map<int, store::RecNo> counted_load;
+    Decimal day_m3;
+    int day_loads = 0;
     for (const auto& t : table(Area::tickets).rows()) {
       ASSERT_EQ(t.get(songjang::CONO), static_cast<int>(t.recno())) << "numbers run without a gap";
       if (!common::counts(t)) continue;
+      auto [other, first] = counted_load.emplace(load_of.at(t.recno()), t.recno());
+      ASSERT_TRUE(first) << "tickets " << other->second << " and " << t.recno() << " count one load";
       auto& [m3, loads] = counted[t.get(songjang::CODE)];
       m3 += t.get(songjang::LUBE);
       ++loads;
+      day_m3 += t.get(songjang::LUBE);
+      ++day_loads;
     }
+    auto day = common::schedule_totals(table(Area::schedule).rows());
+    auto plants = common::plant_totals(table(Area::tickets).rows());
+    ASSERT_EQ(day.shipped, day_m3);
+    ASSERT_EQ(day.loads, day_loads);
+    ASSERT_EQ(plants.shipped[0] + plants.shipped[1], day_m3);
     for (const auto& o : table(Area::schedule).rows()) {
       auto [m3, loads] = counted[o.get(yejung::CODE)];
       ASSERT_EQ(o.get(yejung::CH), m3) << "order " << o.get(yejung::CODE);

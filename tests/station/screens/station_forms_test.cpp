@@ -103,6 +103,20 @@ TEST_F(StationForms, TheMortarFormWritesItsTwoSlotsAndRatioZeroCancels) {
   EXPECT_EQ(back_to_number, 2);
 }
 
+TEST_F(StationForms, TheMortarFormOffersNoCloseBoxAndAClosingStillEndsTheMortarChoice) {
+  QPointer<forms::Form> form = station::open_mortar_form(kit, *session, *pickers, slot(1, 2));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  EXPECT_TRUE(form->windowFlags() & Qt::CustomizeWindowHint);
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
+  auto before = queue_bytes(Area::queue1);
+  QTest::mouseClick(form->findChild<forms::Box*>("Text2"), Qt::LeftButton);
+  ASSERT_TRUE(session->pick.mortar) << "the ratio box chooses a mortar mix";
+  form->close();  // as the desktop closes a window
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_FALSE(session->pick.mortar) << "the next mix chosen is the schedule row's again";
+  EXPECT_EQ(queue_bytes(Area::queue1), before);
+}
+
 TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything) {
   session->open(Area::print_own);
   int s = load(1, 1, "5000");
