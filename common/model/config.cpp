@@ -6,6 +6,7 @@
 #include "common/model/etc.h"
 #include "platform/store/table.h"
 #include "platform/text/cp949.h"
+#include "platform/text/failure.h"
 
 namespace model {
 namespace {
@@ -64,6 +65,8 @@ std::string_view record_file_name(Role role) { return role == Role::station ? "c
 
 std::size_t record_length(Role role) { return role == Role::station ? 50 : 60; }
 
+std::size_t prefix_length(Role role) { return role == Role::station ? 10 : 20; }
+
 Config defaults(Role role) {
   Config c;
   c.ch_kuvo = std::string(role_word(role));
@@ -86,7 +89,7 @@ Config parse_record(std::string_view bytes, Role role) {
   c.as_re = r.at(36);
   c.sha_d = share_drive(r.at(37));
   c.t_majin = r.number(38, 2);
-  c.def_dir = folder_prefix(r.at(40, 10));
+  c.def_dir = folder_prefix(r.at(40, prefix_length(role)));
   return c;
 }
 
@@ -109,7 +112,7 @@ void read_settings(Config& c, const std::filesystem::path& etc_dbf) {
 }
 
 ConfigRead read_config(const std::filesystem::path& work, Role role) {
-  ConfigRead read{defaults(role), false};
+  ConfigRead read{defaults(role), false, {}};
   std::ifstream in(work / std::string(record_file_name(role)), std::ios::binary);
   if (in) {
     std::string bytes(record_length(role), '\0');
@@ -119,7 +122,11 @@ ConfigRead read_config(const std::filesystem::path& work, Role role) {
   } else {
     read.record_missing = true;
   }
-  read_settings(read.config, work / "MADBF" / "etc.dbf");
+  try {
+    read_settings(read.config, work / "MADBF" / "etc.dbf");
+  } catch (const text::Failure& f) {
+    read.settings_failure = f;
+  }
   return read;
 }
 

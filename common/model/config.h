@@ -4,10 +4,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/model/role.h"
+#include "platform/text/failure.h"
 
 namespace model {
 
@@ -59,6 +61,8 @@ struct Config {
 std::string_view record_file_name(Role role);
 /// 50 or 60.
 std::size_t record_length(Role role);
+/// The folder prefix at position 40: 10 characters at the station, 20 at the office.
+std::size_t prefix_length(Role role);
 
 /// What a program runs with when its record cannot be read: one plant, no port, one firm, its
 /// own role word, local drive C, share drive G: and no folder prefix.
@@ -72,6 +76,9 @@ void read_settings(Config& config, const std::filesystem::path& etc_dbf);
 struct ConfigRead {
   Config config;
   bool record_missing = false;  ///< the caller tells the operator; reading went on with defaults
+  /// Why the settings table could not be read (missing, held by another program); the record's
+  /// values stand and the settings keep their defaults.
+  std::optional<text::Failure> settings_failure;
 };
 /// Reads the record and MADBF\etc.dbf of the working folder `work`.
 ConfigRead read_config(const std::filesystem::path& work, Role role);

@@ -79,10 +79,11 @@ MadeDayFiles open_day(const fs::path& work, text::Date day, Role role) {
 }
 
 MadeDayFiles prepare_other_day(const fs::path& work, text::Date day) {
-  MadeDayFiles made;
-  made.schedule = make(work, DayFile::schedule, day, false);
-  made.tickets = make(work, DayFile::tickets, day, false);
-  return made;
+  // Plain copies: whatever rows the templates hold come along.
+  auto copy = [&](DayFile k) {
+    return store::Table::copy_new(template_path(work, k), day_file_path(work, k, day));
+  };
+  return {.schedule = copy(DayFile::schedule), .tickets = copy(DayFile::tickets)};
 }
 
 }  // namespace model

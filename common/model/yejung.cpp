@@ -36,4 +36,11 @@ std::vector<store::FieldSpec> fields() {
           number_field("MG", 7, 2)};
 }
 
+store::RecNo holding(const store::Table& schedule, store::RecNo was, int code) {
+  if (code == 0 || (was <= schedule.count() && schedule.read(was).get(CODE) == code)) return was;
+  for (const auto& r : schedule.rows())
+    if (!r.deleted() && r.get(CODE) == code) return r.recno();
+  return was;
+}
+
 }  // namespace yejung

@@ -7,6 +7,7 @@
 
 #include "platform/store/field.h"
 #include "platform/store/schema.h"
+#include "platform/store/table.h"
 
 namespace yejung {
 using store::Field;
@@ -42,5 +43,10 @@ inline constexpr Field<Decimal> MG{"MG"};                ///< kept for other pla
 
 /// Fields of the template YEJUNG.DBF and of the scratch copies of schedules.
 std::vector<store::FieldSpec> fields();
+
+/// The record holding order `code` now: the station moves orders by moving records, so what was
+/// at `was` may have gone elsewhere. `was` while it still holds the order, or for number 0 (the
+/// orders the office deleted, which stay by record), or when no live record carries it.
+store::RecNo holding(const store::Table& schedule, store::RecNo was, int code);
 
 }  // namespace yejung

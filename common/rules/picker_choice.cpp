@@ -7,6 +7,7 @@
 #include "common/model/baehap.h"
 #include "common/model/designation.h"
 #include "common/model/work_area.h"
+#include "common/model/yejung.h"
 
 namespace common {
 namespace {
@@ -138,8 +139,11 @@ bool names_ticket(Session& session, store::RecNo so_pos) {
 void write_fields(Session& session, const ChoiceWrites& w) {
   using model::Area;
   switch (w.into) {
-    case Into::schedule_row:
-      return write_row(session.at(Area::schedule).table(), session.pick.recpos, w.fields);
+    case Into::schedule_row: {  // the order may have moved to another record while the picker stood open
+      store::Table& schedule = session.at(Area::schedule).table();
+      return write_row(schedule, yejung::holding(schedule, session.pick.recpos, session.pick.order),
+                       w.fields);
+    }
     case Into::ticket_buffer:
       return write_row(session.at(Area::print_own).table(), 1, w.fields);
     case Into::corrected_ticket:

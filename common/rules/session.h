@@ -22,6 +22,7 @@ struct PickRequest {
   std::string look_code;  ///< code to find; also the file kind the maintenance editor chose
   Mode head = Mode::into_schedule;
   store::RecNo recpos = 0;  ///< the schedule row a choice fills
+  int order = 0;            ///< number of the order at recpos when the picker opened
   bool isediting = false;   ///< the picker opens in manage mode
   bool mortar = false;      ///< moltal1: the station's mortar form or box is choosing a mortar mix
   store::RecNo ger_recno = 0, hyu_recno = 0, b_recno = 0, car_recno = 0, now_recno = 0;

@@ -36,19 +36,27 @@ namespace {
 /// "아니오" in the error dialog: the program ends at once and the marker stays behind.
 [[noreturn]] void quit_now() { ::_exit(1); }
 
+/// A missing record is told and the settings are still read; settings that cannot be read go to
+/// the error dialog, and "예" goes on with the record's values.
 void read_configuration(Session& s, forms::Kit& kit) {
   kit.gate().run([&] {
     auto read = model::read_config(s.work, s.role);
     s.config = read.config;
     if (read.record_missing)
       forms::tell_ok(forms::active_window(), " 환경 화일 열기 실패 ", "", host::Icon::none);
+    if (read.settings_failure) throw *read.settings_failure;
   });
+}
+
+/// The error dialog asks with an exclamation mark at the station, a question mark at the office.
+host::Icon error_icon(model::Role role) {
+  return role == model::Role::station ? host::Icon::exclamation : host::Icon::question;
 }
 
 /// One cycle; returns true when another is to follow.
 bool run_cycle(QApplication& app, const ProgramSpec& spec, const fs::path& work, int& code) {
   Session session(spec.role, work);
-  forms::Kit kit(spec.program, quit_now);
+  forms::Kit kit(spec.program, quit_now, error_icon(spec.role));
   MainWindow window;
   window.setWindowTitle("기초 자료 정리중");
   window.show();

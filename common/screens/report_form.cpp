@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -321,11 +322,17 @@ ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo,
   });
   if (!data) return nullptr;
   auto* form = new ReportForm(kit, session, std::move(context), std::move(*data));
-  form->on_close = [&session] { session.ws.close(static_cast<int>(Area::report_water)); };
   if (!owner) owner = &dispo.form();
+  // Opened over another form, the report holds the main form as well and gives it back on closing.
+  QPointer<forms::Form> main = owner != &dispo.form() ? &dispo.form() : nullptr;
+  form->on_close = [&session, main] {
+    session.ws.close(static_cast<int>(Area::report_water));
+    if (main) main->set_input_enabled(true);
+  };
   QRect over = owner->window()->geometry();
   form->move(over.center() - QPoint(form->width() / 2, form->height() / 2));
   form->open_child(form, owner);
+  if (main) main->set_input_enabled(false);
   return form;
 }
 

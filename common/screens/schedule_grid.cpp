@@ -61,6 +61,8 @@ const ScheduleRole& schedule_role(model::Role role) {
       .del_zeroes_number = false,
       .display_to_remarks = false,
       .add_needs_right = true,
+      .customer_enter_picks = true,
+      .empty_on_drive_c = false,
   };
   static const ScheduleRole office{
       .row_height = 25,
@@ -86,6 +88,8 @@ const ScheduleRole& schedule_role(model::Role role) {
       .del_zeroes_number = true,
       .display_to_remarks = true,
       .add_needs_right = false,
+      .customer_enter_picks = false,
+      .empty_on_drive_c = true,
   };
   return role == model::Role::station ? station : office;
 }
@@ -141,7 +145,9 @@ ScheduleGrid::ScheduleGrid(forms::Kit& kit, Session& session, ScheduleModes& mod
 ScheduleGrid::~ScheduleGrid() = default;
 
 void ScheduleGrid::rebind() {
-  auto source = std::make_unique<ScheduleSource>(session_.area(model::Area::schedule));
+  std::unique_ptr<ScheduleSource> source;
+  if (!(role_.empty_on_drive_c && session_.config.sha_d == "C:"))
+    source = std::make_unique<ScheduleSource>(session_.area(model::Area::schedule));
   grid_->set_source(source.get());
   source_ = std::move(source);
 }
@@ -173,7 +179,7 @@ void ScheduleGrid::arrive() {
 }
 
 void ScheduleGrid::go_first(int column) {
-  if (source_->rows().empty()) return;
+  if (!source_ || source_->rows().empty()) return;
   grid_->go(source_->rows().front().recno(), column);
 }
 
@@ -210,6 +216,7 @@ void ScheduleGrid::set_restoring(bool restoring) {
 }
 
 void ScheduleGrid::delete_row() {
+  if (!source_) return;
   if (row_shipped()) {
     kit_.op().tell("출하량이 있는 것은 삭제가 안됩니다.", "", host::Icon::none);
     return;
@@ -452,13 +459,13 @@ void ScheduleGrid::on_name_enter(int c) {
   if (c == customer || c == site) {
     bool cust = c == customer;
     std::string code = cust ? t(y::SCODE) : t(y::HCODE);
-    if (text::trim(code).empty()) {
+    if (text::trim(code).empty() && (!cust || role_.customer_enter_picks)) {
       if (!cust) make_site_typed();
       return open_picker(as_int(cust ? Master::customers : Master::sites), "", 0);
     }
     std::string raw = std::string(row->raw(row->schema().find(cust ? "SCODE" : "HCODE")));
     std::string name = cust ? t(y::SAHO) : t(y::HYUN);
-    if (role_.short_details) return dispo_.message(q(name + "(" + raw + ")"));
+    if (role_.short_details) return dispo_.message(q(std::string(text::trim(name)) + "(" + raw + ")"));
     dispo_.message(q(name + "-" + (cust ? t(y::S_GER) : t(y::S_HYUN)) + "(" + raw +
                      "  Tel :" + (cust ? t(y::S_TEL) : t(y::H_TEL)) + ")"));
     return;

@@ -48,6 +48,9 @@ struct ScheduleRole {
   bool del_zeroes_number;   ///< an order deleted with Del gets the number 0
   bool display_to_remarks;  ///< outside editing every move lands in 차량현황
   bool add_needs_right;     ///< a double-click below the rows adds an order only with yyejung "Y"
+
+  bool customer_enter_picks;  ///< Enter on the customer name opens its picker when the code is empty
+  bool empty_on_drive_c;      ///< no rows while the share's drive is C: (the office on its own drive)
 };
 
 const ScheduleRole& schedule_role(model::Role role);

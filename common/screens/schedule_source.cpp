@@ -25,12 +25,7 @@ std::optional<int> ScheduleSource::find_again(const store::Row& was) const {
 store::RecNo ScheduleSource::holding(store::RecNo recno) const {
   auto i = index_of(recno);
   if (!i) return recno;
-  int code = rows()[*i].get(yejung::CODE);
-  const store::Table& t = cursor().table();
-  if (code == 0 || (recno <= t.count() && t.read(recno).get(yejung::CODE) == code)) return recno;
-  for (const auto& r : t.rows())
-    if (!r.deleted() && r.get(yejung::CODE) == code) return r.recno();
-  return recno;
+  return yejung::holding(cursor().table(), recno, rows()[*i].get(yejung::CODE));
 }
 
 }  // namespace common

@@ -56,7 +56,8 @@ std::unique_ptr<store::Result> trucks_of(const std::vector<store::Row>& tickets)
 
 TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidget* parent)
     : QWidget(parent), kit_(kit), session_(session) {
-  auto* title = new QLabel("차량별  현황", this);
+  // The station's title has two blanks in the middle, the office's one.
+  auto* title = new QLabel(session.role == model::Role::station ? "차량별  현황" : "차량별 현황", this);
   title->setObjectName("trucks_title");
   title->installEventFilter(this);
   grid_ = new forms::Grid(kit.gate(), this);

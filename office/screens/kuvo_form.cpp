@@ -160,6 +160,7 @@ PastDatesForm* KuvoForm::open_past_dates() {
     weighing_state_.working_day = day;
     weighing::open_tool(kit(), session_, clock_, weighing_state_, plant, &v);
   };
+  view->weighing_day = [this] { return weighing_state_.working_day; };
   // The free ticket opens the ticket form (kuvo_song) over the view with 임의발행 set; the
   // weighing buttons open plant 1's or plant 2's weighing main screen (SUPER) on yesterday.
   view->offer_doors();

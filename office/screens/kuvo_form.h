@@ -78,6 +78,8 @@ class KuvoForm : public forms::Form, public common::MainForm {
   WatchSight look_at_share() const;
   bool station_reachable() const;
   void set_message(const QString& text, bool running);
+  /// The message line blue (the station answers) or red.
+  void paint_message(bool running);
   void lose_share();
   void rebind_all();
 

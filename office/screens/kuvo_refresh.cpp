@@ -73,6 +73,7 @@ void KuvoForm::refresh() {
     }
     message(message_->text() + "!!! ");
     tot_yejung();
+    paint_message(true);  // the station's tables answered
     trucks_->rebuild({});
     if (watch_.take_rebind()) {
       schedule_->lay_out();  // the station is back: its rows as they are now, typing kept
@@ -86,6 +87,10 @@ void KuvoForm::refresh() {
 
 void KuvoForm::set_message(const QString& text, bool running) {
   message_->setText(text);
+  paint_message(running);
+}
+
+void KuvoForm::paint_message(bool running) {
   QColor c = running ? theme::station_running : theme::station_stopped;
   message_->setStyleSheet(QString("QLineEdit { color: %1; }").arg(c.name()));
 }

@@ -193,6 +193,7 @@ void PastDatesForm::fill(common::Period range) {
   schedule_source_.reset();
   ticket_source_.reset();
   range_ = range;
+  weighing_opened_ = false;
   QString missing;
   kit().gate().run([&] {
     Filled f = fill_schedule_copy(session_, range);
@@ -227,15 +228,23 @@ void PastDatesForm::show_totals() {
   totals_[3]->setText(QString("%1").arg(QString::fromStdString(t.rate.to_string(1)), 5));
 }
 
+common::Period PastDatesForm::report_period() const {
+  if (weighing_opened_ && weighing_day) return {weighing_day(), range_.last};
+  return range_;
+}
+
 void PastDatesForm::open_report() {
-  common::ReportContext context = common::office_reports(range_.first, range_.last);
+  common::Period period = report_period();
+  common::ReportContext context = common::office_reports(period.first, period.last);
   context.schedule_day = schedule_day_;
   common::open_report_form(kit(), session_, dispo_, std::move(context), this);
 }
 
 /// The weighing records are made for yesterday, whatever range the view shows.
 void PastDatesForm::open_plant_records(int plant) {
-  if (open_weighing) open_weighing(*this, plant, today_.plus_days(-1));
+  if (!open_weighing) return;
+  weighing_opened_ = true;
+  open_weighing(*this, plant, today_.plus_days(-1));
 }
 
 void PastDatesForm::keyPressEvent(QKeyEvent* e) {

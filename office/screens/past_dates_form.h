@@ -47,6 +47,8 @@ class PastDatesForm : public forms::Form {
   /// Opens plant `plant`'s weighing records (1 or 2) on `day` (yesterday) over this view, which
   /// stays disabled until it closes.
   std::function<void(PastDatesForm& view, int plant, text::Date day)> open_weighing;
+  /// The weighing records' working day now: they start on yesterday and may change it.
+  std::function<text::Date()> weighing_day;
 
   /// Enables the doors whose hook is set; the others stay greyed.
   void offer_doors();
@@ -63,6 +65,9 @@ class PastDatesForm : public forms::Form {
   void copy_ticket_line();
   /// The range the grids show: START_DATE and END_DATE.
   const common::Period& range() const { return range_; }
+  /// The daily report's period: START_DATE and END_DATE as they stand, START_DATE being the
+  /// weighing records' day once they were opened after the last fill.
+  common::Period report_period() const;
 
   forms::Grid& schedule_grid() { return *schedule_; }
   forms::Grid& ticket_grid() { return *tickets_; }
@@ -92,8 +97,9 @@ class PastDatesForm : public forms::Form {
   common::Pickers& pickers_;
   text::Date today_;
   common::Period range_;
-  text::Date schedule_day_;  ///< the day the schedule report is dated by (I_lcYJfname)
-  int sorted_ = 0;           ///< the ticket column sorted last (old_colm)
+  text::Date schedule_day_;       ///< the day the schedule report is dated by (I_lcYJfname)
+  bool weighing_opened_ = false;  ///< START_DATE was handed to the weighing records since the fill
+  int sorted_ = 0;                ///< the ticket column sorted last (old_colm)
   forms::Box* dates_[6] = {};
   std::unique_ptr<forms::CursorSource> schedule_source_, ticket_source_;
   forms::Grid* schedule_ = nullptr;

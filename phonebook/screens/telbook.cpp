@@ -12,7 +12,9 @@
 namespace phonebook {
 
 int run_telbook(QApplication& app, const std::filesystem::path& work) {
-  forms::Kit kit("rkuvo", [] { std::_Exit(1); });  // "아니오" in the error dialog ends it at once
+  // The office's error dialog, with its question mark; "아니오" ends the phone book at once.
+  forms::Kit kit(
+      "rkuvo", [] { std::_Exit(1); }, host::Icon::question);
   host::Site site;
   kit.gate().run([&] { site = host::Site::read(work); });
   std::optional<Book> book;

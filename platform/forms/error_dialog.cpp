@@ -18,8 +18,8 @@ QString error_text(const text::Failure& f, const std::string& handler, const QSt
 }
 
 void show_error(QWidget* parent, const text::Failure& f, const std::string& handler, const QString& program,
-                const std::function<void()>& quit) {
-  if (!ask_yes_no(parent, error_text(f, handler, program), "에러 발생", host::Icon::exclamation)) quit();
+                const std::function<void()>& quit, host::Icon icon) {
+  if (!ask_yes_no(parent, error_text(f, handler, program), "에러 발생", icon)) quit();
 }
 
 }  // namespace forms

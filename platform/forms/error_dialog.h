@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/host/operator.h"
+
 class QWidget;
 
 namespace text {
@@ -17,8 +19,8 @@ namespace forms {
 /// The dialog's text for `failure`, raised in `handler` of `program`.
 QString error_text(const text::Failure& failure, const std::string& handler, const QString& program);
 
-/// Shows the dialog; "예" returns, "아니오" calls `quit`, which ends the program at once.
+/// Shows the dialog with `icon`; "예" returns, "아니오" calls `quit`, which ends the program at once.
 void show_error(QWidget* parent, const text::Failure& failure, const std::string& handler,
-                const QString& program, const std::function<void()>& quit);
+                const QString& program, const std::function<void()>& quit, host::Icon icon);
 
 }  // namespace forms

@@ -40,11 +40,11 @@ void WindowOperator::pause(double seconds) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-Kit::Kit(QString program, std::function<void()> quit)
+Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
     : program_(std::move(program)),
       quit_(std::move(quit)),
-      gate_([this](const text::Failure& f, const std::string& handler) {
-        show_error(active_window(), f, handler, program_, quit_);
+      gate_([this, error_icon](const text::Failure& f, const std::string& handler) {
+        show_error(active_window(), f, handler, program_, quit_, error_icon);
       }),
       operator_(*this) {
   qApp->installEventFilter(this);

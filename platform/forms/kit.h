@@ -33,8 +33,9 @@ class WindowOperator : public host::Operator {
 
 class Kit : public QObject {
  public:
-  /// `quit` ends the program at once when the operator answers "아니오" in the error dialog.
-  Kit(QString program, std::function<void()> quit);
+  /// `quit` ends the program at once when the operator answers "아니오" in the error dialog,
+  /// which shows `error_icon`.
+  Kit(QString program, std::function<void()> quit, host::Icon error_icon = host::Icon::exclamation);
   ~Kit() override;
 
   Gate& gate() { return gate_; }

@@ -75,6 +75,18 @@ bool Table::create_from(const fs::path& model, const fs::path& target,
   return place_built(read_header(f), target, fill);
 }
 
+bool Table::copy_new(const fs::path& model, const fs::path& target) {
+  if (fs::exists(target)) return false;
+  File f(model, false);
+  DbfHeader h = read_header(f);  // a damaged model is refused before anything is placed
+  if (h.schema->has_memo()) {
+    File memo(MemoFile::beside_table(model, memo_kind(h)), false);
+    fs::path placed = MemoFile::beside_table(target, memo_kind(h));
+    if (!fs::exists(placed)) place_new_file(placed, memo.read(0, memo.size()));
+  }
+  return place_new_file(target, f.read(0, f.size()));
+}
+
 bool Table::create_with_rows(const fs::path& target, const std::vector<FieldSpec>& fields,
                              const std::function<void(std::vector<Row>&, const Row&)>& fill) {
   if (fs::exists(target)) return false;

@@ -38,6 +38,9 @@ class Table {
   /// complete beside its place, and moves it in only when no file is there. The model is only read.
   static bool create_from(const std::filesystem::path& model, const std::filesystem::path& target,
                           const std::function<void(std::vector<Row>&, const Row& blank)>& fill = {});
+  /// A plain copy of the table `model` (its rows and memo file as they are) as `target`, moved in
+  /// only when no file is there. Returns false, touching nothing, when one exists.
+  static bool copy_new(const std::filesystem::path& model, const std::filesystem::path& target);
   /// As create_from, with `fields` in place of a model: a table built whole with its rows, moved in
   /// only when no file is there. Returns false, touching nothing, when one exists.
   static bool create_with_rows(const std::filesystem::path& target, const std::vector<FieldSpec>& fields,

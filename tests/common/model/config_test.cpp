@@ -67,8 +67,12 @@ TEST(ConfigRecord, EdgeCases) {
   c = parse_record(station_record.substr(0, 20), Role::station);
   EXPECT_EQ(c.com2.number(), 0);
   EXPECT_EQ(c.com2.speed, "");
-  // The office's record is longer; its bytes past 50 are not ours to read.
   EXPECT_EQ(parse_record(with(station_record, 32, "KUVO") + "0123456789", Role::office).ch_kuvo, "KUVO");
+  // The office's prefix runs over positions 40 to 59 and is taken whole, inner blanks and all;
+  // the station's stops at 49.
+  std::string record = station_record.substr(0, 39) + "kestal  site 2 DISPO" + " ";
+  EXPECT_EQ(parse_record(record, Role::office).def_dir, "kestal  site 2 DISPO\\");
+  EXPECT_EQ(parse_record(record, Role::station).def_dir, "kestal  si\\");
 }
 
 class ConfigFiles : public testing::Test {
@@ -116,21 +120,22 @@ TEST_F(ConfigFiles, SettingsAreTrimmedAndDefaulted) {
   EXPECT_TRUE(r.config.two_plants());
 }
 
-TEST_F(ConfigFiles, SettingsTableMissingOrHeldFails) {
+TEST_F(ConfigFiles, SettingsTableMissingOrHeldIsReportedAndTheRecordStands) {
+  std::ofstream(dir / "config.lis", std::ios::binary)
+      << with(with(station_record, 32, "KUVO"), 37, "H") << std::string(10, ' ');
   auto held = store::Table::open(etc_path, store::Mode::exclusive);
-  try {
-    read_config(dir.path(), Role::station);
-    ADD_FAILURE() << "a held settings table was read";
-  } catch (const text::Failure& f) {
-    EXPECT_EQ(f.fault(), text::Fault::file_in_use);
-  }
-  held.reset();
-  std::filesystem::remove(etc_path);
-  try {
-    read_config(dir.path(), Role::station);
-    ADD_FAILURE() << "a missing settings table was read";
-  } catch (const text::Failure& f) {
-    EXPECT_EQ(f.fault(), text::Fault::file_missing);
+  for (auto fault : {text::Fault::file_in_use, text::Fault::file_missing}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    ConfigRead r = read_config(dir.path(), Role::office);
+    ASSERT_TRUE(r.settings_failure);
+    EXPECT_EQ(r.settings_failure->fault(), fault);
+    EXPECT_FALSE(r.record_missing);
+    EXPECT_EQ(r.config.sha_d, "H:");
+    EXPECT_EQ(r.config.def_dir, "kestal\\");
+    EXPECT_EQ(r.config.ch_kuvo, "KUVO");
+    EXPECT_EQ(r.config.ccom_name, "출하");
+    held.reset();
+    std::filesystem::remove(etc_path);
   }
 }
 

@@ -52,13 +52,29 @@ TEST_F(DayFiles, FirstStartMakesThemAndASecondOpensThemAsTheyAre) {
   EXPECT_EQ(rows(DayFile::tickets), 1u);
 }
 
-TEST_F(DayFiles, RowsInATemplateNeverReachTheDay) {
-  for (DayFile kind : {DayFile::schedule, DayFile::tickets})
-    for (int i = 0; i < 3; ++i)
-      Table::open(template_path(dir.path(), kind))->append([](store::Row& r) { r[yejung::CODE] = 7; });
+TEST_F(DayFiles, RowsInATemplateReachAnotherDaysPlainCopyButNeverTheDayOfTheStart) {
+  Table::open(template_path(dir.path(), DayFile::tickets))->append([](store::Row& r) {
+    r[songjang::CONO] = 4;
+  });
+  for (int i = 0; i < 3; ++i)
+    Table::open(template_path(dir.path(), DayFile::schedule))->append([&](store::Row& r) {
+      r[yejung::CODE] = 7 + i;
+      r[yejung::SAHO] = "한빛건설";
+    });
   open_day(dir.path(), day, Role::station);
   EXPECT_EQ(rows(DayFile::schedule), 1u);
   EXPECT_EQ(rows(DayFile::tickets), 0u);
+
+  text::Date other = day.plus_days(1);
+  ASSERT_TRUE(prepare_other_day(dir.path(), other).schedule);
+  auto copy = Table::open(day_file_path(dir.path(), DayFile::schedule, other));
+  ASSERT_EQ(copy->count(), 3u);
+  EXPECT_EQ(copy->read(3)[yejung::CODE], 9);
+  EXPECT_EQ(copy->read(3)[yejung::SAHO], "한빛건설");
+  EXPECT_EQ(Table::open(day_file_path(dir.path(), DayFile::tickets, other))->count(), 1u);
+  copy->update(1, [](store::Row& r) { r[yejung::SAHO] = "바뀐 이름"; });
+  EXPECT_FALSE(prepare_other_day(dir.path(), other).schedule) << "an existing day is never copied over";
+  EXPECT_EQ(copy->read(1)[yejung::SAHO], "바뀐 이름");
 }
 
 TEST_F(DayFiles, TheOfficeMakesNoWaterTripsAndAnotherDayAsPlainCopies) {

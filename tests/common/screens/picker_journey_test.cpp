@@ -148,6 +148,22 @@ TEST_F(CustomerPicker, SearchedAndChosenWithEnterItFillsTheScheduleRow) {
   EXPECT_TRUE(events.empty()) << events.front();
 }
 
+TEST_F(CustomerPicker, TheChoiceLandsOnItsOrderWhereverTheStationMovedIt) {
+  forms::Form* picker = open("", PickRequest::Mode::into_schedule, false);
+  ASSERT_TRUE(picker);
+  // Meanwhile the station moves order 2 below order 3, by moving records.
+  auto& schedule = session.at(model::Area::schedule).table();
+  schedule.update(2, [](store::Row& r) { r[yejung::CODE] = 3; });
+  schedule.update(3, [](store::Row& r) { r[yejung::CODE] = 2; });
+  type_hangul(focused(), "새터");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  QTest::keyClick(focused(), Qt::Key_Return);
+  QApplication::processEvents();
+  ASSERT_FALSE(open_picker());
+  EXPECT_EQ(row(3).get(yejung::SAHO), "새터산업개발") << "order 2, now in record 3";
+  EXPECT_EQ(row(2).get(yejung::SCODE), "") << "order 3 was not chosen for";
+}
+
 TEST_F(CustomerPicker, EscClosesOnlyForACodeThatSomeCustomerBeginsWith) {
   forms::Form* picker = open("999", PickRequest::Mode::into_schedule, false);
   ASSERT_TRUE(picker);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 
@@ -16,13 +18,18 @@
 
 namespace {
 
-TEST(ProgramCycle, AMaintenanceChoiceRunsTheFileStepAndStartsAFreshCycle) {
+/// A program's working folder with its site.ini, and the application its cycles run in.
+class ProgramCycle : public testing::Test {
+ protected:
   int argc = 1;
-  char name[] = "program_test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  char name[13] = "program_test";
+  char* argv[2] = {name, nullptr};
+  QApplication app{argc, argv};
   testing_support::TempDir dir;
-  std::ofstream(dir / "site.ini") << "[drives]\nC=.\n";
+  void SetUp() override { std::ofstream(dir / "site.ini") << "[drives]\nC=.\n"; }
+};
+
+TEST_F(ProgramCycle, AMaintenanceChoiceRunsTheFileStepAndStartsAFreshCycle) {
   std::ofstream(dir / "config.chu") << std::string(50, ' ');
   std::filesystem::create_directory(dir / "MADBF");
   ASSERT_TRUE(store::Table::create(dir / "MADBF/etc.dbf", etc::fields()));
@@ -65,6 +72,41 @@ TEST(ProgramCycle, AMaintenanceChoiceRunsTheFileStepAndStartsAFreshCycle) {
     EXPECT_TRUE(c.marker);
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "CHUL.$$$"));
+}
+
+TEST_F(ProgramCycle, TheOfficeReportsSettingsItCannotReadAndGoesOnWithItsRecord) {
+  // Share drive H at position 37, the folder prefix "kestal" from position 40; no MADBF\etc.dbf.
+  std::ofstream(dir / "config.lis") << std::string(31, ' ') + "KUVO H  kestal" + std::string(15, ' ');
+  struct Box {
+    QString text;
+    QMessageBox::Icon icon;
+  };
+  std::vector<Box> boxes;
+  QTimer poll;  // "예" to every box, noting what it said
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        boxes.push_back({box->text(), box->icon()});
+        box->defaultButton()->click();
+      }
+  });
+  poll.start(20);
+  std::string share;
+  common::ProgramSpec spec{
+      .role = model::Role::office,
+      .program = "rkuvo",
+      .running_caption = "test",
+      .main_form = [&](forms::Kit& kit, common::Session& s, common::MainWindow&) -> forms::Form* {
+        share = s.config.sha_d + s.config.def_dir;
+        QTimer::singleShot(0, [] { QApplication::exit(0); });
+        return new forms::Form(kit, "kuvo");
+      },
+  };
+  EXPECT_EQ(common::run_program(app, spec, dir.path()), 0);
+  EXPECT_EQ(share, "H:kestal\\");
+  ASSERT_EQ(boxes.size(), 1u) << "the record was read: only the settings are reported";
+  EXPECT_TRUE(boxes[0].text.contains("etc.dbf")) << boxes[0].text.toStdString();
+  EXPECT_EQ(boxes[0].icon, QMessageBox::Question) << "the office's error dialog asks with a question mark";
 }
 
 }  // namespace

@@ -191,6 +191,23 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
   EXPECT_TRUE(main->form().input_enabled());
 }
 
+TEST_F(ReportFormTest, OpenedFromAnotherFormItHoldsTheMainFormTooAndGivesBothBack) {
+  form->close();
+  forms::Form view(kit, "o_kuvo");
+  view.open_child(&view, &main->form());
+  ReportForm* report =
+      open_report_form(kit, *session, *main, office_reports(Date(2026, 3, 10), Date(2026, 3, 11)), &view);
+  ASSERT_TRUE(report);
+  EXPECT_FALSE(view.input_enabled());
+  EXPECT_FALSE(main->form().input_enabled());
+  report->close();
+  QApplication::processEvents();
+  EXPECT_TRUE(main->form().input_enabled()) << "the status screen is given back while the view stays";
+  EXPECT_TRUE(view.input_enabled());
+  view.close();
+  EXPECT_TRUE(main->form().input_enabled());
+}
+
 TEST(ReportChartTest, EightyTrucksEachKeepARowOfTheirOwn) {
   ChartData trucks{.kind = ChartKind::stacked_bars};
   trucks.series = {{"1호기", {}}, {"2호기", {}}};

@@ -49,8 +49,9 @@ struct Dispo : common::MainForm {
   void tot_yejung() override { ++totals; }
   void refresh_schedule() override {}
   void focus_schedule(int) override {}
-  void message(const QString&) override {}
+  void message(const QString& m) override { said = m; }
   text::Decimal shipped_today() const override { return {}; }
+  QString said;  ///< the message line
 };
 
 class ScheduleGridTest : public testing::TestWithParam<model::Role> {
@@ -168,6 +169,32 @@ TEST_P(ScheduleGridTest, AValueTypedFollowsItsOrderWhenTheStationMovesIt) {
   QTest::keyClick(focused(), Qt::Key_Return);
   EXPECT_EQ(ye(3), text::Decimal::from_text("11.00"));
   EXPECT_EQ(ye(1), first);
+}
+
+TEST_P(ScheduleGridTest, EnterOnACustomerWithoutCodeOpensItsPickerOnlyAtTheStation) {
+  bool office = GetParam() == model::Role::office;
+  table().update(1, [](store::Row& r) {
+    r[y::SCODE] = std::string();
+    r[y::SAHO] = std::string("  새터산업개발");
+  });
+  grid().refresh();
+  grid().go(1, ScheduleGrid::customer);
+  QTest::keyClick(focused(), Qt::Key_Return);
+  if (office) {
+    EXPECT_TRUE(pickers.masters.empty());
+    EXPECT_EQ(dispo.said, "새터산업개발(      )");
+  } else {
+    EXPECT_EQ(pickers.masters, std::vector{common::Master::customers});
+  }
+}
+
+TEST_P(ScheduleGridTest, OnDriveCTheOfficeShowsNoRows) {
+  session->config.sha_d = "C:";
+  schedule->rebind();
+  EXPECT_EQ(grid().model()->rowCount() == 0, GetParam() == model::Role::office);
+  session->config.sha_d = "G:";
+  schedule->rebind();
+  EXPECT_GT(grid().model()->rowCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, ScheduleGridTest, testing::Values(model::Role::station, model::Role::office),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,6 +100,9 @@ TEST_F(KuvoFormTest, TheStationSeenStartingAndStoppingAndATicketAtTheNextRefresh
   fs::remove(station / "CHUL.$$$");
   form->watch_tick();
   EXPECT_TRUE(red());
+  form->refresh();
+  EXPECT_FALSE(red()) << "the 30-second refresh read the station's tables and paints the line blue";
+  EXPECT_EQ(form->findChild<QLabel*>("trucks_title")->text(), "차량별 현황");
 }
 
 TEST_F(KuvoFormTest, ARefreshThatBindsTheScheduleAfreshKeepsWhatIsTypedAndTheCursor) {

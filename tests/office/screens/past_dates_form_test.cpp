@@ -162,6 +162,21 @@ TEST_F(PastDatesFormTest, AStartBoxIsCopiedAnEndBoxFillsAndAMissingDateIsRefused
   EXPECT_EQ(shown("Text5"), "  0.0");
 }
 
+TEST_F(PastDatesFormTest, TheDailyReportStartsWhereTheWeighingRecordsLeftTheWorkingDay) {
+  EXPECT_EQ(view->report_period().first, today);
+  Date tool_day;
+  view->open_weighing = [&](office::PastDatesForm&, int, Date day) { tool_day = day; };
+  view->weighing_day = [&] { return tool_day; };
+  view->offer_doors();
+  view->findChild<QPushButton*>("Command4")->click();
+  EXPECT_EQ(view->report_period().first, yesterday);
+  tool_day = Date(2026, 3, 5);  // the tool's import moved to another day
+  EXPECT_EQ(view->report_period().first, tool_day);
+  EXPECT_EQ(view->report_period().last, today);
+  type_into("DD2", "11");
+  EXPECT_EQ(view->report_period().first, today) << "a fill sets the range again";
+}
+
 TEST_F(PastDatesFormTest, AHeadingSortsWithTheSortedLookAndACopiedLineIsCounted) {
   type_into("DD1", "10");
   type_into("DD2", "11");
