@@ -14,6 +14,7 @@
 #include "platform/forms/kit.h"
 #include "platform/text/cp949.h"
 #include "station/rules/panel_frame.h"
+#include "station/rules/plant_traits.h"
 #include "station/rules/shipping.h"
 #include "station/rules/station_state.h"
 
@@ -241,7 +242,7 @@ void QueuePanel::clicked() {
   std::string name = plant_.name;
   auto to_number = [this] { QTimer::singleShot(0, grid_, [this] { grid_->go_column(no); }); };
   if (slot == 1 && batches >= 1) {
-    message(name + " " + std::to_string(batches % 10) + "벳치 생산중!!!");
+    message(name + " " + batch_digit(batches) + "벳치 생산중!!!");
     return to_number();
   }
   if (shipping_.queue(plant_.plant).slot(slot).get(q::CODE) == 0) {
