@@ -73,7 +73,8 @@ class QueuePanel : public QWidget {
   std::vector<forms::Column> columns();
   bool locked(int slot) const;
   /// The slot of the cell being worked: where its load stands now, or the slot entered when it
-  /// held none; nothing once the load has left. A cell is left after the cursor has moved on.
+  /// held none, while it still holds none; nothing once the load has left or another has come
+  /// into the empty slot. A cell is left after the cursor has moved on.
   std::optional<int> slot_in_hand() const;
   void entered();
   void clicked();
