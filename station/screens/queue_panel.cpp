@@ -1,5 +1,6 @@
 #include "station/screens/queue_panel.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
@@ -255,6 +256,12 @@ void QueuePanel::clicked() {
     return to_number();
   }
   if (slot != 1) message(name + " 자료수정..");
+}
+
+void QueuePanel::stand_on_first() {
+  QWidget* typing = QApplication::focusWidget();
+  if (typing && (typing == grid_ || grid_->isAncestorOf(typing))) return;
+  grid_->place(1, customer);
 }
 
 void QueuePanel::take_truck(const std::string& cno, const std::string& name) {
