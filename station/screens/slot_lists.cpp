@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
@@ -91,7 +92,9 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
       auto reason = static_cast<QFocusEvent*>(e)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
       paint(box, false);
-      if (!arrowed_ && acted_on_ != box->currentIndex()) form_.kit().gate().run([&] { act(box); });
+      // It acts once the control the focus went to has taken it, so that one is entered first.
+      if (!arrowed_ && acted_on_ != box->currentIndex())
+        QTimer::singleShot(0, box, [this, box] { form_.kit().gate().run([&] { act(box); }); });
       break;
     }
     case QEvent::MouseButtonDblClick:

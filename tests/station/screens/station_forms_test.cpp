@@ -189,6 +189,7 @@ TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
     ASSERT_TRUE(list->hasFocus()) << c.name;
     did.clear();
     c.leave();
+    QTest::qWait(20);
     EXPECT_EQ(did, c.did) << c.name;
     EXPECT_FALSE(list->hasFocus()) << c.name << ": the list was left";
   }
