@@ -34,12 +34,13 @@ int leading_number(std::string_view s) {
   return v;
 }
 
-/// The last `width` bytes of `cp949`, starting on a whole character.
+/// The last `width` bytes of `cp949`; a character the cut would split gives its place to a blank.
 std::string tail_bytes(std::string_view cp949, std::size_t width) {
   std::size_t at = 0;
   while (at < cp949.size() && cp949.size() - at > width)
     at += text::is_lead_byte(static_cast<unsigned char>(cp949[at])) ? 2 : 1;
-  return std::string(cp949.substr(std::min(at, cp949.size())));
+  std::string tail(cp949.substr(std::min(at, cp949.size())));
+  return blanks(std::min(width, cp949.size()) - tail.size()) + tail;
 }
 
 /// What one copy of the ticket shows, each item as the bytes it prints.
@@ -64,9 +65,19 @@ std::string mortar_of(const store::Row& b) {
 }
 
 std::string admixture_of(const store::Row& b) {
-  std::string honhwa(text::trim(stored(b, "HONHWA")));
-  if (honhwa.empty()) return {};
+  std::string honhwa = stored(b, "HONHWA");  // its end as stored, blanks included: a fixed width
+  if (text::trim(honhwa).empty()) return {};
   return to_cp949("혼화제:") + tail_bytes(honhwa, 16);
+}
+
+/// The day's total in its 7 places with 3 decimals. A busy day's total gives up decimals rather
+/// than move the copy beside it; one that would not fit even whole shows as asterisks.
+std::string day_total_of(const text::Decimal& total) {
+  for (int decimals = 3; decimals >= 0; --decimals) {
+    std::string shown = total.rounded(decimals).to_string(decimals);
+    if (shown.size() <= 7) return fmt::format("{:>7}", shown);
+  }
+  return std::string(7, '*');
 }
 
 Items items(const store::Row& b, const store::Row& settings, const TextTicketTexts& texts) {
@@ -101,8 +112,7 @@ Items items(const store::Row& b, const store::Row& settings, const TextTicketTex
   it.shipper = stored(settings, hoching::SHIPPER.name);
   it.previous_truck = stored(b, "F_CARNO");
   it.serial = fmt::format("{:>3}", b.get(song_prt::CONO));
-  // The day's total outgrows seven characters on a busy day; it widens rather than losing digits.
-  it.day_total = fmt::format("{:>7}", texts.day_total.rounded(3).to_string(3));
+  it.day_total = day_total_of(texts.day_total);
   std::string site_tel = stored(b, "H_TEL");
   it.phone = text::trim(site_tel).empty() ? stored(b, "S_TEL") : site_tel;
   return it;

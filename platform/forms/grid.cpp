@@ -455,6 +455,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
   if (watched != cell_) return QTableView::eventFilter(watched, e);
   switch (e->type()) {
     case QEvent::FocusIn:
+      if (leaving_) break;  // a leave that refreshes: its move enters the cell once the leave is done
       if ((enter_on_return_ || !window_reason(static_cast<QFocusEvent*>(e)->reason())) && !entered_)
         enter_current();
       enter_on_return_ = false;

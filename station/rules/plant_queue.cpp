@@ -163,4 +163,10 @@ bool PlantQueue::change_load(LoadId load, const std::function<void(store::Row&)>
   return true;
 }
 
+bool PlantQueue::change_empty(int s, const std::function<void(store::Row&)>& change) {
+  if (s < 1 || static_cast<store::RecNo>(s) > table().count() || slot(s).get(q::CODE) != 0) return false;
+  table().update(s, change);
+  return true;
+}
+
 }  // namespace station

@@ -74,6 +74,9 @@ class PlantQueue {
   std::optional<int> slot_of(LoadId load) const { return marks_.slot_of(load); }
   /// Changes the record of `load` wherever it stands now. False, writing nothing, once it has left.
   bool change_load(LoadId load, const std::function<void(store::Row&)>& change);
+  /// Changes `slot` while it holds no load: what is typed there waits for the load that comes.
+  /// False, writing nothing, once a load stands there.
+  bool change_empty(int slot, const std::function<void(store::Row&)>& change);
 
  private:
   store::Table& table() const;

@@ -42,12 +42,16 @@ const PlantTraits& plant_traits(int plant) {
   return plants[plant - 1];
 }
 
+std::string batch_digit(int batches) {
+  return batches >= 0 && batches <= 9 ? std::to_string(batches) : "*";  // never another count
+}
+
 std::string weighing_text(const PlantTraits& t, int batches) {
-  return std::string(t.status_prefix) + std::to_string(batches) + "배치 계량중!";
+  return std::string(t.status_prefix) + batch_digit(batches) + "배치 계량중!";
 }
 
 std::string finished_text(const PlantTraits& t, int batches) {
-  return std::string(t.status_prefix) + std::to_string(batches) + " 배치 생산완료!";
+  return std::string(t.status_prefix) + batch_digit(batches) + " 배치 생산완료!";
 }
 
 }  // namespace station

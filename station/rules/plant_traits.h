@@ -26,6 +26,8 @@ struct PlantTraits {
 /// The traits of plant 1 or 2.
 const PlantTraits& plant_traits(int plant);
 
+/// A batch count as the one character the panels' texts give it: "*" once it takes two.
+std::string batch_digit(int batches);
 /// "  1호기 3배치 계량중!", "2호기 3배치 계량중!".
 std::string weighing_text(const PlantTraits& t, int batches);
 /// "  1호기 3 배치 생산완료!", "2호기 3 배치 생산완료!".

@@ -120,15 +120,20 @@ bool Shipping::may_leave(const PlantQueue& q, int s) const {
   return q.slot(s).get(q::CODE) == 0 || q.mark(s).ticket || q.mark(s).companion;
 }
 
+bool Shipping::refuse_printed(int plant, int s) {
+  PlantQueue& q = queue(plant);
+  if (!q.mark(s).issued()) return false;
+  op_.message_line(std::string(q.traits().already_printed));
+  op_.pause(2);
+  return true;
+}
+
 Issued Shipping::by_hand(int plant, int s, Road road) {
   PlantQueue& q = queue(plant);
   const IssueTraits& t = q.traits();
   bool online = state_.panel[plant - 1].online;
-  if ((road == Road::confirm_online || road == Road::manual) && q.mark(s).issued()) {
-    op_.message_line(std::string(t.already_printed));
-    op_.pause(2);
+  if ((road == Road::confirm_online || road == Road::manual) && refuse_printed(plant, s))
     return Issued::already;
-  }
   Issued done = issue(plant, s, true);
   if (done == Issued::ticket)  // an unprinted ticket leaves its own message
     op_.message_line(std::string(road == Road::confirm_offline ? t.printed_offline : t.printed));

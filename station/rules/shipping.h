@@ -66,6 +66,9 @@ class Shipping : public PanelEffects {
   /// Issues the ticket of the load in `slot`, printing it or recording it only. A refusal tells
   /// the operator itself. The schedule is left on the order.
   Issued issue(int plant, int slot, bool print);
+  /// True when the load in `slot` has its ticket (or is a mortar batch): the operator is told and
+  /// the station pauses. The roads that would print it again refuse it before anything else.
+  bool refuse_printed(int plant, int slot);
   /// Issues by hand on `road`. The success text shows only when a ticket was issued; a load that
   /// must leave does so only when it is empty, has its ticket or is a mortar batch.
   Issued by_hand(int plant, int slot, Road road);

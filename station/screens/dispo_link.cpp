@@ -159,7 +159,7 @@ void DispoForm::plant_input(int plant) {
     return;
   }
   std::string p = std::to_string(plant);
-  q.grid().go(1, QueuePanel::no);
+  q.stand_on_first();
   message(QString::fromStdString(p + " 호기 더이상 입력이 안됨니다. 생산이 끝날때까지 기다리세요."));
 }
 
@@ -205,6 +205,7 @@ bool DispoForm::key_chk(Key k, bool from_schedule) {
 
 void DispoForm::issue_by_list(int plant, int slot) {
   select(plant);
+  if (shipping_->refuse_printed(plant, slot)) return;  // told, before any question
   std::string p = std::to_string(plant);
   if (!kit().op().ask(p + "호기" + std::to_string(slot) + " 번 생산 자료를 인쇄합니까?", "생산입력 자료 인쇄",
                       host::Icon::stop))

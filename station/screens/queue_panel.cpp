@@ -1,5 +1,6 @@
 #include "station/screens/queue_panel.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "platform/forms/kit.h"
 #include "platform/text/cp949.h"
 #include "station/rules/panel_frame.h"
+#include "station/rules/plant_traits.h"
 #include "station/rules/shipping.h"
 #include "station/rules/station_state.h"
 
@@ -108,15 +110,17 @@ void QueuePanel::entered() {
 }
 
 std::optional<int> QueuePanel::slot_in_hand() const {
-  if (load_ == 0) return entered_slot_;
-  return shipping_.queue(plant_.plant).slot_of(load_);
+  const PlantQueue& queue = shipping_.queue(plant_.plant);
+  if (load_ != 0) return queue.slot_of(load_);
+  if (entered_slot_ && queue.slot(entered_slot_).get(q::CODE) == 0) return entered_slot_;
+  return std::nullopt;
 }
 
 void QueuePanel::keep(const char* field, const store::Value& value) {
-  bool kept = shipping_.queue(plant_.plant).change_load(load_, [&](store::Row& r) {
-    r.set_value(r.schema().column(field, r.schema().origin()), value);
-  });
-  if (kept) grid_->refresh();  // else the load left the queue while it was typed: the value goes with it
+  auto change = [&](store::Row& r) { r.set_value(r.schema().column(field, r.schema().origin()), value); };
+  PlantQueue& queue = shipping_.queue(plant_.plant);
+  bool kept = load_ != 0 ? queue.change_load(load_, change) : queue.change_empty(entered_slot_, change);
+  if (kept) grid_->refresh();  // else its load left, or one came into its empty slot: the value goes
 }
 
 std::vector<Column> QueuePanel::columns() {
@@ -195,8 +199,11 @@ std::vector<Column> QueuePanel::columns() {
   };
   cols[truck].on_leave = [this, name](Key) {
     auto slot = slot_in_hand();
-    if (!slot) return;  // the load left while its truck was typed
-    if (locked(*slot)) return message(name + " 이미 발행된 송장임니다.   !!!!!!!!!!");
+    if (!slot) return;    // the load left while its truck was typed
+    if (locked(*slot)) {  // kept as typed, without a lookup
+      if (grid_->cell_edited()) keep("CNO", grid_->cell_text().toStdString());
+      return message(name + " 이미 발행된 송장임니다.   !!!!!!!!!!");
+    }
     look_up_truck();
   };
   cols[time].on_enter = [this, name] {
@@ -207,8 +214,8 @@ std::vector<Column> QueuePanel::columns() {
     message(name + " 시간을 입력하세요. (『-』는 자동)");
   };
   cols[time].on_leave = [this](Key) {
-    auto slot = slot_in_hand();
-    if (slot && !locked(*slot)) keep("TIME", grid_->cell_text().toStdString());
+    auto slot = slot_in_hand();  // a locked slot showed no default: only what was typed is kept
+    if (slot && (!locked(*slot) || grid_->cell_edited())) keep("TIME", grid_->cell_text().toStdString());
   };
   cols[confirm].on_enter = [this] {
     entered();
@@ -241,7 +248,7 @@ void QueuePanel::clicked() {
   std::string name = plant_.name;
   auto to_number = [this] { QTimer::singleShot(0, grid_, [this] { grid_->go_column(no); }); };
   if (slot == 1 && batches >= 1) {
-    message(name + " " + std::to_string(batches % 10) + "벳치 생산중!!!");
+    message(name + " " + batch_digit(batches) + "벳치 생산중!!!");
     return to_number();
   }
   if (shipping_.queue(plant_.plant).slot(slot).get(q::CODE) == 0) {
@@ -251,6 +258,12 @@ void QueuePanel::clicked() {
   if (slot != 1) message(name + " 자료수정..");
 }
 
+void QueuePanel::stand_on_first() {
+  QWidget* typing = QApplication::focusWidget();
+  if (typing && (typing == grid_ || grid_->isAncestorOf(typing))) return;
+  grid_->place(1, customer);
+}
+
 void QueuePanel::take_truck(const std::string& cno, const std::string& name) {
   keep("CNO", cno);
   keep("NAME", name);
@@ -258,14 +271,16 @@ void QueuePanel::take_truck(const std::string& cno, const std::string& name) {
 
 void QueuePanel::fill_from_number() {
   auto in_hand = slot_in_hand();
-  if (!in_hand || !*in_hand) return;  // the load whose number was shown has left
+  if (!in_hand || !*in_hand) return;  // the load whose number was shown has left, or one came in
   int slot = *in_hand;
   auto number = text::Decimal::parse(grid_->cell_text().toStdString());
   int code = number ? static_cast<int>(number->whole()) : 0;
   auto& schedule = session_.at(model::Area::schedule);
   auto order = code ? common::find_order(schedule, code) : std::nullopt;
   if (order) {
-    shipping_.queue(plant_.plant).enter(schedule.table().read(*order), slot, kit_.op());
+    PlantQueue& queue = shipping_.queue(plant_.plant);
+    auto entry = queue.enter(schedule.table().read(*order), slot, kit_.op());
+    if (load_ == 0 && entry.outcome == Entry::entered) load_ = queue.load_in(slot);  // the cell's load now
   } else {
     keep("CODE", text::Decimal(0));  // the slot counts as empty; its other fields stay
     message("예정 번호를 찾을수 없습니다. !!!");
@@ -307,8 +322,10 @@ void QueuePanel::look_up_truck() {
 }
 
 void QueuePanel::confirm_key(QChar key) {
-  int slot = current_slot();
-  if (!slot || locked(slot)) return;  // an empty slot, or slot 1 while it is weighed
+  // The key belongs to the load the cell was entered for, never to one that took its row since.
+  auto in_hand = slot_in_hand();
+  if (!in_hand || !*in_hand || locked(*in_hand)) return;  // gone, empty, or slot 1 being weighed
+  int slot = *in_hand;
   if (hooks_.select) hooks_.select(plant_.plant);
   PlantQueue& queue = shipping_.queue(plant_.plant);
   if (key == QChar(0x7F)) {  // Del: the slot is cleared where it stands
@@ -326,11 +343,11 @@ void QueuePanel::confirm_key(QChar key) {
     keep("CHK", text::Decimal(0));
     keep("BNO", std::string(queue.traits().plain_digit));
     if (hooks_.after_confirm) hooks_.after_confirm();
-    if (plant_.plant == 2) grid_->go(grid_->current_recno(), no);
+    if (plant_.plant == 2) grid_->go(static_cast<store::RecNo>(slot), no);
     return;
   }
   if (auto refusal = volume_refused(slot)) {  // the volume is to be typed again
-    grid_->go(grid_->current_recno(), volume);
+    grid_->go(static_cast<store::RecNo>(slot), volume);
     return message(*refusal);
   }
   confirmed_digit(slot, digit);

@@ -66,6 +66,9 @@ class QueuePanel : public QWidget {
   void refresh() { grid_->refresh(); }
   /// A truck chosen in the picker, onto the load whose truck cell opened it.
   void take_truck(const std::string& cno, const std::string& name);
+  /// Slot 1 becomes the current slot, and nothing else happens: no cell of it is entered (its No
+  /// cell, left again, would enter its order anew), and a cell the operator is typing in keeps him.
+  void stand_on_first();
   /// The slot of the current row (ip_pos, ip_pos2).
   int current_slot() const { return static_cast<int>(grid_->current_recno()); }
 
@@ -73,7 +76,8 @@ class QueuePanel : public QWidget {
   std::vector<forms::Column> columns();
   bool locked(int slot) const;
   /// The slot of the cell being worked: where its load stands now, or the slot entered when it
-  /// held none; nothing once the load has left. A cell is left after the cursor has moved on.
+  /// held none, while it still holds none; nothing once the load has left or another has come
+  /// into the empty slot. A cell is left after the cursor has moved on.
   std::optional<int> slot_in_hand() const;
   void entered();
   void clicked();

@@ -1,10 +1,12 @@
 #include "station/screens/slot_lists.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
@@ -64,6 +66,7 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
         break;
       box->setCurrentIndex(1);
       arrowed_ = false;
+      acted_on_ = -1;
       paint(box, true);
       if (message) message("1 호기『1,2,3』   2 호기『4,5,6』");
       break;
@@ -77,20 +80,25 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
         if (box == clearing_ && from_clearing) from_clearing();
         return true;
       }
-      if (k == Key::enter || k == Key::tab) {
-        form_.kit().gate().run([&] { act(box); });
+      if (k == Key::enter) {  // leaves as Tab does, and the leaving acts
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &tab);
         return true;
       }
       break;
     }
     case QEvent::FocusOut: {
+      // Any leave the operator or the code makes acts, unless an arrow key led it elsewhere.
       auto reason = static_cast<QFocusEvent*>(e)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
       paint(box, false);
-      if (!arrowed_ && reason == Qt::MouseFocusReason) form_.kit().gate().run([&] { act(box); });
+      // It acts once the control the focus went to has taken it, so that one is entered first.
+      if (!arrowed_ && acted_on_ != box->currentIndex())
+        QTimer::singleShot(0, box, [this, box] { form_.kit().gate().run([&] { act(box); }); });
       break;
     }
     case QEvent::MouseButtonDblClick:
+      acted_on_ = box->currentIndex();  // the action moves the focus away: that leave is this choice
       form_.kit().gate().run([&] { act(box); });
       return true;
     default:

@@ -45,6 +45,7 @@ class SlotLists : public QWidget {
   QComboBox *manual_, *clearing_;
   forms::Key last_key_ = forms::Key::other;
   bool arrowed_ = false;  ///< an arrow key was pressed in the list that has the focus
+  int acted_on_ = -1;     ///< the entry a double-click acted on: leaving does not act on it again
 };
 
 }  // namespace station

@@ -270,6 +270,10 @@ TEST_F(Shipping, TheListsIssueALoadOnceAndClearTheOneBeingBatched) {
   choose(manual_x, "생산입력 자료 인쇄");  // issued now, printed, and the load stays for the panel
   EXPECT_EQ(p1->frame(), frame_of(1, "10016001001", "10026001002"));
   ASSERT_TRUE(printed("SONG10-0001"));
+  j.click(title, manual_x, list_y);
+  j.keys({"Escape", "Tab"});
+  EXPECT_FALSE(j.wait_window("생산입력 자료 인쇄", 3))
+      << "a load with its ticket is refused before the question";
   p1->say("B");
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   EXPECT_EQ(ticket_count(), 1u) << "its batch issues nothing more";
@@ -284,6 +288,23 @@ TEST_F(Shipping, TheListsIssueALoadOnceAndClearTheOneBeingBatched) {
   EXPECT_EQ(p1->frame(), frame_of(1, ""));
   EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
   EXPECT_EQ(ticket_count(), 2u) << "clearing touches no ticket";
+}
+
+TEST_F(Shipping, PlantInputOnAFullQueueLeavesTheLoadBeingBatchedAlone) {
+  auto p1 = panel(1), p2 = panel(2);
+  for (int s = 1; s <= 3; ++s) waiting(1, s, s, "1-001", "6", "1001");
+  auto q = store::Table::open(j.station() / "MADBF" / "CH_IP1.DBF");
+  q->update(1, [](store::Row& r) { r[ch_ip::CHK] = 1; });
+  start({1});
+  p1->say("B");  // slot 1 is being batched
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10));
+  j.click(title, 27, order_y(1));
+  j.keys({"F5"});  // no free slot among 1 to 3: refused
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  j.click(title, 27, order_y(2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(slot(1, 1).get(ch_ip::CHK), 1) << (j.screenshot("full"), "slot 1's order was not entered again");
+  EXPECT_FALSE(j.wait_window("아니오 예", 1));
 }
 
 TEST_F(Shipping, NoiseAMissingOrVanishingPortAndAnUnwritableLogLeaveTheStationShipping) {

@@ -47,7 +47,7 @@ struct Sample {
     s[hoching::CLASS] = "보통";
     s[hoching::SHIPPER] = "김영호";
   }
-  std::string page(const char* total = "1234.5") const {
+  std::string page(const char* total = "234.5") const {
     return common::text_ticket(b, settings.rows().front(), {"본사", Decimal::from_text(total)});
   }
 };
@@ -65,7 +65,8 @@ TEST(TextTicket, IsTwoCopiesAtFixedColumnsWithThePrintersCodes) {
   std::string mix = wide(to_cp949("25mm쇄")) + n(3) + wide("135") + W0 + n(3) + wide("10") + W0 + n(6) +
                     wide("25") + W0 + n(7) + to_cp949("보통") + n(26) + W0;
   std::string klass = to_cp949("보통") + n(26), mortar = to_cp949("몰탈 1:2    1.50㎥");
-  std::string admixture = to_cp949("혼화제:제 고성능형 표준"), shipper = to_cp949("김영호") + n(14);
+  // The admixture field's last 16 bytes as stored: the syllable cut at their start gives a blank.
+  std::string admixture = to_cp949("혼화제: 형 표준") + n(8), shipper = to_cp949("김영호") + n(14);
   std::vector<std::string> lines(48);
   lines[0] = W0 + n(4) + wide(mark1) + n(60) + W1 + mark1;
   lines[1] = W0 + n(4) + wide(mark2) + n(35) + wide(load) + n(9) + wide(mark2) + n(38) + wide(load);
@@ -81,7 +82,7 @@ TEST(TextTicket, IsTwoCopiesAtFixedColumnsWithThePrintersCodes) {
   lines[19] = W0 + n(13) + wide(klass) + n(13) + wide(mortar) + n(22) + wide(klass) + n(13) + wide(mortar);
   lines[20] = W0 + n(13) + wide(admixture) + n(21) + wide(admixture);
   lines[22] = W0 + n(53) + wide(shipper) + n(51) + wide(shipper);
-  lines[33] = W0 + n(3) + to_cp949("(A밧차0712호 다음) 납품서일련번호  37당일계=1234.500") + W0 + n(17) +
+  lines[33] = W0 + n(3) + to_cp949("(A밧차0712호 다음) 납품서일련번호  37당일계=234.500") + W0 + n(17) +
               to_cp949("(A밧차0712호 다음)") + wide("031-555-0101" + n(8));
   std::string expected;
   for (const auto& l : lines) expected += l + "\n";
@@ -109,7 +110,9 @@ TEST(TextTicket, ItemsFollowTheMixTheLoadAndThePhones) {
        to_cp949("판교 제2테크노밸리 신축공사 3공구-") + n(39), to_cp949("3공구-3공구")},
       {"a long admixture shows its end on whole syllables",
        [](store::Row& r) { r[song_prt::HONHWA] = "AE감수제 고성능형 표준X"; },
-       to_cp949("혼화제: 고성능형 표준X"), ""},
+       wide(to_cp949("혼화제: 형 표준X") + n(7)), ""},
+      {"a short admixture keeps its places", [](store::Row& r) { r[song_prt::HONHWA] = "AE제"; },
+       wide(to_cp949("혼화제:") + n(16)) + n(21), "AE"},
       {"no admixture, no label", [](store::Row& r) { r[song_prt::HONHWA] = ""; }, "", to_cp949("혼화제")},
   };
   for (const auto& c : cases) {
@@ -120,6 +123,24 @@ TEST(TextTicket, ItemsFollowTheMixTheLoadAndThePhones) {
     if (!c.unseen.empty()) {
       EXPECT_THAT(page, Not(HasSubstr(c.unseen))) << c.name;
     }
+  }
+}
+
+TEST(TextTicket, TheDayTotalKeepsItsSevenPlaces) {
+  struct Case {
+    const char *total, *shown;
+  } cases[] = {
+      {"0", "  0.000"},        {"48.25", " 48.250"},   {"999.999", "999.999"},
+      {"1048.25", "1048.25"},  // a busy day gives up a decimal, never a place of the page
+      {"12345.67", "12345.7"}, {"9999999", "9999999"}, {"12345678", "*******"},
+  };
+  for (const auto& c : cases) {
+    std::string page = Sample().page(c.total);
+    std::string line = page.substr(page.find(to_cp949("당일계=")));
+    line = line.substr(0, line.find('\n'));
+    EXPECT_EQ(line, to_cp949("당일계=") + c.shown + W0 + n(17) + to_cp949("(A밧차0712호 다음)") +
+                        wide("031-555-0101" + n(8)))
+        << c.total;
   }
 }
 

@@ -225,6 +225,21 @@ TEST_F(GridTest, ARefreshKeepsWhatIsBeingTypedAndTheCursor) {
   EXPECT_EQ(row(2).get(YE), Decimal::from_text("3.20"));
 }
 
+TEST_F(GridTest, ALeaveThatRefreshesEntersTheNextCellOnceOnItsOwnRow) {
+  grid->column(2).on_leave = [this](Key) {
+    events.push_back("leave YE");
+    grid->refresh();  // the screen stores the value and shows the rows again
+  };
+  grid->column(2).on_enter = [this] {
+    events.push_back("enter YE " + std::to_string(grid->current_recno()));
+  };
+  grid->go(1, 2);
+  events.clear();
+  QTest::keyClicks(focused(), "5");
+  QTest::keyClick(focused(), Qt::Key_Down);
+  EXPECT_EQ(events, (std::vector<std::string>{"leave YE", "enter YE 2"}));
+}
+
 TEST_F(GridTest, APlacedCursorEntersOnlyWithTheKeyboardAndColumnsColourWhereRowsDoNot) {
   other->setFocus();
   QApplication::processEvents();

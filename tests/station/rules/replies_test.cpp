@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/text/cp949.h"
@@ -135,6 +136,18 @@ TEST(PanelReplies, Plant2ShowsEverythingOnTheMessageLine) {
                                       "line 2호기 1 배치 생산완료!", "line   ",
                                       "line 2 호기 판넬에서 이상한 내용이 왔습니다.", "line N",
                                       "line 2호기 다음차 생산가능!", "remove 2"}));
+}
+
+TEST(PanelReplies, ABatchCountPastNineShowsAsOneCharacter) {
+  Plant plant;
+  plant.queue = {{Decimal(6)}};
+  auto did = handled(plant, 1, TicketTiming::at_first_batch, {"BE"}, {.online = true, .batches = 8});
+  auto shown = [&](const std::string& text) { return std::find(did.begin(), did.end(), text) != did.end(); };
+  EXPECT_TRUE(shown("label   1호기 9배치 계량중!"));
+  EXPECT_TRUE(shown("label   1호기 9 배치 생산완료!"));
+  did = handled(plant, 2, TicketTiming::at_first_batch, {"BE"}, {.online = true, .batches = 9});
+  EXPECT_TRUE(shown("line 2호기 *배치 계량중!")) << "never a count of two characters, nor another count";
+  EXPECT_TRUE(shown("line 2호기 * 배치 생산완료!"));
 }
 
 TEST(PanelReplies, AnOffLinePlantsMessageIsShownOnly) {

@@ -3,8 +3,14 @@
 // open, the mortar's ratio 0 and the re-route's Esc leaving everything as it was.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "common/model/ch_ip.h"
 #include "common/model/songjang.h"
@@ -15,6 +21,7 @@
 #include "platform/forms/kit.h"
 #include "station/screens/carried_forms.h"
 #include "station/screens/reroute_form.h"
+#include "station/screens/slot_lists.h"
 #include "tests/common/screens/quiet_main_form.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
@@ -150,6 +157,56 @@ TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything
   EXPECT_EQ(table(Area::tickets).count(), 2u);
   EXPECT_EQ(table(Area::tickets).read(2).get(songjang::CODE), 2);
   EXPECT_EQ(state.selected_plant, 2);
+}
+
+TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
+  forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
+  forms::Form form{kit, "dispo"};
+  auto* lists = new station::SlotLists(form, true, &form);
+  auto* after = new QLineEdit(&form);
+  auto* layout = new QVBoxLayout(&form);
+  layout->addWidget(lists);
+  layout->addWidget(after);
+  std::vector<std::string> did;
+  lists->on_issue = [&](int plant, int slot) { did.push_back(fmt::format("issue {}-{}", plant, slot)); };
+  lists->from_manual = [&](bool forward) {
+    did.push_back(forward ? "on" : "back");
+    after->setFocus(Qt::OtherFocusReason);
+  };
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QComboBox* list = lists->manual();
+  auto double_click = [&] {
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list, &e);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> leave;
+    std::vector<std::string> did;
+  } cases[] = {
+      {"Tab", [&] { QTest::keyClick(list, Qt::Key_Tab); }, {"issue 1-1"}},
+      {"Enter", [&] { QTest::keyClick(list, Qt::Key_Return); }, {"issue 1-1"}},
+      {"Shift+Tab", [&] { QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier); }, {"issue 1-1"}},
+      {"focus moved by code", [&] { after->setFocus(Qt::OtherFocusReason); }, {"issue 1-1"}},
+      {"an arrow", [&] { QTest::keyClick(list, Qt::Key_Down); }, {"on"}},
+      {"a double-click, then Tab",
+       [&] {
+         double_click();
+         QTest::keyClick(list, Qt::Key_Tab);
+       },
+       {"issue 1-1"}},
+  };
+  for (const auto& c : cases) {
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus()) << c.name;
+    did.clear();
+    c.leave();
+    QTest::qWait(20);
+    EXPECT_EQ(did, c.did) << c.name;
+    EXPECT_FALSE(list->hasFocus()) << c.name << ": the list was left";
+  }
 }
 
 }  // namespace
