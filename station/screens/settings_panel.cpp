@@ -18,8 +18,8 @@ SettingsPanel::SettingsPanel(forms::Form& form, store::Area settings, QWidget* p
   } defs[] = {{"Text7", "배치수1", "1호기M3", "9.99", 40}, {"Text6", "배치수2", "2호기M3", "9.99", 40},
               {"Text9", "air1", "공기량(%)", "9.9", 34},   {"Text10", "air2", "±", "9.9", 34},
               {"Text11", "yum", "염화물", "", 112},        {"Text12", "출하자", "출하자 확인", "", 64},
-              {"Text13", "표특", "표특구분", "", 60},      {"Text14", "모래", "모  래", "", 52},
-              {"Text15", "비고1", "비    고 1", "", 116}};
+              {"Text13", "표특", "표특구분", "", 76},      {"Text14", "모래", "모  래", "", 52},
+              {"Text15", "비고1", "비    고 1", "", 100}};
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 2, 4, 2);
   grid->setHorizontalSpacing(4);
