@@ -39,12 +39,14 @@ ReportData gather_report_data(Session& s, const ReportContext& c) {
 }
 
 void save_report_files(const std::filesystem::path& work, const Report& r) {
+  // Scratch copies built again from the books at every showing: they need not wait for the disk.
+  const bool durable = false;
   if (r.per_order) {
     std::filesystem::create_directories(work / "imsi");
-    r.per_order->save(work / "imsi" / "yejung.DBF");
+    r.per_order->save(work / "imsi" / "yejung.DBF", durable);
     return;
   }
-  r.rows.save(work / "myResult.DBF");
+  r.rows.save(work / "myResult.DBF", durable);
   if (r.number == 6) xls::write_xls(work / "거래상세.xls", r.rows, "거래상세");
 }
 

@@ -72,13 +72,18 @@ ReportSpeed report_speed(const fs::path& dir) {
   auto at = [&dir](model::DayFile kind, Date day) { return model::day_file_path(dir, kind, day); };
   std::vector<common::DayRows> water;
   std::vector<store::Row> schedule;
+  // The slowest report, each timed as the best of three like the yardstick.
   for (const auto& def : common::report_catalogue()) {
-    double t0 = now();
-    common::MonthTable month = common::gather_month(period, at);
-    common::MonthFigures figures = common::month_figures(month);
-    common::Report r = common::build_report(def.number, {month, figures, water, schedule, period.last});
-    common::save_report_files(dir, r);
-    s.ours = std::max(s.ours, now() - t0);
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+      double t0 = now();
+      common::MonthTable month = common::gather_month(period, at);
+      common::MonthFigures figures = common::month_figures(month);
+      common::Report r = common::build_report(def.number, {month, figures, water, schedule, period.last});
+      common::save_report_files(dir, r);
+      best = std::min(best, now() - t0);
+    }
+    s.ours = std::max(s.ours, best);
   }
   s.sqlite = 1e9;
   for (int i = 0; i < 3; ++i) s.sqlite = std::min(s.sqlite, sqlite(dir / "month.csv"));
