@@ -74,15 +74,7 @@ TEST(CorrectionsJourney, TheListsKeysOnATicketAndAnArbitraryTicketPrinted) {
   EXPECT_EQ(tickets()->count(), 1u) << "an arbitrary ticket is printed and nothing else";
   j.keys({"Escape"});
   j.settle();
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(), 0);
+  EXPECT_EQ(j.quit(), 0);
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -101,6 +101,13 @@ bool Journey::running(int which) {
   return ::waitpid(pid, nullptr, WNOHANG) == 0;
 }
 
+int Journey::quit(int which) {
+  keys({"Escape"});
+  if (!wait_window("종료 확인")) return -1;
+  keys({"Return"});  // "예"
+  return wait_exit(10, which);
+}
+
 int Journey::wait_exit(double seconds, int which) {
   int status = 0;
   pid_t pid = pids_.at(which);

@@ -40,6 +40,8 @@ class Journey {
   void settle() const;
   /// Waits until `done` holds; false after `seconds`.
   bool wait_until(const std::function<bool()>& done, double seconds = 10);
+  /// Esc and "예" to the quit question: the program's exit code, -1 when it did not end.
+  int quit(int which = 0);
   /// Waits for the program to end; its exit code, or -1 when it still runs after `seconds`.
   int wait_exit(double seconds = 10, int which = 0);
   bool running(int which = 0);

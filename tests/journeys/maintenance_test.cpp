@@ -24,14 +24,11 @@ std::vector<std::pair<std::string, std::string>> trucks(const fs::path& table) {
   return out;
 }
 
-/// Esc and "예" to the question: the program's exit code, -1 when it did not end.
+/// The program's window takes the keyboard back, then Esc and "예" end it.
 int quit(Journey& j, const char* title) {
   j.settle();
   j.activate(title);
-  j.keys({"Escape"});
-  if (!j.wait_window("종료 확인")) return -1;
-  j.keys({"Return"});
-  return j.wait_exit(10);
+  return j.quit();
 }
 
 TEST(MaintenanceJourney, ATableWidenedAndEditedBetweenTwoCyclesKeepsEveryRow) {
@@ -97,8 +94,3 @@ TEST(MaintenanceJourney, TheOfficeLeavesItsCycleForTheFileStepAndComesBackOnTheS
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

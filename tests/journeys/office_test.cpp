@@ -47,10 +47,7 @@ TEST(OfficeJourney, BothStartingOnANewDayMakeOneSetAndTheOfficesOrderReachesTheS
   EXPECT_EQ(schedule()->read(2).get(yejung::CODE), 2);
 
   j.activate(office_title);
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(10, office), 0);
+  EXPECT_EQ(j.quit(office), 0);
   EXPECT_FALSE(host::Drives(host::Site::read(j.office())).mapped('G')) << "the mapping it made is gone";
   EXPECT_TRUE(j.running(station));
 }
@@ -75,10 +72,7 @@ TEST(OfficeJourney, ARightClickOnATruckOpensItsTicketsAndEscClosesThem) {
   j.keys({"Escape"});
   j.settle();
   j.activate(office_title);
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(10, office), 0) << "the view closed, so the office could end";
+  EXPECT_EQ(j.quit(office), 0) << "the view closed, so the office could end";
 }
 
 TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorrow) {
@@ -106,10 +100,7 @@ TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorro
   ASSERT_TRUE(j.wait_until([&] { return schedule()->read(1).get(yejung::YE) == text::Decimal(12); }))
       << (j.screenshot("office-tomorrow-volume"), "see office-tomorrow-volume.png");
   j.activate(office_title);
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  ASSERT_EQ(j.wait_exit(10, office), 0);
+  ASSERT_EQ(j.quit(office), 0);
 
   // The next day at the station: the panels answer, and the office's order is the first one.
   fs::path plant = j.station().parent_path().parent_path().parent_path();
@@ -139,8 +130,3 @@ TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorro
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -336,8 +336,3 @@ TEST_F(Shipping, NoiseAMissingOrVanishingPortAndAnUnwritableLogLeaveTheStationSh
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

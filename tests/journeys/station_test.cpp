@@ -61,10 +61,7 @@ TEST(StationJourney, OpensTheDayAddsAnOrderAndQuits) {
     return rows.size() >= 2 && rows[1].get(yejung::YE) == text::Decimal::from_text("12.50");
   })) << "the export copies follow";
 
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});  // "예"
-  EXPECT_EQ(j.wait_exit(), 0);
+  EXPECT_EQ(j.quit(), 0);
   EXPECT_FALSE(fs::exists(j.station() / "CHUL.$$$"));
 }
 
@@ -89,10 +86,7 @@ TEST(StationJourney, AMissingTableGivesTheErrorDialogAndTheDayGoesOn) {
     } while (answered < 10 && j.wait_window("에러 발생", 3));
     ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
     EXPECT_TRUE(j.running());
-    j.keys({"Escape"});
-    ASSERT_TRUE(j.wait_window("종료 확인"));
-    j.keys({"Return"});
-    EXPECT_EQ(j.wait_exit(), 0);
+    EXPECT_EQ(j.quit(), 0);
   }
 }
 
@@ -107,10 +101,7 @@ TEST(StationJourney, NoToEscFeedsAPanelReplyByHand) {
   j.keys({"7"});  // one it does not know: nothing changes
   j.settle();
   EXPECT_TRUE(j.running());
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(), 0);
+  EXPECT_EQ(j.quit(), 0);
 }
 
 TEST(StationJourney, AScheduleWithoutRowsWorks) {
@@ -122,15 +113,7 @@ TEST(StationJourney, AScheduleWithoutRowsWorks) {
   j.keys({"Down", "Return", "Delete", "Tab"});  // keys on an empty grid change nothing
   EXPECT_TRUE(j.running());
   EXPECT_EQ(store::Table::open(today(j, "YEDBF", "YE"))->count(), 0u);
-  j.keys({"Escape"});
-  ASSERT_TRUE(j.wait_window("종료 확인"));
-  j.keys({"Return"});
-  EXPECT_EQ(j.wait_exit(), 0);
+  EXPECT_EQ(j.quit(), 0);
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
