@@ -14,6 +14,7 @@
 #include "common/rules/approvals.h"
 #include "common/rules/chart_data.h"
 #include "common/rules/session.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/report_chart.h"
 #include "common/screens/report_form.h"
 #include "platform/forms/form.h"
@@ -21,7 +22,6 @@
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
 #include "tests/common/rules/month_fixture.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
@@ -39,7 +39,7 @@ class ReportFormTest : public testing::Test {
   std::filesystem::path work = dir / "DISPO";
   std::unique_ptr<Session> session;
   forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   ReportForm* form = nullptr;
 
   void SetUp() override {
@@ -53,7 +53,7 @@ class ReportFormTest : public testing::Test {
     std::ofstream(work / "site.ini")
         << "[drives]\nG=..\n[printer]\npdf=paper\n[texts]\ntform7=대한레미콘(주)\n";
     session = std::make_unique<Session>(model::Role::office, work);
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "kuvo");
+    main = std::make_unique<common::QuietMainForm>(kit, "kuvo");
     main->form().show();
     form = open_report_form(kit, *session, *main, office_reports(Date(2026, 3, 10), Date(2026, 3, 11)));
     ASSERT_TRUE(form);

@@ -14,10 +14,10 @@
 #include "common/rules/session.h"
 #include "common/rules/water_roster.h"
 #include "common/screens/pickers.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +37,7 @@ class WaterRosterFormTest : public testing::Test {
   testing_support::TempDir dir;
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   std::unique_ptr<Session> session;
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   Choosing pickers;
   QPointer<WaterRosterForm> form;
 
@@ -47,7 +47,7 @@ class WaterRosterFormTest : public testing::Test {
     ASSERT_TRUE(store::Table::create(dir / "WA.DBF", wator::fields()));
     auto& roster = session->ws.open(static_cast<int>(model::Area::water_trips), dir / "WA.DBF", "CHUL_WATOR");
     ASSERT_TRUE(register_truck(roster, {"3412", "박민수"}, session->day));
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "dispo");
+    main = std::make_unique<common::QuietMainForm>(kit, "dispo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
     form = open_water_roster(kit, *session, *main, pickers);

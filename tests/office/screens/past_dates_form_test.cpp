@@ -17,11 +17,11 @@
 #include "common/model/yejung.h"
 #include "common/rules/session.h"
 #include "common/screens/pickers.h"
+#include "common/screens/quiet_main_form.h"
 #include "platform/forms/box.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +37,7 @@ class PastDatesFormTest : public testing::Test {
   fs::path work = dir / "DISPO";
   forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
   std::unique_ptr<common::Session> session;
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   std::unique_ptr<common::Pickers> pickers;
   QPointer<office::PastDatesForm> view;
   Date yesterday{2026, 3, 10}, today{2026, 3, 11};
@@ -53,7 +53,7 @@ class PastDatesFormTest : public testing::Test {
     tickets(today, {{"0700", "솔빛현장", 0}, {"0710", "새터현장", 5}});
     session = std::make_unique<common::Session>(model::Role::office, work);
     session->config.ddong = "Y";
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "kuvo");
+    main = std::make_unique<common::QuietMainForm>(kit, "kuvo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
     pickers = common::make_pickers(kit, *session, *main);

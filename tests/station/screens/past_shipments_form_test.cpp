@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "common/rules/session.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/theme.h"
 #include "platform/forms/box.h"
 #include "platform/forms/kit.h"
@@ -25,7 +26,6 @@
 #include "station/screens/past_layouts.h"
 #include "station/screens/past_schedule_grid.h"
 #include "tests/common/rules/month_fixture.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,7 +39,7 @@ class PastShipmentsFormTest : public testing::Test {
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   host::SetClock clock{{text::Date(2026, 3, 15), 9 * 3'600'000}};
   std::unique_ptr<common::Session> session;
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   QPointer<PastShipmentsForm> form;
 
   void SetUp() override {
@@ -47,7 +47,7 @@ class PastShipmentsFormTest : public testing::Test {
     std::filesystem::copy_file(dir / "YEDBF/IM_YEJUNG.DBF", dir / "YEDBF/YE260310.DBF");
     std::ofstream(dir / "site.ini") << "[drives]\nC=.\n";
     session = std::make_unique<common::Session>(model::Role::station, dir.path());
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "dispo");
+    main = std::make_unique<common::QuietMainForm>(kit, "dispo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
     form = open_past_shipments(kit, *session, clock, *main);

@@ -16,13 +16,13 @@
 #include "common/model/songjang.h"
 #include "common/rules/corrections.h"
 #include "common/screens/pickers.h"
+#include "common/screens/quiet_main_form.h"
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 #include "station/screens/carried_forms.h"
 #include "station/screens/reroute_form.h"
 #include "station/screens/slot_lists.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
 
@@ -36,7 +36,7 @@ namespace {
 class StationForms : public testing::Test, public PlantFixture {
  protected:
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
-  testing_support::QuietMainForm main{kit, "dispo"};
+  common::QuietMainForm main{kit, "dispo"};
   std::unique_ptr<common::Pickers> pickers = common::make_pickers(kit, *session, main);
   int back_to_number = 0;
 
