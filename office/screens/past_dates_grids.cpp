@@ -169,6 +169,7 @@ void PastDatesForm::copy_ticket_line() {
   if (!kit().op().ask("현재 자료를 복사합니다. 진행할까요 ?", "레코드추가", host::Icon::question)) return;
   store::Table& copy = session_.at(Area::ticket_scratch).table();
   copy.append(*line);
+  tickets_changed();
   message(QString("총 %1 건").arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(copy.count()))));
   tickets_->refresh();
 }
@@ -176,6 +177,7 @@ void PastDatesForm::copy_ticket_line() {
 /// Moving down past the last line adds an empty one to the copy.
 void PastDatesForm::add_ticket_line() {
   store::RecNo added = session_.at(Area::ticket_scratch).table().append([](store::Row&) {});
+  tickets_changed();
   int column = tickets_->current_column();
   tickets_->refresh();
   tickets_->go(added, column);

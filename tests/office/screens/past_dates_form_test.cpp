@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <iterator>
 
 #include "common/model/day_files.h"
 #include "common/model/songjang.h"
@@ -206,6 +207,21 @@ TEST_F(PastDatesFormTest, AHeadingSortsWithTheSortedLookAndACopiedLineIsCounted)
   EXPECT_EQ(said, "현재 자료를 복사합니다. 진행할까요 ?");
   EXPECT_EQ(lines(grid), 4);
   EXPECT_EQ(view->message_text(), "총 4 건");
+
+  // A typed line is in the copy at once; its twenty index files wait for a pause in the typing
+  // (over a year of tickets they take half a second) and the view's closing writes them.
+  auto index_file = [&] {
+    std::ifstream in(work / "SODBF/F_IDX.IDX", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string before = index_file();
+  int hyun = grid.source()->schema().find("HYUN");
+  grid.source()->write(grid.current_recno(), hyun, store::Value(std::string("하늘현장")));
+  EXPECT_EQ(session->at(model::Area::ticket_scratch).table().read(grid.current_recno()).get(songjang::HYUN),
+            "하늘현장");
+  EXPECT_EQ(index_file(), before) << "not rewritten at every cell";
+  delete view;
+  EXPECT_NE(index_file(), before);
 }
 
 }  // namespace
