@@ -10,6 +10,11 @@ std::string_view chek_word(int chek) {
   return words[static_cast<std::size_t>(chek)];
 }
 
+std::string shown_word(int chek, std::string stored) {
+  if (chek == static_cast<int>(Chek::deleted) || stored.empty()) return std::string(chek_word(chek));
+  return stored;
+}
+
 bool counts_toward_shipped(int chek) {
   return chek != static_cast<int>(Chek::deleted) && chek != static_cast<int>(Chek::returned);
 }

@@ -1,6 +1,7 @@
 // Ticket status: the code CHEK of a ticket row and its word CHEK_CONT.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace model {
@@ -17,6 +18,11 @@ enum class Chek : int {
 
 /// The word stored with a status; empty for a valid ticket and for codes we do not know.
 std::string_view chek_word(int chek);
+
+/// The word a list shows: "삭제" for a deleted ticket, whatever history its stored word keeps (a
+/// returned ticket that was deleted keeps "회차" in the day's file), and the status's own word
+/// where a writer left it blank.
+std::string shown_word(int chek, std::string stored);
 
 /// Shipped m³ totals leave out deleted and returned loads.
 bool counts_toward_shipped(int chek);

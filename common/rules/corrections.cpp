@@ -21,16 +21,34 @@ TicketBooks correction_books(Session& s) {
           s.at(model::Area::schedule)};
 }
 
+namespace {
+
+/// The list's orders as index files in SODBF, kept current by every correction; nothing of ours
+/// reads them. 호기 orders by the plant digit alone (its tickets then stand in record order).
+void write_list_indexes(Session& s, store::Table& copy) {
+  static constexpr std::pair<const char*, const char*> orders[] = {
+      {"A_IDX", "CONO"},  {"B_IDX", "CODE"}, {"C_IDX", "SCODE"}, {"D_IDX", "SAHO"},
+      {"E_IDX", "HCODE"}, {"F_IDX", "HYUN"}, {"O_IDX", "BCODE"}, {"P_IDX", "BHAP"},
+      {"G_IDX", "TIME"},  {"H_IDX", "CNO"},  {"I_IDX", "NAME"},  {"T_IDX", "BNO"}};
+  std::vector<store::StandaloneIndex> files;
+  for (auto [file, field] : orders)
+    files.push_back({s.local(std::string("SODBF\\") + file + ".IDX"), {file, field}});
+  copy.set_standalone_indexes(std::move(files));
+  copy.write_index();
+}
+
+}  // namespace
+
 TicketBooks open_correction_books(Session& s) {
   std::vector<Row> rows = s.at(model::Area::tickets).table().rows();
   s.ws.close(static_cast<int>(model::Area::ticket_scratch));
   store::Table& copy = s.open(model::Area::ticket_scratch, store::Mode::exclusive).table();
   copy.zap();
   for (auto& r : rows) {
-    // A deleted ticket that had been returned keeps "회차" in the day's file (delete_ticket).
-    if (r.get(so::CHEK) == static_cast<int>(Chek::deleted)) r[so::CHEK_CONT] = std::string("삭제");
+    r[so::CHEK_CONT] = model::shown_word(r.get(so::CHEK), r.get(so::CHEK_CONT));
     copy.append(r);
   }
+  write_list_indexes(s, copy);
   return correction_books(s);
 }
 

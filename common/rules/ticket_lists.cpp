@@ -19,12 +19,6 @@ std::vector<store::FieldSpec> list_fields() {
   return out;
 }
 
-/// The word shown in "구분": the stored one, or the status's own when a writer left it blank.
-std::string word_of(const store::Row& t) {
-  std::string word = t.get(songjang::CHEK_CONT);
-  return word.empty() ? std::string(model::chek_word(t.get(songjang::CHEK))) : word;
-}
-
 template <class Pred>
 TicketList list_of(const std::vector<store::Row>& tickets, Pred keep) {
   std::vector<const store::Row*> picked;
@@ -41,7 +35,7 @@ TicketList list_of(const std::vector<store::Row>& tickets, Pred keep) {
     for (const auto& f : {songjang::CNO, songjang::NAME, songjang::TIME, songjang::SAHO, songjang::HYUN,
                           songjang::BHAP, songjang::BNO})
       line[f] = t->get(f);
-    const std::string word = word_of(*t);
+    const std::string word = model::shown_word(t->get(songjang::CHEK), t->get(songjang::CHEK_CONT));
     const text::Decimal m3 = t->get(songjang::LUBE);
     line[songjang::CHEK_CONT] = word;
     line[songjang::LUBE] = m3;

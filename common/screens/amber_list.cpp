@@ -18,7 +18,15 @@ void mark_sorted(forms::Grid& grid, const std::vector<int>& sortable, int sorted
   for (int c : sortable) {
     auto& col = grid.column(c);
     col.cell_background.reset();
-    if (sorted >= 0) col.cell_background = c == sorted ? theme::sorted_column : QColor(Qt::white);
+    col.row_background = nullptr;
+    if (sorted >= 0) {
+      QColor fill = c == sorted ? theme::sorted_column : QColor(Qt::white);
+      // The marked line stays amber across the whole list, its ordering columns too.
+      col.row_background = [&grid, fill](const store::Row& r) {
+        const auto& rows = grid.row_colours().background;
+        return rows && rows(r) == theme::marked_row ? QColor() : fill;
+      };
+    }
     col.bold = c == sorted;
     col.header_colour = c == sorted ? theme::sorted_header : QColor(Qt::black);
     col.header_bold = c == sorted;

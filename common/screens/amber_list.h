@@ -13,7 +13,8 @@ namespace common {
 /// Paints the line of record `current()` amber and every other line blue.
 void paint_amber_blue(forms::Grid& grid, std::function<store::RecNo()> current);
 /// Column `sorted` of `sortable` gets yellow bold cells under a red bold caption; the others
-/// white cells under a black caption. With `sorted` -1 none is marked and the rows' colours show.
+/// white cells under a black caption; the marked line stays amber in them. With `sorted` -1 none
+/// is marked and the rows' colours show.
 void mark_sorted(forms::Grid& grid, const std::vector<int>& sortable, int sorted);
 
 }  // namespace common

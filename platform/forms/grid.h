@@ -89,6 +89,7 @@ class Grid : public QTableView {
   Column& column(int c) { return columns_.at(c); }
   int column_count() const { return static_cast<int>(columns_.size()); }
   void set_row_colours(RowColours colours);
+  const RowColours& row_colours() const { return colours_; }
   /// Back colour of the current cell's box and of the text selected in it; an invalid colour
   /// leaves the box to the row and column colours.
   void set_cell_colour(QColor colour);

@@ -1,5 +1,6 @@
 #include "station/rules/past_shipments.h"
 
+#include "common/model/chek.h"
 #include "common/model/field_specs.h"
 #include "common/model/songjang.h"
 #include "common/model/wator.h"
@@ -22,7 +23,10 @@ template <class Keep>
 store::Result ticket_list(Date day, const DayFileAt& at, Keep keep) {
   store::Result list(viewer_ticket_fields(), "IM_SONG1");
   for (const auto& t : day_rows(DayFile::tickets, day, at))
-    if (keep(t)) list.add(t);
+    if (keep(t)) {
+      store::Row& r = list.add(t);
+      r[songjang::CHEK_CONT] = model::shown_word(r.get(songjang::CHEK), r.get(songjang::CHEK_CONT));
+    }
   return list;
 }
 

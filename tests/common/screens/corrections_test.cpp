@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <sstream>
 
 #include "common/model/baehap.h"
 #include "common/model/ger.h"
@@ -19,12 +21,14 @@
 #include "common/screens/correction_list.h"
 #include "common/screens/pickers.h"
 #include "common/screens/quiet_main_form.h"
+#include "common/screens/theme.h"
 #include "common/screens/ticket_form.h"
 #include "platform/forms/bound_box.h"
 #include "platform/forms/box.h"
 #include "platform/forms/kit.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
+#include "tests/support/run.h"
 
 namespace fs = std::filesystem;
 using namespace common;
@@ -143,6 +147,40 @@ TEST_F(CorrectionsTest, EachCorrectionByKeyAndByButtonOnTheTicketUnderTheCursor)
   EXPECT_TRUE(QTest::qWaitFor([&] { return list.isNull(); }));
   EXPECT_TRUE(main.form().input_enabled());
   EXPECT_FALSE(session->issue.corrected);
+}
+
+TEST_F(CorrectionsTest, TheMarkedTicketStaysAmberInTheSortedColumnsAndTheOrdersAreIndexFiles) {
+  for (const char* truck : {"5843", "5841", "5842"}) issue(1, truck);
+  open_list();
+  auto* h = list->grid().horizontalHeader();
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                    QPoint(h->sectionViewportPosition(11) + 5, 5));  // 차번
+  EXPECT_EQ(list->grid().current_recno(), 2u) << "truck 5841 on the top line";
+  auto* model = list->grid().model();
+  auto colour = [&](int line, int column) {
+    return model->data(model->index(line, column), Qt::BackgroundRole).value<QColor>();
+  };
+  EXPECT_EQ(colour(0, 11), theme::marked_row) << "over the sorted column's yellow";
+  EXPECT_EQ(colour(0, 3), theme::marked_row) << "over a sortable column's white";
+  EXPECT_EQ(colour(1, 11), theme::sorted_column);
+  EXPECT_EQ(colour(1, 3), QColor(Qt::white));
+  EXPECT_EQ(colour(1, 8), theme::list_row);
+
+  // The list's orders are index files beside the copy, as an outside reader walks them.
+  auto walked = [&](const char* idx) {
+    std::string file = session->local(std::string("SODBF\\") + idx + ".IDX").string();
+    std::istringstream in(testing_support::run({"/usr/bin/index_dump", "--type=char", file, "-"}).out);
+    std::vector<int> out;
+    for (std::string line; std::getline(in, line);)
+      out.push_back(std::stoi(line.substr(line.rfind(' ') + 1)));
+    return out;
+  };
+  for (const char* idx :
+       {"A_IDX", "B_IDX", "C_IDX", "D_IDX", "E_IDX", "F_IDX", "O_IDX", "P_IDX", "G_IDX", "I_IDX"})
+    EXPECT_EQ(walked(idx).size(), 3u) << idx;
+  EXPECT_EQ(walked("H_IDX"), (std::vector<int>{2, 3, 1}));
+  key(Qt::Key_F5);  // ticket 2 to plant 2
+  EXPECT_EQ(walked("T_IDX"), (std::vector<int>{1, 3, 2})) << "kept current by the corrections";
 }
 
 TEST_F(CorrectionsTest, WithNoTicketYetNoKeyOrButtonAsksOrChangesAnything) {
