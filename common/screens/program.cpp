@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <fstream>
 
 #include "common/rules/session.h"
@@ -19,8 +20,16 @@ MainWindow::MainWindow() {
   setObjectName("main_window");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
-  resize(1020, 715);
-  setMinimumSize(1020, 715);
+  const QSize size(1020, 715);
+  resize(size);
+  setMinimumSize(size);
+  // A screen with no room for that and a title bar (1020 × 715 itself) gets the window maximised
+  // within it, so that the message line at the bottom stays in sight.
+  const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(0, title_bar);
+  if (room.height() < size.height() || room.width() < size.width()) {
+    setMinimumSize(size.boundedTo(room));
+    setWindowState(Qt::WindowMaximized);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

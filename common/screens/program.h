@@ -22,10 +22,12 @@ namespace common {
 
 class Session;
 
-/// The program's window: 1020 × 715 at start, no close box, no menu or status bar; the main
-/// form fills it.
+/// The program's window: 1020 × 715 at start (the whole of a smaller screen), no close box, no
+/// menu or status bar; the main form fills it.
 class MainWindow : public QMainWindow {
  public:
+  /// What a desktop's title bar and borders take, at most.
+  static constexpr int title_bar = 40;
   MainWindow();
   /// Lets the window close: only the main form's quit paths end the program.
   void allow_close() { closable_ = true; }

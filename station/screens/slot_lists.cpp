@@ -1,5 +1,6 @@
 #include "station/screens/slot_lists.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -44,15 +45,17 @@ QComboBox* SlotLists::list(QGroupBox* frame, const char* name) {
 void SlotLists::paint(QComboBox* box, bool active) {
   auto* frame = static_cast<QGroupBox*>(box->parentWidget());
   // The frame's caption sits on the frame, so the colours keep the theme's room for it.
+  // The drop-down shows seven entries at a time, in black on white.
+  QString list_sheet = "QComboBox { combobox-popup: 0; %1 } QComboBox QAbstractItemView { color: black; }";
   QString sheet =
       "QGroupBox { background: %1; border: 1px solid #6a6a6a; border-radius: 3px; margin-top: 12px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; color: %2; background: %1; }";
   if (active) {
     frame->setStyleSheet(sheet.arg("rgb(192,192,192)", "rgb(255,0,0)"));
-    box->setStyleSheet("QComboBox { color: rgb(255,0,0); }");
+    box->setStyleSheet(list_sheet.arg("color: rgb(255,0,0);"));
   } else {
     frame->setStyleSheet(sheet.arg("rgb(128,0,64)", "rgb(205,244,252)"));
-    box->setStyleSheet("QComboBox { color: rgb(128,255,255); background: rgb(128,0,64); }");
+    box->setStyleSheet(list_sheet.arg("color: rgb(128,255,255); background: rgb(128,0,64);"));
   }
 }
 
@@ -89,8 +92,11 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::FocusOut: {
       // Any leave the operator or the code makes acts, unless an arrow key led it elsewhere.
+      // The list's own drop-down takes the keyboard while the operator chooses: no leave.
       auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+          QApplication::activePopupWidget())
+        break;
       paint(box, false);
       // It acts once the control the focus went to has taken it, so that one is entered first.
       if (!arrowed_ && acted_on_ != box->currentIndex())

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -207,6 +208,18 @@ TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
     EXPECT_EQ(did, c.did) << c.name;
     EXPECT_FALSE(list->hasFocus()) << c.name << ": the list was left";
   }
+  // A click opens the list to choose from, which is no leave; leaving after the choice acts on it.
+  did.clear();
+  QTest::mouseClick(list, Qt::LeftButton);
+  QTest::qWait(50);
+  EXPECT_EQ(did, std::vector<std::string>{}) << "nothing was chosen yet";
+  ASSERT_TRUE(list->view()->isVisible());
+  EXPECT_EQ(list->view()->height() / list->view()->sizeHintForRow(0), 7) << "seven entries at a time";
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QTest::keyClick(list->view(), Qt::Key_Return);
+  QTest::keyClick(list, Qt::Key_Tab);
+  QTest::qWait(20);
+  EXPECT_EQ(did, std::vector<std::string>{"issue 1-2"});
 }
 
 }  // namespace
