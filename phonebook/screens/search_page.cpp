@@ -90,8 +90,7 @@ QWidget* SearchPage::build_search() {
   hub_.form().on_leave(text_, [this](forms::Key) {
     text_->setEditText(QString::fromStdString(trimmed(text_->currentText().toStdString())));
   });
-  text_->lineEdit()->installEventFilter(
-      new EnterStarts(this, [this] { hub_.kit().gate().run([this] { search(); }); }));
+  text_->installEventFilter(new EnterStarts(this, [this] { hub_.kit().gate().run([this] { search(); }); }));
   auto* start = new QPushButton("검색시작");
   start->setObjectName("cmdFIND");
   auto* clear = new QPushButton("Clear");

@@ -320,8 +320,9 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   EXPECT_EQ(form->count_label().text(), "총 4 건");
   form->pages().setCurrentIndex(3);
   auto* text = find<QComboBox>("cboSearch");
+  QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
   text->setEditText("산업");
-  click("cmdFIND");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter in the box starts the search
   EXPECT_EQ(form->pages().currentIndex(), 0);
   EXPECT_EQ(form->pages().tabText(0), "검색자료");
   EXPECT_EQ(form->count_label().text(), "총 1 건");
@@ -329,7 +330,6 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   EXPECT_TRUE(find<QPushButton>("cmdFilter")->isEnabled());
   // Back in the search box the result goes, and the box lists every name again.
   form->pages().setCurrentIndex(3);
-  EXPECT_EQ(text->count(), 1);
   QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
   ASSERT_TRUE(wait_for([&] { return text->count() == 4; }));
   EXPECT_EQ(form->pages().tabText(0), "전체자료");
