@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/forms/kit.h"
@@ -68,8 +70,17 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(grid);
   int height = std::clamp(70 + 22 * static_cast<int>(cursor.rows().size()), 110, 520);
-  form->resize(std::clamp(width, 360, 1200), height);
-  if (owner) form->move(owner->geometry().center() - QPoint(form->width() / 2, form->height() / 2));
+  // A browse wider than the screen scrolls its columns; it never reaches past the screen's edges.
+  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+  QRect room = screen->availableGeometry().adjusted(8, 32, -8, -8);
+  form->resize(std::min(std::max(width, 360), room.width()), std::min(height, room.height()));
+  QPoint centre = owner ? owner->geometry().center() : room.center();
+  QPoint at = centre - QPoint(form->width() / 2, form->height() / 2);
+  auto inside = [](int at, int size, int from, int room) {
+    return std::max(from, std::min(at, from + room - size));
+  };
+  form->move(inside(at.x(), form->width(), room.left(), room.width()),
+             inside(at.y(), form->height(), room.top(), room.height()));
   if (closed) form->on_close = [grid, closed = std::move(closed)] { closed(grid->current_recno()); };
   form->open_child(form, owner);
   const auto& shown = form->source().rows();
@@ -77,11 +88,17 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   return form;
 }
 
+std::vector<int> shown_widths(const forms::Grid& grid) {
+  std::vector<int> out;
+  int marks = grid.model()->columnCount() - grid.column_count();
+  for (int c = 0; c < grid.column_count(); ++c) out.push_back(grid.columnWidth(c + marks));
+  return out;
+}
+
 std::string column_widths(const forms::Grid& grid) {
   std::string out;
-  int marks = grid.model()->columnCount() - grid.column_count();
-  for (int c = 0; c < grid.column_count(); ++c)
-    out += fmt::format("{:>2} : {:>4}\n", c + 1, grid.columnWidth(c + marks));
+  auto widths = shown_widths(grid);
+  for (std::size_t c = 0; c < widths.size(); ++c) out += fmt::format("{:>2} : {:>4}\n", c + 1, widths[c]);
   return out;
 }
 

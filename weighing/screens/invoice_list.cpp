@@ -24,6 +24,7 @@
 #include "weighing/rules/settings_tables.h"
 #include "weighing/screens/browse_window.h"
 #include "weighing/screens/correction_columns.h"
+#include "weighing/screens/fit_columns.h"
 #include "weighing/screens/mix_browse.h"
 #include "weighing/screens/window_screens.h"
 
@@ -85,6 +86,7 @@ InvoiceList::InvoiceList(ToolContext& cx, DesignGrid& designs)
   grid_->setObjectName("Grid4");
   grid_->verticalHeader()->setDefaultSectionSize(21);
   grid_->horizontalHeader()->setFixedHeight(24);
+  fit_columns(*grid_);
   auto* heading = new QLabel("송장 입력", this);
   heading->setStyleSheet("font-size: 17pt; font-weight: bold;");
   auto* layout = new QVBoxLayout(this);
