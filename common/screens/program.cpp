@@ -4,13 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScreen>
+
 #include <fstream>
 
 #include "common/rules/session.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/placing.h"
 #include "platform/text/failure.h"
 
 namespace common {
@@ -25,7 +26,7 @@ MainWindow::MainWindow() {
   setMinimumSize(size);
   // A screen with no room for that and a title bar (1020 × 715 itself) gets the window maximised
   // within it, so that the message line at the bottom stays in sight.
-  const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(0, title_bar);
+  const QSize room = forms::window_room().size();
   if (room.height() < size.height() || room.width() < size.width()) {
     setMinimumSize(size.boundedTo(room));
     setWindowState(Qt::WindowMaximized);

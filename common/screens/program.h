@@ -26,8 +26,6 @@ class Session;
 /// menu or status bar; the main form fills it.
 class MainWindow : public QMainWindow {
  public:
-  /// What a desktop's title bar and borders take, at most.
-  static constexpr int title_bar = 40;
   MainWindow();
   /// Lets the window close: only the main form's quit paths end the program.
   void allow_close() { closable_ = true; }

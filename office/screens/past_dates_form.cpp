@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +21,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/grid_source.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/report/picture.h"
 
 namespace office {
@@ -40,8 +40,6 @@ QLineEdit* shown_box(QWidget* parent, const QString& name, int width) {
 }
 
 int number_in(forms::Box* box) { return box->value().trimmed().toInt(); }
-
-constexpr int title_bar = 40;  ///< room left for the desktop's title bar
 
 /// The ticket copy as the list writes it, telling every change.
 class TicketLines : public forms::CursorSource {
@@ -295,17 +293,7 @@ void PastDatesForm::quit(const char* question) {
 PastDatesForm* open_past_dates(forms::Kit& kit, common::Session& session, common::MainForm& dispo,
                                common::Pickers& pickers, text::Date today) {
   auto* view = new PastDatesForm(kit, session, dispo, pickers, today);
-  QRect place(QPoint(), view->size());
-  place.moveCenter(dispo.form().window()->geometry().center());
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    // On a screen no larger than the view its title bar would push the buttons out of sight.
-    QRect room = screen->availableGeometry().adjusted(0, 0, 0, -title_bar);
-    place.setSize(place.size().boundedTo(room.size()));
-    place.moveBottom(std::min(place.bottom(), room.bottom()));
-    place.moveTop(std::max(place.top(), room.top()));
-  }
-  view->resize(place.size());
-  view->move(place.topLeft());
+  forms::place_within_screen(*view, dispo.form().window()->geometry().center());
   view->open_child(view, &dispo.form());
   QString y = QString::number(today.year()), m = QString::number(today.month()),
           d = QString::number(today.day());

@@ -1,19 +1,16 @@
 #include "phonebook/screens/telbook.h"
 
 #include <QApplication>
-#include <QScreen>
+
 #include <cstdlib>
 #include <optional>
 
 #include "phonebook/screens/telbook_form.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/host/site.h"
 
 namespace phonebook {
-
-namespace {
-constexpr int title_bar = 40;  ///< room left for the desktop's title bar
-}  // namespace
 
 int run_telbook(QApplication& app, const std::filesystem::path& work) {
   // The office's error dialog, with its question mark; "아니오" ends the phone book at once.
@@ -28,12 +25,7 @@ int run_telbook(QApplication& app, const std::filesystem::path& work) {
   std::unique_ptr<TelbookForm> form;
   kit.gate().run([&] { form = std::make_unique<TelbookForm>(kit, *book, line); });
   if (!form) return 1;
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    // On a screen no larger than the form its title bar would push the bottom row out of sight.
-    QRect room = screen->availableGeometry();
-    form->resize(form->size().boundedTo(room.size() - QSize(0, title_bar)));
-    form->move(room.center() - form->rect().center());
-  }
+  forms::place_within_screen(*form, forms::window_room().center());
   form->show();
   int code = app.exec();
   form->bell().finish(3000);

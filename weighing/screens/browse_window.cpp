@@ -3,14 +3,13 @@
 #include <fmt/format.h>
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/store/workspace.h"
 
 namespace weighing {
@@ -71,16 +70,8 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   layout->addWidget(grid);
   int height = std::clamp(70 + 22 * static_cast<int>(cursor.rows().size()), 110, 520);
   // A browse wider than the screen scrolls its columns; it never reaches past the screen's edges.
-  QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-  QRect room = screen->availableGeometry().adjusted(8, 32, -8, -8);
-  form->resize(std::min(std::max(width, 360), room.width()), std::min(height, room.height()));
-  QPoint centre = owner ? owner->geometry().center() : room.center();
-  QPoint at = centre - QPoint(form->width() / 2, form->height() / 2);
-  auto inside = [](int at, int size, int from, int room) {
-    return std::max(from, std::min(at, from + room - size));
-  };
-  form->move(inside(at.x(), form->width(), room.left(), room.width()),
-             inside(at.y(), form->height(), room.top(), room.height()));
+  form->resize(std::max(width, 360), height);
+  forms::place_within_screen(*form, owner ? owner->geometry().center() : forms::window_room().center());
   if (closed) form->on_close = [grid, closed = std::move(closed)] { closed(grid->current_recno()); };
   form->open_child(form, owner);
   const auto& shown = form->source().rows();
