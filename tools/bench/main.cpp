@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "platform/host/clock.h"
@@ -17,6 +18,7 @@
 #include "tools/bench/reply_speed.h"
 #include "tools/bench/report_speed.h"
 #include "tools/bench/weighing_speed.h"
+#include "tools/bench/whole_day.h"
 
 namespace fs = std::filesystem;
 extern char** environ;
@@ -40,12 +42,34 @@ struct Figure {
   std::string name;
   double value, yardstick, target;
   std::string unit, rule;
-  bool ok() const { return value <= target; }
+  bool at_least = false;  ///< the target is a floor
+  bool ok() const { return at_least ? value >= target : value <= target; }
 };
 
 void print(const Figure& f) {
-  fmt::print("{:<44} {:>9.3f} {:<3} yardstick {:>9.3f} {:<3} target ≤ {:.3f} ({}) {}\n", f.name, f.value,
-             f.unit, f.yardstick, f.unit, f.target, f.rule, f.ok() ? "ok" : "MISSED");
+  fmt::print("{:<44} {:>9.3f} {:<3} yardstick {:>9.3f} {:<3} target {} {:.3f} ({}) {}\n", f.name, f.value,
+             f.unit, f.yardstick, f.unit, f.at_least ? "≥" : "≤", f.target, f.rule, f.ok() ? "ok" : "MISSED");
+}
+
+/// The figures of a whole day's run beside their bounds: every load shipped (and every kill
+/// made), nothing that failed to hold, the wall time, and memory after warm-up against the end.
+void whole_day_figures(std::vector<Figure>& figures, const std::string& what, int loads, int kills) {
+  unsigned seed = std::random_device()();
+  auto day = bench::whole_day(bin(), kills ? "*Killed*" : "*AcrossMidnight*", loads, kills, seed);
+  auto at = [&](const char* name) { return day.contains(name) ? day.at(name) : -1.0; };
+  figures.push_back({fmt::format("{} (seed {}): loads", what, seed), at("loads"), 0, double(loads), "",
+                     "all of them", true});
+  if (kills)
+    figures.push_back({"  kills of the station", at("kills"), 0, double(kills), "", "all of them", true});
+  figures.push_back(
+      {"  faults: books, tickets, files, windows", day.empty() ? 1e9 : at("faults"), 0, 0, "", "none"});
+  figures.push_back({"  wall time", at("seconds"), 0, 8.0 * loads, "s", "8 s a load"});
+  for (const char* program : {"station", "office"}) {
+    double start = at(fmt::format("{}_mb_start", program).c_str()),
+           end = at(fmt::format("{}_mb_end", program).c_str());
+    figures.push_back({fmt::format("  {} memory at the end", program), end, start, start * 1.05 + 8, "MB",
+                       "after warm-up + 5 % + 8 MB"});
+  }
 }
 
 /// Seconds from start until the station's day is open and its first export copies are written.
@@ -176,6 +200,9 @@ int main(int argc, char** argv) {
     figures.push_back(
         {"  the year's ticket list scrolled (slowest key)", scroll, bare_key, 16, "ms", "within 16 ms"});
   }
+
+  whole_day_figures(figures, "whole day across midnight", 600, 0);
+  whole_day_figures(figures, "whole day, station killed", 600, 100);
 
   bool missed = false;
   for (const auto& f : figures) {
