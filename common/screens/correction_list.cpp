@@ -1,14 +1,17 @@
 #include "common/screens/correction_list.h"
 
 #include <fmt/format.h>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/model/carno.h"
 #include "common/model/song_prt.h"
@@ -20,6 +23,7 @@
 #include "common/screens/amber_list.h"
 #include "common/screens/exit_button.h"
 #include "common/screens/main_form.h"
+#include "common/screens/placement.h"
 #include "common/screens/ticket_form.h"
 #include "common/screens/water_roster_form.h"
 #include "common/screens/width_note.h"
@@ -42,28 +46,28 @@ struct ListColumn {
 
 // Customer and site codes are in the list but not seen (width 0 hides them).
 constexpr ListColumn list_columns[] = {
-    {"송장No", "CONO", "", 56, ListColumn::number},
+    {"송장No", "CONO", "", 48, ListColumn::number},
     {"예정No", "CODE", "99", 44, ListColumn::number},
     {"거래처No", "SCODE", "999999", 0, ListColumn::text},
-    {"거래처명", "SAHO", "", 110, ListColumn::text},
+    {"거래처명", "SAHO", "", 70, ListColumn::text},
     {"현장No", "HCODE", "9999", 0, ListColumn::text},
-    {"현장명", "HYUN", "", 130, ListColumn::text},
-    {"배합No", "BCODE", "9-999", 44, ListColumn::text},
-    {"배합명", "BHAP", "99-999-99XXX", 90, ListColumn::text},
-    {"출하량", "LUBE", "99.99", 50},
-    {"출하누계", "NUGE2", "9999.99", 60},
+    {"현장명", "HYUN", "", 80, ListColumn::text},
+    {"배합No", "BCODE", "9-999", 48, ListColumn::text},
+    {"배합명", "BHAP", "99-999-99XXX", 80, ListColumn::text},
+    {"출하량", "LUBE", "99.99", 44},
+    {"출하누계", "NUGE2", "9999.99", 54},
     {"시간", "TIME", "9999", 42, ListColumn::text},
     {"차번", "CNO", "9999", 42, ListColumn::text},
-    {"기사명", "NAME", "", 60, ListColumn::text},
-    {"대수", "NUGE1", "9999", 38},
+    {"기사명", "NAME", "", 50, ListColumn::text},
+    {"대수", "NUGE1", "9999", 32},
     {"호기", "BNO", "9", 30, ListColumn::plant},
-    {"골 재", "GOL", "", 64},
-    {"시 멘 트", "SIMEN", "", 70},
+    {"골 재", "GOL", "", 46},
+    {"시 멘 트", "SIMEN", "", 50},
     {"몰탈", "MOLTAL", "9", 30},
-    {"몰탈No", "M_BCODE", "9-999", 44},
-    {"몰탈배합", "M_BHAP", "99-999-99XXX", 80},
-    {"몰탈량", "MOLLUBE", "9.99", 46},
-    {"구 분", "CHEK_CONT", "", 46},
+    {"몰탈No", "M_BCODE", "9-999", 48},
+    {"몰탈배합", "M_BHAP", "99-999-99XXX", 62},
+    {"몰탈량", "MOLLUBE", "9.99", 42},
+    {"구 분", "CHEK_CONT", "", 40},
 };
 constexpr int column_count = static_cast<int>(std::size(list_columns));
 
@@ -111,6 +115,7 @@ CorrectionList::CorrectionList(forms::Kit& kit, Session& session, MainForm& disp
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(22);
   grid_->set_columns(columns());
+  grid_->spread_room(true);  // a larger window widens the names
   grid_->set_source(source_.get());
   paint_amber_blue(*grid_, [this] { return session_.pick.now_recno; });
   mark_sorted(*grid_, sortable(), 0);
@@ -119,13 +124,15 @@ CorrectionList::CorrectionList(forms::Kit& kit, Session& session, MainForm& disp
   forms::on_mouse(hint, QEvent::MouseButtonPress,
                   [this] { this->kit().gate().run([this] { water_trucks(); }); });
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setContentsMargins(4, 6, 4, 6);
   layout->setSpacing(6);
   layout->addWidget(title, 0, Qt::AlignHCenter);
   layout->addWidget(grid_, 1);
   layout->addWidget(hint);
   layout->addWidget(buttons());
-  resize(1240, 560);
+  // Every column in view at 1020 × 715; a larger screen gives the list more room.
+  QRect room = screen()->availableGeometry();
+  resize(std::min(1400, room.width() - 8), std::min(760, room.height() - 80));
 }
 
 CorrectionList::~CorrectionList() = default;
@@ -291,8 +298,7 @@ CorrectionList* open_correction_list(forms::Kit& kit, Session& session, MainForm
                                      CorrectionHooks hooks) {
   session.issue.corrected = true;
   auto* list = new CorrectionList(kit, session, dispo, pickers, std::move(hooks));
-  QRect over = dispo.form().window()->geometry();
-  list->move(over.center() - QPoint(list->width() / 2, list->height() / 2));
+  centre_over(*list, &dispo.form());
   list->open_child(list, &dispo.form());
   const auto& rows = list->grid().source()->rows();
   session.pick.now_recno = rows.empty() ? 0 : rows.back().recno();

@@ -58,6 +58,7 @@ void PickerForm::build() {
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid_->set_columns(columns());
+  grid_->spread_room(true);  // the names take the room of a wider form
   grid_->set_source(source_.get());
   grid_->set_row_colours({.background =
                               [this](const store::Row& r) {

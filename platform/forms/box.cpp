@@ -210,8 +210,11 @@ void Box::focusInEvent(QFocusEvent* e) {
 }
 
 void Box::focusOutEvent(QFocusEvent* e) {
-  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) commit_composition();
+  bool left = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+  if (left) commit_composition();
   QLineEdit::focusOutEvent(e);
+  // A number typed shows with its mask's places once the box is left: 6 in "9999.99" is 6.00.
+  if (left && mask_.number() && edited_) setText(value());
 }
 
 }  // namespace forms

@@ -2,10 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include "common/model/songjang.h"
 #include "common/rules/corrections.h"
 #include "common/rules/session.h"
+#include "common/screens/placement.h"
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
@@ -103,8 +105,10 @@ forms::Form* open_reroute_form(forms::Kit& kit, common::Session& session, Shippi
       }
     });
   form->adjustSize();
-  QRect over = forms::active_window() ? forms::active_window()->geometry() : QRect();
-  form->move(over.center().x() - form->width() / 2, over.top() + over.height() / 3);
+  // Over the station's window once the list has closed, a third of the way down.
+  QWidget* main = forms::active_window();
+  QRect over = main ? main->geometry() : form->screen()->availableGeometry();
+  common::place_on_screen(*form, over.center(), over.top() + over.height() / 3);
   form->open_child(form, nullptr);
   form->activateWindow();
   target->setFocus(Qt::OtherFocusReason);

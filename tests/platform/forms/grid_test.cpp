@@ -190,6 +190,19 @@ TEST_F(GridTest, AMessageBoxOrAnotherWindowFiresNoLeave) {
   EXPECT_EQ(events, (std::vector<std::string>{"leave SAHO", "enter YE"}));
 }
 
+TEST_F(GridTest, ANumberBoxLeftShowsItsMasksPlaces) {
+  auto* box = new Box;
+  box->set_format("9999.99", true);
+  window.layout()->addWidget(box);
+  box->show();
+  box->setFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+  QTest::keyClicks(box, "6");
+  EXPECT_EQ(box->text().trimmed(), "6") << "as typed while it is typed";
+  QTest::mouseClick(other, Qt::LeftButton);
+  EXPECT_EQ(box->text().trimmed(), "6.00");
+}
+
 TEST_F(GridTest, AComposedSyllableIsKeptOnEnterAndOnAClickElsewhere) {
   auto compose = [this](const QString& done, const QString& composing) {
     QInputMethodEvent commit;

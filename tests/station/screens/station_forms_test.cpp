@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -132,8 +133,13 @@ TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything
   shipping->queue(1).remove(s);
   common::open_correction_books(*session);
   auto tickets = queue_bytes(Area::tickets);
+  main.form().hide();  // as when the list has just closed: no window is active
+  QTest::qWait(50);
   QPointer<forms::Form> form = station::open_reroute_form(kit, *session, *shipping, state, 1, {});
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  EXPECT_TRUE(form->screen()->availableGeometry().contains(form->geometry()))
+      << "the strip lies whole on the screen";
+  main.form().show();
   std::string said;
   answer_next_box(&said);
   type(form, "Text11", "9");  // no such order
