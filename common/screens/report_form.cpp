@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,7 +65,9 @@ ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context,
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(1010, 700);
+  // On a small screen the window, its title bar included, stays within the screen.
+  QRect room = screen()->availableGeometry();
+  resize(std::min(1010, room.width() - 10), std::min(700, room.height() - 40));
   build();
   show_figures(nullptr);
 }
