@@ -44,6 +44,13 @@ QLineEdit* display_box(QWidget* parent, int width = 110) {
   return box;
 }
 
+/// The widest value of a number mask, in the grid's font, fits its column and its sum box.
+int fitted(const GridColumnDef& c, const QFontMetrics& cells) {
+  QString mask = q(c.mask);
+  if (mask.isEmpty() || mask.contains('X')) return c.width;
+  return std::max(c.width, cells.horizontalAdvance(mask.replace('9', '0')) + 12);
+}
+
 std::optional<QColor> tone(HeadTone t) {
   switch (t) {
     case HeadTone::truck:
@@ -67,7 +74,7 @@ ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context,
   setAttribute(Qt::WA_DeleteOnClose);
   // On a small screen the window, its title bar included, stays within the screen.
   QRect room = screen()->availableGeometry();
-  resize(std::min(1010, room.width() - 10), std::min(700, room.height() - 40));
+  resize(std::min(1010, room.width() - 10), std::min(700, room.height() - 60));
   build();
   show_figures(nullptr);
 }
@@ -219,7 +226,7 @@ void ReportForm::show_report(int number) {
     cols.push_back({.caption = q(c.caption),
                     .field = q(c.field),
                     .mask = q(c.mask),
-                    .width = c.width,
+                    .width = fitted(c, grid_->fontMetrics()),
                     .editable = cols.empty(),
                     .header_background = tone(c.tone)});
   }
@@ -254,9 +261,11 @@ void ReportForm::show_sums() {
   row->setContentsMargins(grid_->verticalHeader()->width() + grid_->frameWidth(), 0, 0, 0);
   row->setSpacing(0);
   for (std::size_t i = 0; i < def.columns.size(); ++i) {
+    if (i == 1 && sums) continue;  // under the caption box, which spans the first two columns
     const auto& c = def.columns[i];
     bool count_box = def.counts_receipts && i + 1 == def.columns.size();
-    auto* box = display_box(sums_, c.width);
+    int width = grid_->column(static_cast<int>(i)).width;
+    auto* box = display_box(sums_, width);
     if (c.summed)
       box->setText(q(report::format(column_sum(*shown_, c.field), c.mask)));
     else if (count_box)
@@ -264,8 +273,7 @@ void ReportForm::show_sums() {
     else if (i == 0 && sums)
       box->setText("합   계");
     box->setVisible(c.summed || count_box || (i == 0 && sums));
-    if (i == 0 && sums) box->setFixedWidth(c.width + def.columns[1].width);
-    if (i == 1 && sums) continue;
+    if (i == 0 && sums) box->setFixedWidth(width + grid_->column(1).width);
     sum_boxes_.push_back(box);
     row->addWidget(box);
   }

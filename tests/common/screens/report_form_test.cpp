@@ -94,6 +94,15 @@ TEST_F(ReportFormTest, EachReportShowsItsOwnTotalsAndTheTruckReportItsSumsAndCha
       sums.push_back(b->text().toStdString());
   EXPECT_THAT(sums, Contains("40.50"));
   EXPECT_THAT(sums, Contains("15"));  // water trips of the month
+  // A busy month's sums show whole: each m³ box holds its mask's widest value, "99,999.99".
+  int m3_boxes = 0;
+  for (auto* b : form->findChildren<QLineEdit*>())
+    if (b->isVisible() && b->text().contains('.') && !b->objectName().startsWith("period") &&
+        !b->objectName().startsWith("month")) {
+      ++m3_boxes;
+      EXPECT_LE(b->fontMetrics().horizontalAdvance("99,999.99") + 8, b->width()) << b->text().toStdString();
+    }
+  EXPECT_EQ(m3_boxes, 4);
   click("Report1");
   EXPECT_EQ(box("period0"), "40.50");
   EXPECT_FALSE(form->findChild<ReportChart*>("Chart2")->isVisible());
