@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,6 +65,8 @@ std::optional<QColor> tone(HeadTone t) {
   }
 }
 
+constexpr int chart_width = 300;
+
 }  // namespace
 
 ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context, ReportData data)
@@ -101,7 +104,7 @@ void ReportForm::build() {
   charts_[0] = new ReportChart("Chart1", this);
   charts_[1] = new ReportChart("Chart2", this);
   for (auto* c : charts_) {
-    c->setFixedWidth(300);
+    c->setFixedWidth(chart_width);
     c->hide();
     middle->addWidget(c);
   }
@@ -246,6 +249,7 @@ void ReportForm::show_report(int number) {
   heading_->setText(q(def.heading));
   show_figures(&*shown_);
   show_sums();
+  fit_charts();
   grid_->show();
   if (!shown_->rows.rows().empty()) grid_->go(shown_->rows.rows().front().recno(), 0);
 }
@@ -279,6 +283,22 @@ void ReportForm::show_sums() {
   }
   row->addStretch(1);
   sums_->show();
+}
+
+/// A chart gives up room, down to two thirds of its width, so that the grid shows every column.
+void ReportForm::fit_charts() {
+  if (!context_.shown) return;
+  int needed = grid_->verticalHeader()->width() + grid_->verticalScrollBar()->sizeHint().width() +
+               2 * grid_->frameWidth();
+  for (int c = 0; c < grid_->column_count(); ++c) needed += grid_->column(c).width;
+  int room = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right() -
+             layout()->spacing() - needed;
+  for (auto* c : charts_) c->setFixedWidth(std::clamp(room, chart_width * 2 / 3, chart_width));
+}
+
+void ReportForm::resizeEvent(QResizeEvent* e) {
+  forms::Form::resizeEvent(e);
+  fit_charts();
 }
 
 bool ReportForm::report_chosen() {
