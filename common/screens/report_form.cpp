@@ -267,17 +267,21 @@ void ReportForm::show_sums() {
   for (std::size_t i = 0; i < def.columns.size(); ++i) {
     if (i == 1 && sums) continue;  // under the caption box, which spans the first two columns
     const auto& c = def.columns[i];
-    bool count_box = def.counts_receipts && i + 1 == def.columns.size();
-    int width = grid_->column(static_cast<int>(i)).width;
-    auto* box = display_box(sums_, width);
+    int width = grid_->column(static_cast<int>(i)).width + (i == 0 && sums ? grid_->column(1).width : 0);
+    QString text;
     if (c.summed)
-      box->setText(q(report::format(column_sum(*shown_, c.field), c.mask)));
-    else if (count_box)
-      box->setText(q(report::format(text::Decimal(shown_->tickets), "9999")));
+      text = q(report::format(column_sum(*shown_, c.field), c.mask));
+    else if (def.counts_receipts && i + 1 == def.columns.size())
+      text = q(report::format(text::Decimal(shown_->tickets), "9999"));
     else if (i == 0 && sums)
-      box->setText("합   계");
-    box->setVisible(c.summed || count_box || (i == 0 && sums));
-    if (i == 0 && sums) box->setFixedWidth(width + grid_->column(1).width);
+      text = "합   계";
+    if (text.isEmpty()) {  // a column without a sum keeps its room, so each box stands under its own
+      row->addSpacing(width);
+      continue;
+    }
+    auto* box = display_box(sums_, width);
+    box->setText(text);
+    if (i == 0 && sums) box->setAlignment(Qt::AlignCenter);
     sum_boxes_.push_back(box);
     row->addWidget(box);
   }

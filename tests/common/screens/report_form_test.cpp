@@ -106,6 +106,18 @@ TEST_F(ReportFormTest, EachReportShowsItsOwnTotalsAndTheTruckReportItsSumsAndCha
   click("Report1");
   EXPECT_EQ(box("period0"), "40.50");
   EXPECT_FALSE(form->findChild<ReportChart*>("Chart2")->isVisible());
+  click("Report3");  // its one box, the count of tickets, stands under the last column
+  auto& grid = form->grid();
+  std::vector<QLineEdit*> counts;
+  for (auto* b : form->findChildren<QLineEdit*>())
+    if (b->isVisible() && !grid.isAncestorOf(b) && !b->objectName().startsWith("period") &&
+        !b->objectName().startsWith("month"))
+      counts.push_back(b);
+  ASSERT_EQ(counts.size(), 1u);
+  int last = grid.model()->columnCount() - 1;
+  int column_x = grid.viewport()->mapTo(form, QPoint(grid.columnViewportPosition(last), 0)).x();
+  EXPECT_NEAR(counts[0]->mapTo(form, QPoint(0, 0)).x(), column_x, 2);
+  EXPECT_EQ(counts[0]->width(), grid.columnWidth(last));
 }
 
 TEST_F(ReportFormTest, TheCustomerDetailLeavesAWorkbookThatAnOutsideReaderOpens) {
