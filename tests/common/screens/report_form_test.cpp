@@ -94,9 +94,30 @@ TEST_F(ReportFormTest, EachReportShowsItsOwnTotalsAndTheTruckReportItsSumsAndCha
       sums.push_back(b->text().toStdString());
   EXPECT_THAT(sums, Contains("40.50"));
   EXPECT_THAT(sums, Contains("15"));  // water trips of the month
+  // A busy month's sums show whole: each m³ box holds its mask's widest value, "99,999.99".
+  int m3_boxes = 0;
+  for (auto* b : form->findChildren<QLineEdit*>())
+    if (b->isVisible() && b->text().contains('.') && !b->objectName().startsWith("period") &&
+        !b->objectName().startsWith("month")) {
+      ++m3_boxes;
+      EXPECT_LE(b->fontMetrics().horizontalAdvance("99,999.99") + 8, b->width()) << b->text().toStdString();
+    }
+  EXPECT_EQ(m3_boxes, 4);
   click("Report1");
   EXPECT_EQ(box("period0"), "40.50");
   EXPECT_FALSE(form->findChild<ReportChart*>("Chart2")->isVisible());
+  click("Report3");  // its one box, the count of tickets, stands under the last column
+  auto& grid = form->grid();
+  std::vector<QLineEdit*> counts;
+  for (auto* b : form->findChildren<QLineEdit*>())
+    if (b->isVisible() && !grid.isAncestorOf(b) && !b->objectName().startsWith("period") &&
+        !b->objectName().startsWith("month"))
+      counts.push_back(b);
+  ASSERT_EQ(counts.size(), 1u);
+  int last = grid.model()->columnCount() - 1;
+  int column_x = grid.viewport()->mapTo(form, QPoint(grid.columnViewportPosition(last), 0)).x();
+  EXPECT_NEAR(counts[0]->mapTo(form, QPoint(0, 0)).x(), column_x, 2);
+  EXPECT_EQ(counts[0]->width(), grid.columnWidth(last));
 }
 
 TEST_F(ReportFormTest, TheCustomerDetailLeavesAWorkbookThatAnOutsideReaderOpens) {

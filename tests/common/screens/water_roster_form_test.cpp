@@ -1,13 +1,16 @@
-// The water-truck roster as the operator meets it: over a disabled main form, a truck registered
-// from the truck picker after a question and refused the second time, Ins adding a blank row
-// that turns amber, Del removing it after a question, and 감추기 giving the main form back.
+// The water-truck roster as the operator meets it: over a disabled main form, nothing asked when
+// the truck picker is left with Esc, a truck registered from it after a question and refused the
+// second time, Ins adding a blank row that turns amber, Del removing it after a question, and
+// 감추기 giving the main form back.
 #include "common/screens/water_roster_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "common/model/wator.h"
@@ -65,17 +68,30 @@ class WaterRosterFormTest : public testing::Test {
 TEST_F(WaterRosterFormTest, ATruckFromThePickerIsRegisteredOnceAfterAQuestion) {
   EXPECT_EQ(form->windowTitle(), "물차 확인 및 입력");
   EXPECT_FALSE(main->form().input_enabled());
-  pickers.value = "1204 김철수";
+  bool asked = false;  // the picker left with Esc: no question, nothing registered
+  QTimer::singleShot(100, form, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        asked = true, box->done(QMessageBox::No);
+  });
+  click("Command1");
+  QTest::qWait(150);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(rows(), 1);
   std::string said;
+  pickers.value = "1204 김철수";
   testing_support::answer_next_box(&said);
   click("Command1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 2; }));  // asked once the picker has gone
   EXPECT_EQ(said, "차번호:1204 운전자:김철수\n\n등록 하시겠슴니까?");
-  ASSERT_EQ(rows(), 2);
   EXPECT_EQ(cell(1, 1), "1204");  // after the column of delete marks
   EXPECT_EQ(cell(1, 2), "김철수");
   EXPECT_EQ(form->grid().current_recno(), 2u);
+  said.clear();
   testing_support::answer_next_box(&said);
   click("Command1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !said.empty(); }));
+  QTest::qWait(50);
   EXPECT_EQ(rows(), 2);  // the same truck and driver are not added twice
 }
 

@@ -193,6 +193,39 @@ TEST_F(PastShipmentsFormTest, TheWayOfLookingChoosesTheTicketsAndTheirColumns) {
   EXPECT_EQ(cell(schedule(), 2, view_mode_column), "0");
 }
 
+TEST_F(PastShipmentsFormTest, ColumnsTakeTheAlignmentAndCaptionSizeOfTheirLayout) {
+  enter("20260310");
+  schedule().go(1, view_mode_column);
+  key('3');  // the six columns of the order's trucks
+  struct Case {
+    forms::Grid* grid;
+    int column;
+    Qt::Alignment align;
+    int points;
+  };
+  auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      auto at = c.grid->model()->index(0, c.column);
+      auto align = Qt::Alignment(at.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+      EXPECT_EQ(align, c.align) << c.grid->objectName().toStdString() << " " << c.column;
+      auto font = c.grid->model()->headerData(c.column, Qt::Horizontal, Qt::FontRole).value<QFont>();
+      EXPECT_EQ(font.pointSize(), c.points) << c.grid->objectName().toStdString() << " " << c.column;
+      EXPECT_TRUE(font.bold());
+    }
+  };
+  // SNo and 막차 are text fields shown right; 시간 a text field shown left.
+  check({{&schedule(), 5, Qt::AlignRight, 12},
+         {&schedule(), 11, Qt::AlignRight, 12},
+         {&schedule(), 2, Qt::AlignLeft, 12},
+         {&form->tickets(), 4, Qt::AlignLeft, 12},
+         {&form->tickets(), 0, Qt::AlignRight, 12}});
+  schedule().go(2, 0);  // every ticket in twenty columns: 호 right, SNo left, four smaller captions
+  check({{&form->tickets(), 12, Qt::AlignRight, 10},
+         {&form->tickets(), 4, Qt::AlignLeft, 10},
+         {&form->tickets(), 16, Qt::AlignRight, 9},
+         {&form->tickets(), 1, Qt::AlignRight, 9}});
+}
+
 TEST_F(PastShipmentsFormTest, ThePanelListsATrucksDayAndIsDraggedByTheMouse) {
   enter("20260310");
   panel().go(2, 0);  // 1202 이영희
