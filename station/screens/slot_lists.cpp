@@ -1,5 +1,6 @@
 #include "station/screens/slot_lists.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "platform/forms/form.h"
@@ -38,6 +40,7 @@ QComboBox* SlotLists::list(QGroupBox* frame, const char* name) {
   (new QHBoxLayout(frame))->addWidget(box);
   frame->layout()->setContentsMargins(4, 2, 4, 2);
   box->installEventFilter(this);
+  box->view()->parentWidget()->installEventFilter(this);  // the open drop-down takes the mouse
   paint(box, false);
   return box;
 }
@@ -60,6 +63,18 @@ void SlotLists::paint(QComboBox* box, bool active) {
 }
 
 bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
+  for (QComboBox* list : {manual_, clearing_})
+    if (list && watched == list->view()->parentWidget() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+      // The first click of a double-click opened the drop-down, which takes the second one.
+      QPoint at = list->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+      if (!list->rect().contains(at) || !opened_.isValid() ||
+          opened_.elapsed() > QApplication::doubleClickInterval())
+        break;
+      list->hidePopup();
+      double_clicked(list);
+      return true;
+    }
   auto* box = qobject_cast<QComboBox*>(watched);
   if (!box) return QWidget::eventFilter(watched, e);
   switch (e->type()) {
@@ -103,14 +118,21 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
         QTimer::singleShot(0, box, [this, box] { form_.kit().gate().run([&] { act(box); }); });
       break;
     }
+    case QEvent::MouseButtonPress:
+      opened_.start();  // the press opens the drop-down
+      break;
     case QEvent::MouseButtonDblClick:
-      acted_on_ = box->currentIndex();  // the action moves the focus away: that leave is this choice
-      form_.kit().gate().run([&] { act(box); });
+      double_clicked(box);
       return true;
     default:
       break;
   }
   return QWidget::eventFilter(watched, e);
+}
+
+void SlotLists::double_clicked(QComboBox* box) {
+  acted_on_ = box->currentIndex();  // the action moves the focus away: that leave is this choice
+  form_.kit().gate().run([&] { act(box); });
 }
 
 void SlotLists::act(QComboBox* box) {

@@ -226,6 +226,25 @@ TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
   QTest::keyClick(list, Qt::Key_Tab);
   QTest::qWait(20);
   EXPECT_EQ(did, std::vector<std::string>{"issue 1-2"});
+  // A double-click: its first click opens the drop-down, which takes the second, over the list (as
+  // a press when the drop-down came up in time, else as the double-click itself).
+  for (auto second : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+    did.clear();
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::qWait(50);
+    QWidget* drop_down = list->view()->parentWidget();
+    ASSERT_TRUE(drop_down->isVisible());
+    QPoint over_list = list->mapToGlobal(QPoint(5, 5));
+    QMouseEvent e(second, drop_down->mapFromGlobal(QPointF(over_list)), QPointF(over_list), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(drop_down, &e);
+    QTest::qWait(20);
+    EXPECT_EQ(did, std::vector<std::string>{"issue 1-1"}) << second;
+    EXPECT_FALSE(drop_down->isVisible());
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(did, std::vector<std::string>{"issue 1-1"}) << "leaving then acts no more";
+  }
 }
 
 }  // namespace
