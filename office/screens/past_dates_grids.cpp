@@ -68,6 +68,7 @@ void PastDatesForm::build_schedule_grid() {
   schedule_ = new forms::Grid(kit().gate(), this);
   schedule_->setObjectName("Grid1");
   schedule_->verticalHeader()->hide();
+  schedule_->spread_room(true);  // a larger window widens the names
   schedule_->verticalHeader()->setDefaultSectionSize(22);
   std::vector<forms::Column> cols = {
       shown("No", "CODE", 28, "99"),        shown("CODE", "SCODE", 52),
@@ -112,6 +113,7 @@ void PastDatesForm::build_ticket_grid() {
   tickets_ = new forms::Grid(kit().gate(), this);
   tickets_->setObjectName("Grid2");
   tickets_->verticalHeader()->hide();
+  tickets_->spread_room(true);
   tickets_->verticalHeader()->setDefaultSectionSize(22);
   tickets_->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
   std::vector<forms::Column> cols;
