@@ -222,6 +222,7 @@ void Grid::open_cell(const QModelIndex& index) {
   box->set_format(col.mask, number, bytes, !col.shows_stored);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
   if (col.check) box->setAlignment(Qt::AlignCenter);
+  if (col.right_aligned) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   box->setAttribute(Qt::WA_InputMethodEnabled, col.input_method);
   box->installEventFilter(this);
   connect(box, &forms::Box::key, this, &Grid::key_in_cell);

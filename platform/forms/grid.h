@@ -35,6 +35,8 @@ struct Column {
   int width = 80;  ///< pixels
   bool editable = true;
   bool visible = true;
+  /// A text field shown and typed right-aligned, as numbers are (a two-digit size, say).
+  bool right_aligned = false;
   /// Whether a typed value is written into the field when the cell is left; a cell whose typing
   /// only means something to its own handler (a code looked up on Enter) leaves it false.
   bool stores = true;

@@ -66,7 +66,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         int f = row.schema().find(grid_.columns_[c].field.toStdString());
         auto t = f >= 0 ? row.schema().fields()[f].type : store::Type::text;
         bool number = t == store::Type::number || t == store::Type::floating || t == store::Type::integer;
-        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+        bool right = number || grid_.columns_[c].right_aligned;
+        return QVariant::fromValue(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
       }
       return QVariant::fromValue(Qt::AlignCenter);
     default:

@@ -142,6 +142,21 @@ TEST_F(GridTest, AColumnsOwnHeadColourIsPaintedOverTheTheme) {
   qApp->setStyleSheet({});
 }
 
+TEST_F(GridTest, ARightAlignedTextColumnShowsAndTypesAtTheRight) {
+  auto align = [&](int column) {
+    return grid->model()->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+           Qt::AlignHorizontal_Mask;
+  };
+  EXPECT_EQ(align(1), Qt::AlignLeft) << "text stands at the left";
+  EXPECT_EQ(align(2), Qt::AlignRight) << "numbers at the right";
+  grid->column(1).right_aligned = true;
+  EXPECT_EQ(align(1), Qt::AlignRight);
+  grid->go(2, 1);
+  auto* cell = qobject_cast<QLineEdit*>(focused());
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << "the cell being typed too";
+}
+
 TEST_F(GridTest, ATextCutShortByItsColumnShowsWholeInItsTooltip) {
   ws.at(10).table().update(1, [](store::Row& r) { r[SAHO] = std::string("가람시 중앙동 근린생활시설"); });
   ws.at(10).table().update(2, [](store::Row& r) { r[SAHO] = std::string("새터"); });
