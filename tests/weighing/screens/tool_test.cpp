@@ -165,6 +165,8 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
   EXPECT_EQ(list->windowTitle(), QString("송장입력(%1)").arg(plant));
   EXPECT_EQ(find<QLineEdit>(list, "Text2")->text(), staged) << "the list's total is the staged m³";
   EXPECT_FALSE(main->input_enabled());
+  auto& grid = dynamic_cast<InvoiceList*>(list)->grid();
+  EXPECT_EQ(grid.column(grid.current_column()).caption, "배합코드") << "the list opens on the first mix code";
 
   Places places(session->drives);
   fs::path lpt = dir / "paper/office.lpt";
