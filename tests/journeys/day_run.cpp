@@ -242,7 +242,7 @@ void Day::correct() {
 void Day::office_edit(int code) {
   if (office_ < 0) return;
   auto order = store::Table::open(day_file("YEDBF", "YE"))->read(static_cast<store::RecNo>(code));
-  Decimal volume = order.get(yejung::CH) + Decimal(60 + pick(0, 20));
+  Decimal volume(order.get(yejung::CH).whole() + 60 + pick(0, 20));
   j_.click(office_title, office_volume_x, office_row_y(code));
   j_.type(volume.to_string(0));
   j_.keys({"Return"});
