@@ -1,6 +1,7 @@
 #include "tests/journeys/day_checks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <regex>
 
@@ -42,13 +43,27 @@ const std::set<std::pair<int, int>>& PrintedTickets::read() {
     std::string name = e.path().filename().string();
     if (e.path().extension() != ".pdf" || seen_.contains(name) || !name.starts_with("SONG")) continue;
     auto text = testing_support::run({"/usr/bin/pdftotext", "-layout", e.path().string(), "-"});
-    if (text.status != 0 || text.out.find("납") == std::string::npos) continue;  // not written whole
     std::erase(text.out, ' ');
     std::smatch m;
-    if (std::regex_search(text.out, m, load)) printed_.emplace(std::stoi(m[2]), std::stoi(m[1]));
+    if (text.status != 0 || !std::regex_search(text.out, m, load)) {  // not written whole yet, or never
+      unread_.insert(name);
+      continue;
+    }
+    unread_.erase(name);
+    printed_.emplace(std::stoi(m[2]), std::stoi(m[1]));
+    pdfs_of_[{std::stoi(m[2]), std::stoi(m[1])}].push_back(name);
     seen_.insert(name);
   }
   return printed_;
+}
+
+std::vector<std::string> PrintedTickets::twice() const {
+  std::vector<std::string> out;
+  for (const auto& [ticket, pdfs] : pdfs_of_)
+    if (pdfs.size() > 1)
+      out.push_back(fmt::format("주문 {}의 {}회 송장이 여러 번 인쇄됨: {}", ticket.first, ticket.second,
+                                fmt::join(pdfs, ", ")));
+  return out;
 }
 
 std::vector<std::string> printed_not_on_file(PrintedTickets& printed, const fs::path& tickets) {

@@ -17,17 +17,22 @@ namespace journey {
 std::vector<std::string> tables_that_fail(const std::filesystem::path& folder);
 
 /// The tickets printed to PDF in a folder, as (order number, load number of the order), each PDF
-/// read once; a PDF not written whole was never printed and is left out.
+/// read once it is whole; one that the station was killed while writing never is.
 class PrintedTickets {
  public:
   explicit PrintedTickets(std::filesystem::path folder) : folder_(std::move(folder)) {}
   const std::set<std::pair<int, int>>& read();
   int pdfs() const { return static_cast<int>(seen_.size()); }
+  /// The ticket PDFs that could not be read at the last read().
+  const std::set<std::string>& unread() const { return unread_; }
+  /// The tickets printed more than once, with their PDFs.
+  std::vector<std::string> twice() const;
 
  private:
   std::filesystem::path folder_;
-  std::set<std::string> seen_;
+  std::set<std::string> seen_, unread_;
   std::set<std::pair<int, int>> printed_;
+  std::map<std::pair<int, int>, std::vector<std::string>> pdfs_of_;
 };
 
 /// The printed tickets that the day's ticket file lacks.

@@ -242,7 +242,7 @@ void Day::correct() {
 void Day::office_edit(int code) {
   if (office_ < 0) return;
   auto order = store::Table::open(day_file("YEDBF", "YE"))->read(static_cast<store::RecNo>(code));
-  Decimal volume = order.get(yejung::CH) + Decimal(60 + pick(0, 20));
+  Decimal volume(order.get(yejung::CH).whole() + 60 + pick(0, 20));
   j_.click(office_title, office_volume_x, office_row_y(code));
   j_.type(volume.to_string(0));
   j_.keys({"Return"});
@@ -325,7 +325,14 @@ void Day::finish() {
   for (auto& b : unbalanced_books(day_file("YEDBF", "YE"), day_file("SODBF", "SO"))) fault(b);
   auto tickets = store::Table::open(day_file("SODBF", "SO"))->rows();
   auto per_order = tickets_per_order(day_file("SODBF", "SO"));
-  if (plan_.kills == 0) {
+  f_.printed = printed_.pdfs();
+  if (plan_.kills == 0) {  // a PDF that a kill cut short is no print
+    j_.wait_until([&] { return printed_.read(), printed_.unread().empty(); }, 10);
+    for (const auto& pdf : printed_.unread()) fault("읽을 수 없는 송장 인쇄: " + pdf);
+    f_.printed = printed_.pdfs();
+    if (f_.printed != f_.loads || static_cast<int>(printed_.read().size()) != f_.loads)
+      fault(
+          fmt::format("부하 {}개에 인쇄된 송장 {}장 ({}가지)", f_.loads, f_.printed, printed_.read().size()));
     if (static_cast<int>(tickets.size()) != f_.loads)
       fault(fmt::format("부하 {}개에 송장 {}장", f_.loads, tickets.size()));
     for (auto [order, loads] : loads_of_)
@@ -372,11 +379,12 @@ DayFigures run_day(Journey& j, const DayPlan& plan) { return Day(j, plan).run();
 void write_figures(const DayFigures& f, const std::string& path) {
   std::ofstream out(path);
   out << fmt::format(
-      "loads {}\nreturned {}\nmortar {}\ncorrections {}\noffice_edits {}\nkills {}\nafter_midnight {}\n"
+      "loads {}\nprinted {}\nreturned {}\nmortar {}\ncorrections {}\noffice_edits {}\nkills "
+      "{}\nafter_midnight {}\n"
       "seconds {:.1f}\nstation_mb_start {:.1f}\nstation_mb_end {:.1f}\noffice_mb_start {:.1f}\n"
       "office_mb_end {:.1f}\nfaults {}\n",
-      f.loads, f.returned, f.mortar, f.corrections, f.office_edits, f.kills, f.after_midnight, f.seconds,
-      f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end, f.faults.size());
+      f.loads, f.printed, f.returned, f.mortar, f.corrections, f.office_edits, f.kills, f.after_midnight,
+      f.seconds, f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end, f.faults.size());
 }
 
 }  // namespace journey

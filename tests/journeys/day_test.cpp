@@ -30,10 +30,11 @@ DayFigures day(DayPlan plan) {
   ::unsetenv("KESTAL_TODAY");
   ::unsetenv("KESTAL_TODAY_SINCE");
   fmt::print(
-      "{} loads ({} returned, {} mortar), {} corrections, {} office edits, {} kills, {} after midnight, "
+      "{} loads ({} returned, {} mortar), {} printed, {} corrections, {} office edits, {} kills, {} after "
+      "midnight, "
       "{:.0f} s; station {:.1f} → {:.1f} MB, office {:.1f} → {:.1f} MB\n",
-      f.loads, f.returned, f.mortar, f.corrections, f.office_edits, f.kills, f.after_midnight, f.seconds,
-      f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end);
+      f.loads, f.returned, f.mortar, f.printed, f.corrections, f.office_edits, f.kills, f.after_midnight,
+      f.seconds, f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end);
   for (const auto& fault : f.faults) ADD_FAILURE() << fault;
   if (const char* out = std::getenv("KESTAL_DAY_FIGURES")) journey::write_figures(f, out);
   return f;
@@ -53,11 +54,13 @@ TEST(WholeDay, LoadsOfEveryKindAcrossMidnightBalanceWithOneTicketEachAndNoGrowth
 }
 
 TEST(WholeDay, TheStationKilledAtRandomMomentsLeavesTablesThatOpenAndEveryPrintedTicketOnFile) {
-  DayFigures f = day({.loads = setting("KESTAL_DAY_LOADS", 10),
-                      .kills = setting("KESTAL_DAY_KILLS", 5),
-                      .seed = seed(),
-                      .across_midnight = false});
-  EXPECT_EQ(f.kills, std::min(f.loads, setting("KESTAL_DAY_KILLS", 5)));
+  DayPlan plan{.loads = setting("KESTAL_DAY_LOADS", 10),
+               .kills = setting("KESTAL_DAY_KILLS", 5),
+               .seed = seed(),
+               .across_midnight = false};
+  DayFigures f = day(plan);
+  EXPECT_EQ(f.kills, std::min(plan.loads, plan.kills));
+  EXPECT_GT(f.printed, 0) << "tickets were printed, to be found on file";
 }
 
 }  // namespace
