@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+
 #include <fstream>
 
 #include "common/rules/session.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/placing.h"
 #include "platform/text/failure.h"
 
 namespace common {
@@ -19,8 +21,16 @@ MainWindow::MainWindow() {
   setObjectName("main_window");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
-  resize(1020, 715);
-  setMinimumSize(1020, 715);
+  const QSize size(1020, 715);
+  resize(size);
+  setMinimumSize(size);
+  // A screen with no room for that and a title bar (1020 × 715 itself) gets the window maximised
+  // within it, so that the message line at the bottom stays in sight.
+  const QSize room = forms::window_room().size();
+  if (room.height() < size.height() || room.width() < size.width()) {
+    setMinimumSize(size.boundedTo(room));
+    setWindowState(Qt::WindowMaximized);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

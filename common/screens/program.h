@@ -22,8 +22,8 @@ namespace common {
 
 class Session;
 
-/// The program's window: 1020 × 715 at start, no close box, no menu or status bar; the main
-/// form fills it.
+/// The program's window: 1020 × 715 at start (the whole of a smaller screen), no close box, no
+/// menu or status bar; the main form fills it.
 class MainWindow : public QMainWindow {
  public:
   MainWindow();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +45,13 @@ QLineEdit* display_box(QWidget* parent, int width = 110) {
   return box;
 }
 
+/// The widest value of a number mask, in the grid's font, fits its column and its sum box.
+int fitted(const GridColumnDef& c, const QFontMetrics& cells) {
+  QString mask = q(c.mask);
+  if (mask.isEmpty() || mask.contains('X')) return c.width;
+  return std::max(c.width, cells.horizontalAdvance(mask.replace('9', '0')) + 12);
+}
+
 std::optional<QColor> tone(HeadTone t) {
   switch (t) {
     case HeadTone::truck:
@@ -56,6 +65,8 @@ std::optional<QColor> tone(HeadTone t) {
   }
 }
 
+constexpr int chart_width = 300;
+
 }  // namespace
 
 ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context, ReportData data)
@@ -64,7 +75,9 @@ ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context,
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(1010, 700);
+  // On a small screen the window, its title bar included, stays within the screen.
+  QRect room = screen()->availableGeometry();
+  resize(std::min(1010, room.width() - 10), std::min(700, room.height() - 60));
   build();
   show_figures(nullptr);
 }
@@ -91,7 +104,7 @@ void ReportForm::build() {
   charts_[0] = new ReportChart("Chart1", this);
   charts_[1] = new ReportChart("Chart2", this);
   for (auto* c : charts_) {
-    c->setFixedWidth(300);
+    c->setFixedWidth(chart_width);
     c->hide();
     middle->addWidget(c);
   }
@@ -216,7 +229,7 @@ void ReportForm::show_report(int number) {
     cols.push_back({.caption = q(c.caption),
                     .field = q(c.field),
                     .mask = q(c.mask),
-                    .width = c.width,
+                    .width = fitted(c, grid_->fontMetrics()),
                     .editable = cols.empty(),
                     .header_background = tone(c.tone)});
   }
@@ -236,6 +249,7 @@ void ReportForm::show_report(int number) {
   heading_->setText(q(def.heading));
   show_figures(&*shown_);
   show_sums();
+  fit_charts();
   grid_->show();
   if (!shown_->rows.rows().empty()) grid_->go(shown_->rows.rows().front().recno(), 0);
 }
@@ -251,23 +265,44 @@ void ReportForm::show_sums() {
   row->setContentsMargins(grid_->verticalHeader()->width() + grid_->frameWidth(), 0, 0, 0);
   row->setSpacing(0);
   for (std::size_t i = 0; i < def.columns.size(); ++i) {
+    if (i == 1 && sums) continue;  // under the caption box, which spans the first two columns
     const auto& c = def.columns[i];
-    bool count_box = def.counts_receipts && i + 1 == def.columns.size();
-    auto* box = display_box(sums_, c.width);
+    int width = grid_->column(static_cast<int>(i)).width + (i == 0 && sums ? grid_->column(1).width : 0);
+    QString text;
     if (c.summed)
-      box->setText(q(report::format(column_sum(*shown_, c.field), c.mask)));
-    else if (count_box)
-      box->setText(q(report::format(text::Decimal(shown_->tickets), "9999")));
+      text = q(report::format(column_sum(*shown_, c.field), c.mask));
+    else if (def.counts_receipts && i + 1 == def.columns.size())
+      text = q(report::format(text::Decimal(shown_->tickets), "9999"));
     else if (i == 0 && sums)
-      box->setText("합   계");
-    box->setVisible(c.summed || count_box || (i == 0 && sums));
-    if (i == 0 && sums) box->setFixedWidth(c.width + def.columns[1].width);
-    if (i == 1 && sums) continue;
+      text = "합   계";
+    if (text.isEmpty()) {  // a column without a sum keeps its room, so each box stands under its own
+      row->addSpacing(width);
+      continue;
+    }
+    auto* box = display_box(sums_, width);
+    box->setText(text);
+    if (i == 0 && sums) box->setAlignment(Qt::AlignCenter);
     sum_boxes_.push_back(box);
     row->addWidget(box);
   }
   row->addStretch(1);
   sums_->show();
+}
+
+/// A chart gives up room, down to two thirds of its width, so that the grid shows every column.
+void ReportForm::fit_charts() {
+  if (!context_.shown) return;
+  int needed = grid_->verticalHeader()->width() + grid_->verticalScrollBar()->sizeHint().width() +
+               2 * grid_->frameWidth();
+  for (int c = 0; c < grid_->column_count(); ++c) needed += grid_->column(c).width;
+  int room = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right() -
+             layout()->spacing() - needed;
+  for (auto* c : charts_) c->setFixedWidth(std::clamp(room, chart_width * 2 / 3, chart_width));
+}
+
+void ReportForm::resizeEvent(QResizeEvent* e) {
+  forms::Form::resizeEvent(e);
+  fit_charts();
 }
 
 bool ReportForm::report_chosen() {

@@ -43,6 +43,9 @@ class ReportForm : public forms::Form {
   const std::optional<Report>& shown() const { return shown_; }
   forms::Grid& grid() { return *grid_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
   void build();
   QWidget* top_bar();
@@ -50,6 +53,7 @@ class ReportForm : public forms::Form {
   QWidget* sums_row();
   void show_figures(const Report* report);
   void show_sums();
+  void fit_charts();
   void open_layout();
   bool report_chosen();
   void quit();

@@ -88,6 +88,7 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
         QTimer::singleShot(0, grid_, [this] { grid_->go_column(0); });  // the number keeps the cursor
     };
   grid_->set_columns(std::move(cols));
+  grid_->spread_room(true);  // the driver's name takes the width the panel is given
   grid_->on_empty_double_click = [this] { rebuild(last_truck_); };
   paint_amber_blue(*grid_, [this] { return highlighted_; });
   size_ = new QPushButton("확대", this);

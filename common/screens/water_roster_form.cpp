@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/model/wator.h"
@@ -195,14 +196,22 @@ void WaterRosterForm::register_truck() {
   session_.pick.head = PickRequest::Mode::manage;
   session_.pick.isediting = false;
   pickers_.pick_truck(this, [this](const std::string& picked) {
-    RosterTruck truck = roster_truck(picked);
-    std::string question = fmt::format("차번호:{} 운전자:{}\n\n등록 하시겠슴니까?", truck.cno, truck.name);
-    if (!kit().op().ask(question, "차량등록", host::Icon::question)) return;
-    if (!common::register_truck(roster(session_), truck, session_.day))
-      return forms::show_passing(this, "이미 존재함니다.", 1.0);
-    grid_->refresh();
-    go(roster(session_).table().count());  // the row just appended
+    if (picked.empty()) return;  // left with Esc: nothing to register
+    // The picker hands its choice over while it is still on screen: the question waits until it
+    // has gone.
+    QTimer::singleShot(0, this,
+                       [this, picked] { kit().gate().run([this, picked] { confirm_truck(picked); }); });
   });
+}
+
+void WaterRosterForm::confirm_truck(const std::string& picked) {
+  RosterTruck truck = roster_truck(picked);
+  std::string question = fmt::format("차번호:{} 운전자:{}\n\n등록 하시겠슴니까?", truck.cno, truck.name);
+  if (!kit().op().ask(question, "차량등록", host::Icon::question)) return;
+  if (!common::register_truck(roster(session_), truck, session_.day))
+    return forms::show_passing(this, "이미 존재함니다.", 1.0);
+  grid_->refresh();
+  go(roster(session_).table().count());  // the row just appended
 }
 
 WaterRosterForm* open_water_roster(forms::Kit& kit, Session& session, MainForm& dispo, Pickers& pickers,

@@ -37,6 +37,7 @@ class WaterRosterForm : public forms::Form {
   std::vector<forms::Column> columns();
   void sort(int column);
   void go(store::RecNo recno, int column = 0);
+  void confirm_truck(const std::string& picked);
 
   Session& session_;
   Pickers& pickers_;

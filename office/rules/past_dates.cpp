@@ -83,13 +83,19 @@ Filled fill_ticket_copy(common::Session& s, Period range) {
   Filled filled;
   store::Cursor& copy = refill(s, Area::ticket_scratch, DayFile::tickets, range, filled, common::counts);
   if (copy.table().count() == 0) copy.table().append([](store::Row&) {});
+  write_ticket_indexes(s);
+  order_tickets(s, 0);
+  return filled;
+}
+
+void write_ticket_indexes(common::Session& s) {
   std::vector<store::StandaloneIndex> idx;
   for (const auto& o : orders)
     idx.push_back({s.local(std::string("SODBF\\") + o.file + ".IDX"), {o.file, o.field}});
-  copy.table().set_standalone_indexes(std::move(idx));
-  copy.table().write_index();
-  order_tickets(s, 0);
-  return filled;
+  store::Table& copy = s.at(Area::ticket_scratch).table();
+  copy.set_standalone_indexes(std::move(idx));
+  copy.write_index();
+  copy.set_standalone_indexes({});
 }
 
 void order_tickets(common::Session& s, int n) {

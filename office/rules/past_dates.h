@@ -43,8 +43,13 @@ Filled fill_schedule_copy(common::Session& s, common::Period range);
 
 /// IM_SONG emptied and given the tickets of `range` that count (neither deleted nor returned),
 /// one empty row when there are none; opened shared in its area in the first order, with the
-/// twenty index files written and kept up to date from then on.
+/// twenty index files written.
 Filled fill_ticket_copy(common::Session& s, common::Period range);
+
+/// Writes the twenty index files of IM_SONG from its rows as they stand. Lines typed or added
+/// later are indexed by calling this again, not by every write: over a year of tickets the twenty
+/// files take about half a second, too long to wait at every cell.
+void write_ticket_indexes(common::Session& s);
 
 /// Orders the ticket copy's rows by order `n` (0 to 19); the cursor's place is left to the screen.
 void order_tickets(common::Session& s, int n);

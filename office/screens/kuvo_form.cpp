@@ -11,6 +11,7 @@
 #include "common/model/hoching.h"
 #include "common/rules/session.h"
 #include "common/rules/totals.h"
+#include "common/screens/exit_button.h"
 #include "common/screens/maintenance.h"
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
@@ -64,9 +65,9 @@ QWidget* KuvoForm::build_top() {
   past->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(past, &QWidget::customContextMenuRequested, this,
           [this] { kit().gate().run([this] { common::open_maintenance_editor(kit(), session_, *this); }); });
-  auto* quit_button = new QPushButton("종 료", top);
-  quit_button->setObjectName("Command1");
-  quit_button->setToolTip("출하관리 프로그램을 끝냄니다.");
+  QPushButton* quit_button = common::exit_button(top, "Command1", "출하관리 프로그램을 끝냄니다.");
+  quit_button->setIconSize({18, 18});  // no taller than the button beside it: the lists keep their place
+  quit_button->setMinimumHeight(0);
   connect(quit_button, &QPushButton::clicked, this,
           [this] { kit().gate().run([this] { quit("레미콘 출하 현황 프로그램 1.0\n종료하시겠습니까?"); }); });
   row->addWidget(title);
@@ -141,7 +142,7 @@ void KuvoForm::set_up() {
       totals_->show_shipper(QString::fromStdString(settings.table().read(1).get(hoching::SHIPPER)));
   });
   kit().gate().run([this] { tot_yejung(); });
-  banner_->setText(QString::fromStdString("바온 기술   ☏ " + session_.site.texts["supplier_tel"]));
+  banner_->setText(supplier_line());
   schedule_->go_first(common::ScheduleGrid::trucks);
   watch_timer_.start(2000);
   refresh_timer_.start(30000);

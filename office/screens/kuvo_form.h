@@ -80,6 +80,8 @@ class KuvoForm : public forms::Form, public common::MainForm {
   void set_message(const QString& text, bool running);
   /// The message line blue (the station answers) or red.
   void paint_message(bool running);
+  /// The banner's fixed line: the supplier and its telephone.
+  QString supplier_line() const;
   void lose_share();
   void rebind_all();
 

@@ -58,8 +58,13 @@ void KuvoForm::watch_tick() {
     set_message(QString::fromStdString(t.message), t.running);
   }
   banner_supplier_ = !banner_supplier_;
-  std::string supplier = "바온 기술   ☏ " + session_.site.texts["supplier_tel"];
-  banner_->setText(QString::fromStdString(banner_supplier_ ? supplier : session_.config.nname_tel));
+  banner_->setText(banner_supplier_ ? supplier_line() : QString::fromStdString(session_.config.nname_tel));
+}
+
+QString KuvoForm::supplier_line() const {
+  auto tel = session_.site.texts.find("supplier_tel");
+  return QString::fromStdString("바온 기술   ☏ " +
+                                (tel == session_.site.texts.end() ? std::string() : tel->second));
 }
 
 void KuvoForm::refresh() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/rules/report_context.h"
@@ -20,6 +21,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/grid_source.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/report/picture.h"
 
 namespace office {
@@ -38,6 +40,28 @@ QLineEdit* shown_box(QWidget* parent, const QString& name, int width) {
 }
 
 int number_in(forms::Box* box) { return box->value().trimmed().toInt(); }
+
+/// The ticket copy as the list writes it, telling every change.
+class TicketLines : public forms::CursorSource {
+ public:
+  TicketLines(store::Cursor& cursor, std::function<void()> changed)
+      : CursorSource(cursor), changed_(std::move(changed)) {}
+  void write(store::RecNo recno, int column, const store::Value& value) override {
+    CursorSource::write(recno, column, value);
+    changed_();
+  }
+  void write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) override {
+    CursorSource::write_fields(recno, fields);
+    changed_();
+  }
+  void set_deleted(store::RecNo recno, bool deleted) override {
+    CursorSource::set_deleted(recno, deleted);
+    changed_();
+  }
+
+ private:
+  std::function<void()> changed_;
+};
 
 }  // namespace
 
@@ -62,12 +86,20 @@ PastDatesForm::PastDatesForm(forms::Kit& kit, common::Session& session, common::
   layout->addWidget(tickets_, 3);
   layout->addWidget(buttons_row());
   resize(1010, 700);
+  index_writer_ = new QTimer(this);
+  index_writer_->setSingleShot(true);
+  index_writer_->setInterval(1500);
+  connect(index_writer_, &QTimer::timeout, this,
+          [this] { Form::kit().gate().run([this] { write_ticket_indexes(session_); }); });
 }
 
 PastDatesForm::~PastDatesForm() {
   schedule_->set_source(nullptr);
   tickets_->set_source(nullptr);
+  if (index_writer_->isActive()) kit().gate().run([this] { write_ticket_indexes(session_); });
 }
+
+void PastDatesForm::tickets_changed() { index_writer_->start(); }
 
 QWidget* PastDatesForm::date_row() {
   auto* row = new QWidget(this);
@@ -209,7 +241,9 @@ void PastDatesForm::fill(common::Period range) {
     if (!f.missing.empty()) missing = QString::fromStdString(f.missing);
     sorted_ = 0;
     sort_tickets(0);
-    ticket_source_ = std::make_unique<forms::CursorSource>(session_.at(Area::ticket_scratch));
+    index_writer_->stop();  // the fill wrote them
+    ticket_source_ =
+        std::make_unique<TicketLines>(session_.at(Area::ticket_scratch), [this] { tickets_changed(); });
     tickets_->set_source(ticket_source_.get());
     tickets_->place(ticket_source_->rows().front().recno(), 0);
     session_.issue.so_pos = tickets_->current_recno();
@@ -259,8 +293,7 @@ void PastDatesForm::quit(const char* question) {
 PastDatesForm* open_past_dates(forms::Kit& kit, common::Session& session, common::MainForm& dispo,
                                common::Pickers& pickers, text::Date today) {
   auto* view = new PastDatesForm(kit, session, dispo, pickers, today);
-  QRect over = dispo.form().window()->geometry();
-  view->move(over.center() - QPoint(view->width() / 2, view->height() / 2));
+  forms::place_within_screen(*view, dispo.form().window()->geometry().center());
   view->open_child(view, &dispo.form());
   QString y = QString::number(today.year()), m = QString::number(today.month()),
           d = QString::number(today.day());

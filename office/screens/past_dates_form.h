@@ -12,6 +12,7 @@
 #include "platform/forms/form.h"
 
 class QPushButton;
+class QTimer;
 
 namespace common {
 class MainForm;
@@ -91,6 +92,8 @@ class PastDatesForm : public forms::Form {
   void open_picker_from_ticket(int column);
   void open_picker_from_schedule(int column);
   void add_ticket_line();
+  /// The ticket copy changed: its index files are written once the typing pauses.
+  void tickets_changed();
 
   common::Session& session_;
   common::MainForm& dispo_;
@@ -108,6 +111,7 @@ class PastDatesForm : public forms::Form {
   QLineEdit* message_ = nullptr;
   QPushButton* weighing_[2] = {};
   QPushButton* free_ticket_ = nullptr;
+  QTimer* index_writer_ = nullptr;
 };
 
 /// Opens the view over `dispo`, which it disables until it closes, on today's range; the doors

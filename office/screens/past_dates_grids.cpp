@@ -68,6 +68,7 @@ void PastDatesForm::build_schedule_grid() {
   schedule_ = new forms::Grid(kit().gate(), this);
   schedule_->setObjectName("Grid1");
   schedule_->verticalHeader()->hide();
+  schedule_->spread_room(true);  // a larger window widens the names
   schedule_->verticalHeader()->setDefaultSectionSize(22);
   std::vector<forms::Column> cols = {
       shown("No", "CODE", 28, "99"),        shown("CODE", "SCODE", 52),
@@ -112,6 +113,7 @@ void PastDatesForm::build_ticket_grid() {
   tickets_ = new forms::Grid(kit().gate(), this);
   tickets_->setObjectName("Grid2");
   tickets_->verticalHeader()->hide();
+  tickets_->spread_room(true);
   tickets_->verticalHeader()->setDefaultSectionSize(22);
   tickets_->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
   std::vector<forms::Column> cols;
@@ -169,6 +171,7 @@ void PastDatesForm::copy_ticket_line() {
   if (!kit().op().ask("현재 자료를 복사합니다. 진행할까요 ?", "레코드추가", host::Icon::question)) return;
   store::Table& copy = session_.at(Area::ticket_scratch).table();
   copy.append(*line);
+  tickets_changed();
   message(QString("총 %1 건").arg(QLocale(QLocale::English).toString(static_cast<qlonglong>(copy.count()))));
   tickets_->refresh();
 }
@@ -176,6 +179,7 @@ void PastDatesForm::copy_ticket_line() {
 /// Moving down past the last line adds an empty one to the copy.
 void PastDatesForm::add_ticket_line() {
   store::RecNo added = session_.at(Area::ticket_scratch).table().append([](store::Row&) {});
+  tickets_changed();
   int column = tickets_->current_column();
   tickets_->refresh();
   tickets_->go(added, column);

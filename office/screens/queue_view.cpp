@@ -45,7 +45,7 @@ QueueView::QueueView(forms::Kit& kit, common::Session& session, int plant, QWidg
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->horizontalHeader()->setFixedHeight(22);
-  grid_->horizontalHeader()->setStretchLastSection(true);
+  grid_->spread_room(true);  // a larger window widens the names, not the last column
   grid_->setFixedHeight(22 + 5 * 21 + 2 * grid_->frameWidth());  // the five slots
   grid_->setFocusPolicy(Qt::NoFocus);
   grid_->set_columns(queue_columns());

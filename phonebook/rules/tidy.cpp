@@ -4,15 +4,11 @@ namespace phonebook {
 
 void tidy_log(Book& book, const std::function<std::filesystem::path()>& choose) {
   std::filesystem::path file = book.path_of(Area::log);
-  auto where = [&]() -> std::filesystem::path {
-    if (std::filesystem::exists(file)) return file;
-    return file = choose();
-  };
+  if (!std::filesystem::exists(file)) file = choose();
+  if (file.empty()) return;  // nothing chosen: the log stays open as it was
   book.workspace().close(static_cast<int>(Area::log));
-  if (where().empty()) return;
   book.reopen(Area::log, store::Mode::exclusive, file).table().pack();
   book.workspace().close(static_cast<int>(Area::log));
-  if (where().empty()) return;
   book.reopen(Area::log, store::Mode::shared, file);
 }
 

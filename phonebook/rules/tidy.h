@@ -9,7 +9,7 @@
 namespace phonebook {
 
 /// Opens the log for exclusive use, packs it and opens it shared again, in stored order. When its
-/// file is not there, `choose` is asked for another (an empty path gives up, leaving the log closed).
+/// file is not there, `choose` is asked for another (an empty path gives up, leaving the log open as it was).
 void tidy_log(Book& book, const std::function<std::filesystem::path()>& choose);
 
 }  // namespace phonebook

@@ -207,6 +207,7 @@ QWidget* ContactsPage::build_seeks() {
 }
 
 void ContactsPage::redraw() {
+  mark_sort();
   source_->refresh();
   grid_->refresh();
   store::RecNo at = hub_.contacts().current();
@@ -239,13 +240,19 @@ void ContactsPage::arrive() {
 
 void ContactsPage::sort_by(int column) {
   hub_.contacts().sort_by(column == 0 ? Contacts::Sort::name : Contacts::Sort::company);
-  for (int c = 0; c < 2; ++c) {
-    grid_->column(c).header_colour = c == column ? QColor(Qt::red) : QColor();
-    grid_->column(c).header_bold = c == column;
-    grid_->column(c).cell_background = c == column ? std::optional<QColor>(sort_cell) : std::nullopt;
-    grid_->column(c).bold = c == column;
-  }
   redraw();
+}
+
+void ContactsPage::mark_sort() {
+  // The seeks and the speed-dial lookups put the names in order too, so the mark follows the order.
+  Contacts::Sort sort = hub_.contacts().sort();
+  int marked = sort == Contacts::Sort::name ? 0 : sort == Contacts::Sort::company ? 1 : -1;
+  for (int c = 0; c < 2; ++c) {
+    grid_->column(c).header_colour = c == marked ? QColor(Qt::red) : QColor();
+    grid_->column(c).header_bold = c == marked;
+    grid_->column(c).cell_background = c == marked ? std::optional<QColor>(sort_cell) : std::nullopt;
+    grid_->column(c).bold = c == marked;
+  }
 }
 
 void ContactsPage::copy_contact() {

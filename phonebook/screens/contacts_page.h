@@ -55,6 +55,8 @@ class ContactsPage : public QWidget {
   void arrive();
   void show_details();
   void sort_by(int column);
+  /// The column of the contacts' order shows red and bold over yellow cells.
+  void mark_sort();
   void copy_contact();
   void seek(const QString& text, bool by_name);
   void show_all();

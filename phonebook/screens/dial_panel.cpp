@@ -123,7 +123,7 @@ void DialPanel::run() {
   guard.done = true;
   if (outcome == Outcome::cancelled) {
     idle();
-    forms::show_passing(&hub_.form(), "전화걸기가 취소되었습니다.");
+    parting_note(&hub_.form(), "전화걸기가 취소되었습니다.");  // seen after the form has gone
     hub_.form().close();
     return;
   }

@@ -82,12 +82,15 @@ QWidget* SearchPage::build_search() {
   text_->setInsertPolicy(QComboBox::NoInsert);
   text_->setMinimumWidth(260);
   grid->addWidget(text_, 1, 1, 1, 2);
-  hub_.form().on_enter(text_->lineEdit(), [this] { hub_.clear_search(); });
-  hub_.form().on_leave(text_->lineEdit(), [this](forms::Key) {
+  // The box, not its line, takes the focus: the line hands it over.
+  hub_.form().on_enter(text_, [this] {
+    hub_.clear_search();
+    reload_names();  // every name again, not only those of the result that stood
+  });
+  hub_.form().on_leave(text_, [this](forms::Key) {
     text_->setEditText(QString::fromStdString(trimmed(text_->currentText().toStdString())));
   });
-  text_->lineEdit()->installEventFilter(
-      new EnterStarts(this, [this] { hub_.kit().gate().run([this] { search(); }); }));
+  text_->installEventFilter(new EnterStarts(this, [this] { hub_.kit().gate().run([this] { search(); }); }));
   auto* start = new QPushButton("검색시작");
   start->setObjectName("cmdFIND");
   auto* clear = new QPushButton("Clear");

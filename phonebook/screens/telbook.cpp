@@ -1,12 +1,13 @@
 #include "phonebook/screens/telbook.h"
 
 #include <QApplication>
-#include <QScreen>
+
 #include <cstdlib>
 #include <optional>
 
 #include "phonebook/screens/telbook_form.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/host/site.h"
 
 namespace phonebook {
@@ -24,8 +25,7 @@ int run_telbook(QApplication& app, const std::filesystem::path& work) {
   std::unique_ptr<TelbookForm> form;
   kit.gate().run([&] { form = std::make_unique<TelbookForm>(kit, *book, line); });
   if (!form) return 1;
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    form->move(screen->availableGeometry().center() - form->rect().center());
+  forms::place_within_screen(*form, forms::window_room().center());
   form->show();
   int code = app.exec();
   form->bell().finish(3000);

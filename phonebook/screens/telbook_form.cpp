@@ -42,7 +42,7 @@ TelbookForm::TelbookForm(forms::Kit& kit, Book& book, ModemLine& line, PanelTime
   wire();
   paint_background();
   resize(1020, 715);
-  setMinimumSize(1020, 715);
+  setMinimumSize(960, 640);
   activated(0);
 }
 

@@ -36,6 +36,10 @@ void hold_notice(QWidget* over, const QString& text, double seconds);
 /// Shows `text` over `over` until a key or a click, at most `seconds`.
 void wait_notice(QWidget* over, const QString& text, double seconds);
 
+/// Shows `text` in a small window of its own over the middle of `over`, for `seconds` or until it
+/// is clicked: the phone book can close under it and the program ends when the note goes.
+void parting_note(QWidget* over, const QString& text, double seconds = 2.0);
+
 /// The dialler's pacer: a few milliseconds of painting, Esc watched.
 class WatchPacer final : public Pacer {
  public:

@@ -221,6 +221,7 @@ void Grid::open_cell(const QModelIndex& index) {
   int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
   box->set_format(col.mask, number, bytes, !col.shows_stored);
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
+  if (col.align) box->setAlignment(col.align | Qt::AlignVCenter);
   if (col.check) box->setAlignment(Qt::AlignCenter);
   box->setAttribute(Qt::WA_InputMethodEnabled, col.input_method);
   box->installEventFilter(this);
@@ -485,6 +486,10 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
       }
       break;
     }
+    case QEvent::ContextMenu:
+      // The right button is the column's own: the box's copy-and-paste menu would stand over it.
+      if (at_column() >= 0 && columns_[at_column()].on_right_click) return true;
+      break;
     case QEvent::KeyPress:
       if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && at_column() >= 0 &&
           columns_[at_column()].check) {

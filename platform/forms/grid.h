@@ -47,15 +47,18 @@ struct Column {
   /// The current cell's own colours while it is being typed into, over the row's.
   std::optional<QColor> typing_background, typing_text;
   std::optional<QColor> header_background;  ///< the head's own colour, grouping columns
+  /// Qt::AlignLeft or Qt::AlignRight for the cells and their box; none: numbers go right, the rest left.
+  Qt::Alignment align = {};
   QString tooltip;
   /// Back colour of the column's cells where the row colours give none (an invalid colour).
   QColor background;
   /// The column's own colours of each row, over the row colours; an invalid colour leaves them.
   std::function<QColor(const store::Row&)> row_background, row_text;
   bool bold = false;
-  /// Caption colour (invalid: the theme's) and weight.
+  /// Caption colour (invalid: the theme's), weight and size in points (0: the head's own).
   QColor header_colour;
   bool header_bold = false;
+  int header_points = 0;
   /// The cell gained the cursor.
   std::function<void()> on_enter;
   /// The cell lost the cursor; `last` is the key that moved it (Key::other for a click or code).

@@ -14,6 +14,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int section)
   painter->drawLine(rect.bottomLeft(), rect.bottomRight());
   QVariant fg = model()->headerData(section, orientation(), Qt::ForegroundRole);
   painter->setPen(fg.canConvert<QColor>() ? fg.value<QColor>() : QColor(Qt::black));
+  QVariant font = model()->headerData(section, orientation(), Qt::FontRole);
+  if (font.canConvert<QFont>()) painter->setFont(font.value<QFont>());
   painter->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignCenter,
                     model()->headerData(section, orientation(), Qt::DisplayRole).toString());
   painter->restore();

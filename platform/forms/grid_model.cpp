@@ -3,6 +3,7 @@
 #include "platform/forms/grid.h"
 
 #include <QFont>
+#include <QHeaderView>
 
 namespace forms {
 namespace {
@@ -62,6 +63,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return {};
     }
     case Qt::TextAlignmentRole:
+      if (c >= 0 && grid_.columns_[c].align)
+        return QVariant::fromValue(Qt::AlignVCenter | grid_.columns_[c].align);
       if (c >= 0 && !grid_.columns_[c].field.isEmpty()) {
         int f = row.schema().find(grid_.columns_[c].field.toStdString());
         auto t = f >= 0 ? row.schema().fields()[f].type : store::Type::text;
@@ -87,8 +90,14 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
       return col.header_colour.isValid() ? QVariant(col.header_colour) : QVariant();
     case Qt::BackgroundRole:
       return col.header_background ? QVariant(*col.header_background) : QVariant();
-    case Qt::FontRole:
-      return col.header_bold ? QVariant(bold_font()) : QVariant();
+    case Qt::FontRole: {
+      if (!col.header_bold && !col.header_points) return {};
+      // The head's own font, so that a size the screen gave the head holds for bold captions too.
+      QFont f = grid_.horizontalHeader()->font();
+      f.setBold(col.header_bold);
+      if (col.header_points) f.setPointSize(col.header_points);
+      return f;
+    }
     default:
       return {};
   }

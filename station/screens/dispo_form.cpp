@@ -138,7 +138,9 @@ void DispoForm::build() {
   }
   queues_[1]->setVisible(two);
   trucks_ = new common::TrucksPanel(kit(), session_, true, this);
-  grid->addWidget(trucks_, 0, 1, 2, 1);
+  // Beside the queues shown, and no taller: with one plant the schedule has the room below.
+  trucks_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+  grid->addWidget(trucks_, 0, 1, two ? 2 : 1, 1);
   schedule_ = new common::ScheduleGrid(kit(), session_, state_, *this, *pickers_, this);
   grid->addWidget(schedule_, 2, 0, 1, 2);
   totals_ = new TotalsPanel(this);

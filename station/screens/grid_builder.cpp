@@ -34,9 +34,13 @@ int build_grid(forms::Grid& grid, QWidget& frame, const GridLayout& layout,
     c.caption = s.caption;
     c.field = s.field;
     c.mask = s.mask;
-    c.width = fitted(s, cells, captions);
+    QFont caption = captions;
+    if (s.caption_points) caption.setPointSize(s.caption_points);
+    c.width = fitted(s, cells, caption);
+    c.align = s.align == Align::right ? Qt::AlignRight : Qt::AlignLeft;
     c.header_colour = QColor(0, 0, 255);
     c.header_bold = true;
+    c.header_points = s.caption_points;
     width += c.width + 1;
     columns.push_back(std::move(c));
   }

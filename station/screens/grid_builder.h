@@ -1,7 +1,7 @@
 // The grids of the past-shipments viewer are laid out at run time from tables of column specs:
-// each column's caption, field, mask and width, and for the whole grid its caption and cell font
-// sizes. The builder sets the columns (fixed: neither resized nor moved by the operator), the
-// blue bold captions, and sizes the grid to its columns and its frame around it. A column too
+// each column's caption, field, mask, width, alignment and caption size, and for the whole grid
+// its caption and cell font sizes. The builder sets the columns (fixed: neither resized nor moved
+// by the operator), the blue bold captions, and sizes the grid to its columns and its frame. A column too
 // narrow for its caption or for a value of its mask in our fonts is widened to show it whole.
 #pragma once
 
@@ -11,11 +11,15 @@
 
 namespace station {
 
+enum class Align { left, right };
+
 struct ColumnSpec {
   const char* caption;
   const char* field;
   const char* mask;
   int width;
+  Align align;
+  int caption_points = 0;  ///< 0: the layout's
 };
 
 struct GridLayout {

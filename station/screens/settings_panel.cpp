@@ -34,7 +34,11 @@ SettingsPanel::SettingsPanel(forms::Form& form, store::Area settings, QWidget* p
     grid->addWidget(box, 0, column++);
     boxes_.push_back(box);
   }
-  grid->setColumnStretch(column, 1);
+  // The remark takes what the row has left: the row fits 1020 pixels, and a wider window shows
+  // more of the remark.
+  boxes_.back()->setMinimumWidth(60);
+  boxes_.back()->setMaximumWidth(QWIDGETSIZE_MAX);
+  grid->setColumnStretch(column - 1, 1);
   boxes_[0]->setToolTip("배치당 루베량을 입력 하세요!!");
   boxes_[1]->setToolTip("배치당 루베량을 입력 하세요!!");
   boxes_[0]->setContextMenuPolicy(Qt::CustomContextMenu);

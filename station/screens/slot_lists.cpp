@@ -1,11 +1,14 @@
 #include "station/screens/slot_lists.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "platform/forms/form.h"
@@ -37,6 +40,7 @@ QComboBox* SlotLists::list(QGroupBox* frame, const char* name) {
   (new QHBoxLayout(frame))->addWidget(box);
   frame->layout()->setContentsMargins(4, 2, 4, 2);
   box->installEventFilter(this);
+  box->view()->parentWidget()->installEventFilter(this);  // the open drop-down takes the mouse
   paint(box, false);
   return box;
 }
@@ -44,19 +48,33 @@ QComboBox* SlotLists::list(QGroupBox* frame, const char* name) {
 void SlotLists::paint(QComboBox* box, bool active) {
   auto* frame = static_cast<QGroupBox*>(box->parentWidget());
   // The frame's caption sits on the frame, so the colours keep the theme's room for it.
+  // The drop-down shows seven entries at a time, in black on white.
+  QString list_sheet = "QComboBox { combobox-popup: 0; %1 } QComboBox QAbstractItemView { color: black; }";
   QString sheet =
       "QGroupBox { background: %1; border: 1px solid #6a6a6a; border-radius: 3px; margin-top: 12px; }"
       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 3px; color: %2; background: %1; }";
   if (active) {
     frame->setStyleSheet(sheet.arg("rgb(192,192,192)", "rgb(255,0,0)"));
-    box->setStyleSheet("QComboBox { color: rgb(255,0,0); }");
+    box->setStyleSheet(list_sheet.arg("color: rgb(255,0,0);"));
   } else {
     frame->setStyleSheet(sheet.arg("rgb(128,0,64)", "rgb(205,244,252)"));
-    box->setStyleSheet("QComboBox { color: rgb(128,255,255); background: rgb(128,0,64); }");
+    box->setStyleSheet(list_sheet.arg("color: rgb(128,255,255); background: rgb(128,0,64);"));
   }
 }
 
 bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
+  for (QComboBox* list : {manual_, clearing_})
+    if (list && watched == list->view()->parentWidget() &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+      // The first click of a double-click opened the drop-down, which takes the second one.
+      QPoint at = list->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+      if (!list->rect().contains(at) || !opened_.isValid() ||
+          opened_.elapsed() > QApplication::doubleClickInterval())
+        break;
+      list->hidePopup();
+      double_clicked(list);
+      return true;
+    }
   auto* box = qobject_cast<QComboBox*>(watched);
   if (!box) return QWidget::eventFilter(watched, e);
   switch (e->type()) {
@@ -89,22 +107,32 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::FocusOut: {
       // Any leave the operator or the code makes acts, unless an arrow key led it elsewhere.
+      // The list's own drop-down takes the keyboard while the operator chooses: no leave.
       auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+          QApplication::activePopupWidget())
+        break;
       paint(box, false);
       // It acts once the control the focus went to has taken it, so that one is entered first.
       if (!arrowed_ && acted_on_ != box->currentIndex())
         QTimer::singleShot(0, box, [this, box] { form_.kit().gate().run([&] { act(box); }); });
       break;
     }
+    case QEvent::MouseButtonPress:
+      opened_.start();  // the press opens the drop-down
+      break;
     case QEvent::MouseButtonDblClick:
-      acted_on_ = box->currentIndex();  // the action moves the focus away: that leave is this choice
-      form_.kit().gate().run([&] { act(box); });
+      double_clicked(box);
       return true;
     default:
       break;
   }
   return QWidget::eventFilter(watched, e);
+}
+
+void SlotLists::double_clicked(QComboBox* box) {
+  acted_on_ = box->currentIndex();  // the action moves the focus away: that leave is this choice
+  form_.kit().gate().run([&] { act(box); });
 }
 
 void SlotLists::act(QComboBox* box) {

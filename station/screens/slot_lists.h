@@ -3,6 +3,7 @@
 // "4" to "6" plant 2's.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -37,15 +38,18 @@ class SlotLists : public QWidget {
 
  private:
   QComboBox* list(QGroupBox* frame, const char* name);
+  /// A double-click acts at once on the entry it chose.
+  void double_clicked(QComboBox* list);
   void act(QComboBox* list);
   void paint(QComboBox* list, bool active);
 
   forms::Form& form_;
   bool two_plants_;
-  QComboBox *manual_, *clearing_;
+  QComboBox *manual_ = nullptr, *clearing_ = nullptr;
   forms::Key last_key_ = forms::Key::other;
   bool arrowed_ = false;  ///< an arrow key was pressed in the list that has the focus
   int acted_on_ = -1;     ///< the entry a double-click acted on: leaving does not act on it again
+  QElapsedTimer opened_;  ///< since a press opened a list's drop-down
 };
 
 }  // namespace station

@@ -1,5 +1,6 @@
 #include "tests/journeys/journey.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,7 +29,8 @@ Journey::~Journey() {
   }
 }
 
-int Journey::start(const std::string& program, const fs::path& folder, std::vector<std::string> args) {
+int Journey::start(const std::string& program, const fs::path& folder, std::vector<std::string> args,
+                   const fs::path& output) {
   std::string exe = std::string(KESTAL_BIN) + "/" + program;
   std::vector<std::string> argv{exe};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -38,6 +40,8 @@ int Journey::start(const std::string& program, const fs::path& folder, std::vect
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  if (!output.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   pid_t pid = -1;
   posix_spawn(&pid, exe.c_str(), &actions, nullptr, c_args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -50,9 +54,10 @@ void Journey::activate(const std::string& title) {
 }
 
 void Journey::click(const std::string& title, int x, int y, int times, int button) {
-  xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync", "mousemove", "--window",
-           "%1", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(times), "--delay",
-           "80", std::to_string(button)});
+  // Raised as well: a window that overlaps it would take a click meant for it.
+  xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync", "windowraise", "mousemove",
+           "--window", "%1", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(times),
+           "--delay", "80", std::to_string(button)});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
@@ -99,6 +104,13 @@ bool Journey::running(int which) {
   pid_t pid = pids_.at(which);
   if (pid <= 0) return false;
   return ::waitpid(pid, nullptr, WNOHANG) == 0;
+}
+
+void Journey::kill(int which) {
+  if (!running(which)) return;
+  ::kill(pids_[which], SIGKILL);
+  ::waitpid(pids_[which], nullptr, 0);
+  pids_[which] = -1;
 }
 
 int Journey::quit(int which) {

@@ -22,10 +22,10 @@ class Journey {
   std::filesystem::path station() const { return dir_.path() / "station/kestal/DISPO"; }
   std::filesystem::path office() const { return dir_.path() / "office/kestal/DISPO"; }
 
-  /// Starts `program` (from the build's bin folder) in `folder`; returns which program it is
-  /// (0 for the first) for running() and wait_exit().
+  /// Starts `program` (from the build's bin folder) in `folder`, its output to `output` when one
+  /// is given; returns which program it is (0 for the first) for running() and wait_exit().
   int start(const std::string& program, const std::filesystem::path& folder,
-            std::vector<std::string> args = {});
+            std::vector<std::string> args = {}, const std::filesystem::path& output = {});
   /// Waits until a window whose title contains `title` is shown; false after `seconds`.
   bool wait_window(const std::string& title, double seconds = 10);
   /// Keys by their X names ("Insert", "Tab", "Escape", "Return", "F5"), to the focused window.
@@ -45,6 +45,9 @@ class Journey {
   /// Waits for the program to end; its exit code, or -1 when it still runs after `seconds`.
   int wait_exit(double seconds = 10, int which = 0);
   bool running(int which = 0);
+  pid_t pid(int which = 0) const { return pids_.at(which); }
+  /// Kills the program as a power cut does (SIGKILL) and waits for it to be gone.
+  void kill(int which = 0);
   /// Saves the screen as a PNG in the test's output folder, for looking at a failure.
   void screenshot(const std::string& name);
 

@@ -84,7 +84,7 @@ TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorro
   int office = j.start("rkuvo", j.office());
   ASSERT_TRUE(j.wait_window(office_title, 15));
   j.settle();
-  j.click(office_title, 686, 334);     // 익일예정
+  j.click(office_title, 686, 346);     // 익일예정
   j.click(office_title, 500, 620, 2);  // below the rows: tomorrow's first order
   ASSERT_TRUE(j.wait_window("거래처관리")) << (j.screenshot("office-tomorrow"), "see office-tomorrow.png");
   j.keys({"Return", "Return"});
@@ -94,7 +94,7 @@ TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorro
   })) << (j.screenshot("office-tomorrow-customer"), "see office-tomorrow-customer.png");
   std::string customer = schedule()->read(1).get(yejung::SCODE);
   j.settle();                       // the picker gone, the keyboard back in the grid
-  j.click(office_title, 643, 385);  // its 예정량
+  j.click(office_title, 664, 399);  // its 예정량
   j.type("12");
   j.keys({"Return"});
   ASSERT_TRUE(j.wait_until([&] { return schedule()->read(1).get(yejung::YE) == text::Decimal(12); }))

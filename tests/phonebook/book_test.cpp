@@ -203,14 +203,17 @@ TEST_F(BookTest, TheTidyUpRemovesDeletedCallsAndReopensTheLogShared) {
   EXPECT_EQ(log->table().read(2).get(qmxrec::OTHERTEL), "03");
   EXPECT_EQ(log->table().mode(), store::Mode::shared);
 
-  // The file gone: the user is asked for the table; giving none leaves the log closed.
+  // The file gone: the user is asked for the table; giving none leaves the log open as it was.
   std::filesystem::copy_file(book->path_of(Area::log), dir / "elsewhere.dbf");
   std::filesystem::remove(book->path_of(Area::log));
   tidy_log(*book, [&] { return dir / "elsewhere.dbf"; });
   EXPECT_EQ(book->at(Area::log).table().path(), dir / "elsewhere.dbf");
   std::filesystem::remove(dir / "elsewhere.dbf");
+  log_call(book->at(Area::log), {.number = "04"}, at(1, 9, 5));
   tidy_log(*book, [] { return std::filesystem::path(); });
-  EXPECT_FALSE(book->is_open(Area::log));
+  ASSERT_TRUE(book->is_open(Area::log));
+  EXPECT_EQ(book->at(Area::log).table().count(), 3u);
+  EXPECT_EQ(book->at(Area::log).table().mode(), store::Mode::shared);
 }
 
 TEST(Settings, ColoursAndDigits) {

@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -259,6 +261,13 @@ TEST_F(Telbook, EscOrTheDesktopClosingTheWindowDuringTheWaitCancelsWithoutALogRe
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(log().empty());
     EXPECT_FALSE(line->is_open());
+    // The note outlives the form, in a window of its own, and then goes by itself.
+    QPointer<QLabel> note;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "parting" && w->isVisible()) note = qobject_cast<QLabel*>(w);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(), "전화걸기가 취소되었습니다.");
+    EXPECT_TRUE(wait_for([&] { return !note; }));
   }
 }
 
@@ -311,13 +320,21 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   EXPECT_EQ(form->count_label().text(), "총 4 건");
   form->pages().setCurrentIndex(3);
   auto* text = find<QComboBox>("cboSearch");
+  QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
   text->setEditText("산업");
-  click("cmdFIND");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter in the box starts the search
   EXPECT_EQ(form->pages().currentIndex(), 0);
   EXPECT_EQ(form->pages().tabText(0), "검색자료");
   EXPECT_EQ(form->count_label().text(), "총 1 건");
   EXPECT_EQ(form->contacts_page().grid().current_recno(), 2u);
   EXPECT_TRUE(find<QPushButton>("cmdFilter")->isEnabled());
+  // Back in the search box the result goes, and the box lists every name again.
+  form->pages().setCurrentIndex(3);
+  QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
+  ASSERT_TRUE(wait_for([&] { return text->count() == 4; }));
+  EXPECT_EQ(form->pages().tabText(0), "전체자료");
+  text->setEditText("산업");
+  click("cmdFIND");
   click("cmdFilter");
   EXPECT_EQ(form->pages().tabText(0), "전체자료");
   EXPECT_FALSE(find<QPushButton>("cmdFilter")->isEnabled());
@@ -333,13 +350,19 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   form->pages().setCurrentIndex(0);
   EXPECT_EQ(form->contacts_page().grid().model()->rowCount(), 4);
 
-  click("cmdInitial12");  // ㅌ
+  forms::Grid& grid = form->contacts_page().grid();
+  QHeaderView* heads = grid.horizontalHeader();
+  QTest::mouseClick(heads->viewport(), Qt::LeftButton, {}, QPoint(heads->sectionViewportPosition(1) + 5, 5));
+  ASSERT_TRUE(wait_for([&] { return grid.column(1).header_bold; }));  // 상  호
+  EXPECT_FALSE(grid.column(0).bold);
+  click("cmdInitial12");  // ㅌ, in name order: the mark goes with it
   EXPECT_EQ(form->contacts_page().grid().current_recno(), 2u);
+  EXPECT_TRUE(grid.column(0).header_bold && grid.column(0).bold);
+  EXPECT_FALSE(grid.column(1).header_bold || grid.column(1).bold);
   click("cmdInitial2");  // ㄴ
   EXPECT_EQ(form->contacts_page().grid().current_recno(), 4u);
   EXPECT_EQ(find<QLineEdit>("txtTel")->text(), "031-555-4410");
 
-  forms::Grid& grid = form->contacts_page().grid();
   answer_box("yes");
   QRect cell = grid.visualRect(grid.currentIndex());
   QTest::mouseClick(

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "platform/host/clock.h"
@@ -17,6 +18,7 @@
 #include "tools/bench/reply_speed.h"
 #include "tools/bench/report_speed.h"
 #include "tools/bench/weighing_speed.h"
+#include "tools/bench/whole_day.h"
 
 namespace fs = std::filesystem;
 extern char** environ;
@@ -40,12 +42,34 @@ struct Figure {
   std::string name;
   double value, yardstick, target;
   std::string unit, rule;
-  bool ok() const { return value <= target; }
+  bool at_least = false;  ///< the target is a floor
+  bool ok() const { return at_least ? value >= target : value <= target; }
 };
 
 void print(const Figure& f) {
-  fmt::print("{:<44} {:>9.3f} {:<3} yardstick {:>9.3f} {:<3} target ≤ {:.3f} ({}) {}\n", f.name, f.value,
-             f.unit, f.yardstick, f.unit, f.target, f.rule, f.ok() ? "ok" : "MISSED");
+  fmt::print("{:<44} {:>9.3f} {:<3} yardstick {:>9.3f} {:<3} target {} {:.3f} ({}) {}\n", f.name, f.value,
+             f.unit, f.yardstick, f.unit, f.at_least ? "≥" : "≤", f.target, f.rule, f.ok() ? "ok" : "MISSED");
+}
+
+/// The figures of a whole day's run beside their bounds: every load shipped (and every kill
+/// made), nothing that failed to hold, the wall time, and memory after warm-up against the end.
+void whole_day_figures(std::vector<Figure>& figures, const std::string& what, int loads, int kills) {
+  unsigned seed = std::random_device()();
+  auto day = bench::whole_day(bin(), kills ? "*Killed*" : "*AcrossMidnight*", loads, kills, seed);
+  auto at = [&](const char* name) { return day.contains(name) ? day.at(name) : -1.0; };
+  figures.push_back({fmt::format("{} (seed {}): loads", what, seed), at("loads"), 0, double(loads), "",
+                     "all of them", true});
+  if (kills)
+    figures.push_back({"  kills of the station", at("kills"), 0, double(kills), "", "all of them", true});
+  figures.push_back(
+      {"  faults: books, tickets, files, windows", day.empty() ? 1e9 : at("faults"), 0, 0, "", "none"});
+  figures.push_back({"  wall time", at("seconds"), 0, 8.0 * loads, "s", "8 s a load"});
+  for (const char* program : {"station", "office"}) {
+    double start = at(fmt::format("{}_mb_start", program).c_str()),
+           end = at(fmt::format("{}_mb_end", program).c_str());
+    figures.push_back({fmt::format("  {} memory at the end", program), end, start, start * 1.05 + 8, "MB",
+                       "after warm-up + 5 % + 8 MB"});
+  }
 }
 
 /// Seconds from start until the station's day is open and its first export copies are written.
@@ -66,26 +90,46 @@ double bare_start() {
   return bench::now() - t0;
 }
 
-/// The slowest of a run of arrow keys through `program`'s grid, from arrival to the first paint.
-double key_latency(const fs::path& program, const fs::path& folder, const std::string& title) {
+/// The slowest of `keys` through the program, from each key's arrival to the first paint after it.
+/// The program is started in `folder` with `args` and measured once `ready` exists (when given)
+/// and its window whose title contains `title` shows.
+double key_latency(const fs::path& program, const fs::path& folder, const std::string& title,
+                   const std::vector<std::string>& keys, std::vector<std::string> args = {},
+                   const fs::path& ready = {}) {
   fs::path log = fs::temp_directory_path() / fmt::format("kestal-keys-{}.txt", ::getpid());
   fs::remove(log);
   ::setenv("KESTAL_KEY_LOG", log.c_str(), 1);
-  bench::Process p(program, folder);
+  bench::Process p(program, folder, std::move(args));
   ::unsetenv("KESTAL_KEY_LOG");
+  for (double t0 = bench::now(); !ready.empty() && !fs::exists(ready) && bench::now() - t0 < 120;)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   bench::wait_window(title, 30);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  for (const char* key : {"Down", "Up"})
-    for (int i = 0; i < 12; ++i) {
-      run({"/usr/bin/xdotool", "key", key});
-      std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    }
+  for (const auto& key : keys) {
+    run({"/usr/bin/xdotool", "key", key});
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   std::ifstream in(log);
   double worst = 0;
   for (double ms; in >> ms;) worst = std::max(worst, ms);
   fs::remove(log);
   return worst;
+}
+
+/// Twelve arrow keys down a grid and twelve back.
+std::vector<std::string> arrows() {
+  std::vector<std::string> keys(12, "Down");
+  keys.insert(keys.end(), 12, "Up");
+  return keys;
+}
+
+/// Down a year of tickets by pages, then by lines, to its end and back to its start.
+std::vector<std::string> scrolling() {
+  std::vector<std::string> keys(20, "Next");
+  keys.insert(keys.end(), 10, "Down");
+  keys.insert(keys.end(), {"ctrl+End", "Prior", "Prior", "Up", "ctrl+Home"});
+  return keys;
 }
 
 }  // namespace
@@ -108,8 +152,9 @@ int main(int argc, char** argv) {
   figures.push_back({"start with 99 orders, 600 tickets, 5000 customers", dispo, bare, 3 * bare + 0.1, "s",
                      "3 × bare window + 0.1 s"});
 
-  double bare_key = key_latency(bin() / "bench-bare-window", fs::temp_directory_path(), "bare window");
-  double dispo_key = key_latency(bin() / "dispo", station, "레미콘 출하관리 시스템");
+  double bare_key =
+      key_latency(bin() / "bench-bare-window", fs::temp_directory_path(), "bare window", arrows());
+  double dispo_key = key_latency(bin() / "dispo", station, "레미콘 출하관리 시스템", arrows());
   figures.push_back(
       {"key answered on screen (slowest of 24)", dispo_key, bare_key, 16, "ms", "within 16 ms"});
 
@@ -147,7 +192,17 @@ int main(int argc, char** argv) {
     figures.push_back({fmt::format("{} days of {} tickets copied, twenty orders", 365, p.tickets), p.ours,
                        p.sqlite, p.sqlite / 2, "s", "half of sqlite3 importing and indexing them"});
     figures.push_back({"  the copy's peak resident memory", p.peak_mb, 0, 300, "MB", "under 300 MB"});
+    fs::path ready = dir / "year/ready";
+    double scroll = key_latency(bin() / "bench-scroll-year", dir, "송장관리", scrolling(),
+                                {(dir / "year").string(), bench::first_year_day().text(),
+                                 bench::first_year_day().plus_days(364).text()},
+                                ready);
+    figures.push_back(
+        {"  the year's ticket list scrolled (slowest key)", scroll, bare_key, 16, "ms", "within 16 ms"});
   }
+
+  whole_day_figures(figures, "whole day across midnight", 600, 0);
+  whole_day_figures(figures, "whole day, station killed", 600, 100);
 
   bool missed = false;
   for (const auto& f : figures) {

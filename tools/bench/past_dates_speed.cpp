@@ -88,6 +88,8 @@ double sqlite(const fs::path& csv) {
 
 }  // namespace
 
+text::Date first_year_day() { return first_day; }
+
 int copy_year(const fs::path& dir) {
   common::Session session(model::Role::office, dir / "DISPO");
   double t0 = now();

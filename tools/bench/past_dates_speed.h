@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/text/date.h"
+
 namespace bench {
 
 struct PastDatesSpeed {
@@ -16,6 +18,8 @@ struct PastDatesSpeed {
 /// Writes 365 days of 600 tickets and 30 orders into `dir` and measures both; `self` is this
 /// program, which copies the year in a process of its own so that its memory is the copy's alone.
 PastDatesSpeed past_dates_speed(const std::filesystem::path& self, const std::filesystem::path& dir);
+/// The first of the 365 days.
+text::Date first_year_day();
 /// That process: copies the year of `dir` and writes the seconds it took to `dir`/took.
 int copy_year(const std::filesystem::path& dir);
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/store/workspace.h"
 
 namespace weighing {
@@ -68,8 +69,9 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(grid);
   int height = std::clamp(70 + 22 * static_cast<int>(cursor.rows().size()), 110, 520);
-  form->resize(std::clamp(width, 360, 1200), height);
-  if (owner) form->move(owner->geometry().center() - QPoint(form->width() / 2, form->height() / 2));
+  // A browse wider than the screen scrolls its columns; it never reaches past the screen's edges.
+  form->resize(std::max(width, 360), height);
+  forms::place_within_screen(*form, owner ? owner->geometry().center() : forms::window_room().center());
   if (closed) form->on_close = [grid, closed = std::move(closed)] { closed(grid->current_recno()); };
   form->open_child(form, owner);
   const auto& shown = form->source().rows();
@@ -77,11 +79,17 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   return form;
 }
 
+std::vector<int> shown_widths(const forms::Grid& grid) {
+  std::vector<int> out;
+  int marks = grid.model()->columnCount() - grid.column_count();
+  for (int c = 0; c < grid.column_count(); ++c) out.push_back(grid.columnWidth(c + marks));
+  return out;
+}
+
 std::string column_widths(const forms::Grid& grid) {
   std::string out;
-  int marks = grid.model()->columnCount() - grid.column_count();
-  for (int c = 0; c < grid.column_count(); ++c)
-    out += fmt::format("{:>2} : {:>4}\n", c + 1, grid.columnWidth(c + marks));
+  auto widths = shown_widths(grid);
+  for (std::size_t c = 0; c < widths.size(); ++c) out += fmt::format("{:>2} : {:>4}\n", c + 1, widths[c]);
   return out;
 }
 

@@ -33,6 +33,9 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
 /// Each column's own key handler comes first.
 void add_on_down(forms::Grid& grid, std::function<store::RecNo()> add);
 
+/// The shown widths of a grid's columns, in pixels, in column order.
+std::vector<int> shown_widths(const forms::Grid& grid);
+
 /// The developer's note of a grid's columns: each one's number in two places, " : " and its width
 /// in pixels in four, a line each.
 std::string column_widths(const forms::Grid& grid);

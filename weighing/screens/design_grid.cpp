@@ -104,6 +104,7 @@ std::vector<forms::Column> DesignGrid::columns() const {
   const char* admixtures[][2] = {{"A1", "ADM"}, {"A2", "ADM1"}, {"A3", "ADM2"}, {"A4", "ADM3"}};
   for (auto [caption, field] : admixtures) out.push_back(col(caption, field, "99.99", admixture_colour));
   out[1].tooltip = "최대 골재 치수(mm)";
+  out[1].align = Qt::AlignRight;
   return out;
 }
 

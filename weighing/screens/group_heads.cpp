@@ -27,7 +27,8 @@ void GroupHeads::paintEvent(QPaintEvent*) {
   // Columns the grid puts before its own (the delete marks) shift every section.
   int shift = grid_.model() ? grid_.model()->columnCount() - grid_.column_count() : 0;
   int left = header->viewport()->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
-  p.setClipRect(QRect(left, 0, header->viewport()->width(), height()));
+  QRect shown(left, 0, header->viewport()->width(), height());
+  p.setClipRect(shown);
   for (const auto& h : heads_) {
     int x0 = header->sectionViewportPosition(h.first + shift);
     int x1 = header->sectionViewportPosition(h.last + shift) + header->sectionSize(h.last + shift);
@@ -36,7 +37,8 @@ void GroupHeads::paintEvent(QPaintEvent*) {
     p.setPen(palette().mid().color());
     p.drawRect(r);
     p.setPen(palette().buttonText().color());
-    p.drawText(r, Qt::AlignCenter, h.caption);
+    // A run partly scrolled out keeps its caption in the part that shows.
+    p.drawText(r.intersected(shown), Qt::AlignCenter, h.caption);
   }
 }
 

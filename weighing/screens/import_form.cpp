@@ -17,6 +17,7 @@
 #include "weighing/rules/plant_tables.h"
 #include "weighing/rules/ticket_import.h"
 #include "weighing/screens/browse_window.h"
+#include "weighing/screens/fit_columns.h"
 #include "weighing/screens/window_screens.h"
 
 namespace weighing {
@@ -74,6 +75,7 @@ ImportForm::ImportForm(ToolContext& cx, text::Date shown) : forms::Form(cx.kit, 
     return true;
   };
   grid_->set_source(source_.get());
+  fit_columns(*grid_, 1.0);
 
   label_ = new QLabel(QString("%1 호기 자료").arg(cx.variant.plant), this);
   label_->setObjectName("Label1");

@@ -24,6 +24,7 @@
 #include "weighing/rules/settings_tables.h"
 #include "weighing/screens/browse_window.h"
 #include "weighing/screens/correction_columns.h"
+#include "weighing/screens/fit_columns.h"
 #include "weighing/screens/mix_browse.h"
 #include "weighing/screens/window_screens.h"
 
@@ -85,6 +86,7 @@ InvoiceList::InvoiceList(ToolContext& cx, DesignGrid& designs)
   grid_->setObjectName("Grid4");
   grid_->verticalHeader()->setDefaultSectionSize(21);
   grid_->horizontalHeader()->setFixedHeight(24);
+  fit_columns(*grid_, 1.0);  // its codes and designations keep their widths; the list scrolls
   auto* heading = new QLabel("송장 입력", this);
   heading->setStyleSheet("font-size: 17pt; font-weight: bold;");
   auto* layout = new QVBoxLayout(this);
@@ -123,7 +125,7 @@ void InvoiceList::start() {
   methods_[cx_.state.hhon == 1 ? 0 : 1]->setChecked(true);
   show_total();
   const auto& rows = source_->rows();
-  if (!rows.empty()) grid_->go(rows.front().recno(), 2);
+  if (!rows.empty()) grid_->go(rows.front().recno(), code_column());
 }
 
 std::vector<forms::Column> InvoiceList::columns() {
@@ -206,6 +208,8 @@ QWidget* InvoiceList::bottom_row() {
 
 QString InvoiceList::total() const { return total_->text(); }
 
+int InvoiceList::code_column() const { return cx_.screens.list_shows_slot ? 2 : 1; }
+
 void InvoiceList::show_total() {
   text::Decimal sum;
   for (const auto& r : cx_.at(Area::song_data).rows()) sum += r.get(invoice::LUBE);
@@ -278,7 +282,7 @@ void InvoiceList::sort(int column) {
 
 void InvoiceList::place(store::RecNo row) {
   grid_->refresh();
-  grid_->go(row, cx_.screens.list_shows_slot ? 2 : 1);
+  grid_->go(row, code_column());
 }
 
 RunOutcome InvoiceList::print() {

@@ -35,6 +35,8 @@ class InvoiceList : public forms::Form {
   forms::Grid& grid() { return *grid_; }
   /// The sum of the invoices' m³, as the total box shows it.
   QString total() const;
+  /// The mix-code column, where the list opens and where a stopped run leaves the cursor.
+  int code_column() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

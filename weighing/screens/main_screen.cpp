@@ -14,6 +14,7 @@
 #include "weighing/rules/settings_tables.h"
 #include "weighing/screens/browse_window.h"
 #include "weighing/screens/correction_columns.h"
+#include "weighing/screens/fit_columns.h"
 #include "weighing/screens/import_form.h"
 #include "weighing/screens/invoice_list.h"
 #include "weighing/screens/settings_form.h"
@@ -122,10 +123,14 @@ void MainScreen::build() {
   }
   auto* batches = grid("Grid3", source(Area::batch), batch_columns(c.variant));
   batches->show_delete_marks(true);
+  // The batch sizes take the height of the two settings grids beside them and scroll within it,
+  // leaving the rest of the screen to the mix designs.
+  batches->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   add_on_down(*batches, [&c] { return c.at(Area::batch).table().append([](store::Row&) {}); });
   design_grid_ = grid("Grid5", nullptr, {});
   design_grid_->show_delete_marks(true);
   designs_ = std::make_unique<DesignGrid>(c, *design_grid_);
+  for (auto* g : {bands_, batches, design_grid_}) fit_columns(*g);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);

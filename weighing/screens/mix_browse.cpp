@@ -1,5 +1,14 @@
 #include "weighing/screens/mix_browse.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/host/read_whole.h"
+#include "platform/store/save.h"
+
 #include "weighing/rules/mdesign.h"
 #include "weighing/rules/settings_tables.h"
 #include "weighing/screens/browse_window.h"
@@ -52,6 +61,30 @@ std::vector<forms::Column> columns(const std::vector<std::string>& gravel) {
   return out;
 }
 
+/// The browse keeps the column widths the operator last gave it, by caption, a line each, in the
+/// plant folder; a column the file does not name keeps its own width.
+std::filesystem::path layout_file(ToolContext& cx) {
+  return cx.places.host(fmt::format("SUPER{}\\MIXBROW.TXT", cx.variant.plant));
+}
+
+void take_layout(std::vector<forms::Column>& columns, const std::filesystem::path& file) {
+  std::istringstream in(host::read_whole(file).value_or(""));
+  std::string caption;
+  int width = 0;
+  while (in >> caption >> width)
+    for (auto& c : columns)
+      if (c.caption.trimmed().toStdString() == caption) c.width = std::clamp(width, 8, 800);
+}
+
+void keep_layout(forms::Grid& grid, const std::filesystem::path& file) {
+  std::string out;
+  auto widths = shown_widths(grid);
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    out +=
+        fmt::format("{} {}\n", grid.column(static_cast<int>(c)).caption.trimmed().toStdString(), widths[c]);
+  store::replace_file(file, out, false);
+}
+
 }  // namespace
 
 store::Row browse_designs(ToolContext& cx, forms::Form& over) {
@@ -63,8 +96,18 @@ store::Row browse_designs(ToolContext& cx, forms::Form& over) {
   copy_gravel(slot, gravel);
   slot.top();
   store::RecNo chosen = 0;
-  wait_closed(open_browse(cx.kit, &over, slot, " >  배합재료량 직접입력   [종료=ESC키 ]  < ", columns(gravel),
-                          {.add = true, .remove = true}, [&](store::RecNo at) { chosen = at; }));
+  auto shown = columns(gravel);
+  auto file = layout_file(cx);
+  take_layout(shown, file);
+  forms::Form* view =
+      open_browse(cx.kit, &over, slot, " >  배합재료량 직접입력   [종료=ESC키 ]  < ", std::move(shown),
+                  {.add = true, .remove = true}, [&](store::RecNo at) { chosen = at; });
+  auto* grid = view->findChild<forms::Grid*>("Grid1");
+  view->on_close = [grid, file, picked = std::move(view->on_close)] {
+    keep_layout(*grid, file);
+    picked();
+  };
+  wait_closed(view);
   if (!chosen || slot.table().read(chosen).deleted()) {
     auto rows = slot.rows();
     chosen = rows.empty() ? slot.append([](store::Row&) {}) : rows.front().recno();

@@ -96,7 +96,7 @@ SettingsForm::SettingsForm(ToolContext& cx)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 10, 10, 10);
   layout->addWidget(heading);
-  layout->addWidget(new QLabel("배합자료 (필드 번호)", this));
+  layout->addWidget(new QLabel("배합자료", this));
   layout->addWidget(grid_);
   layout->addWidget(options());
   layout->addWidget(boxes());
@@ -155,18 +155,19 @@ QWidget* SettingsForm::boxes() {
     b->setFixedWidth(48);
     return b;
   };
-  g->addWidget(new QLabel("비  율   W1     W2", panel), 0, 0);
+  g->addWidget(new QLabel("W1     W2", panel), 0, 1);
+  g->addWidget(new QLabel("비  율", panel), 1, 0);
   auto* ratio = new QHBoxLayout;
   ratio->addWidget(box("Text1", "lq1", "999"));
   ratio->addWidget(new QLabel(":", panel));
   ratio->addWidget(box("Text2", "lq2", "999"));
   ratio->addStretch(1);
-  g->addLayout(ratio, 0, 1);
-  g->addWidget(new QLabel("뱃치 간격", panel), 1, 0);
-  g->addWidget(box("Text7", "spc_time", "999"), 1, 1, Qt::AlignLeft);
+  g->addLayout(ratio, 1, 1);
+  g->addWidget(new QLabel("뱃치 간격", panel), 2, 0);
+  g->addWidget(box("Text7", "spc_time", "999"), 2, 1, Qt::AlignLeft);
   if (cx_.variant.pp_has_s_time) {
-    g->addWidget(new QLabel("송장시간수정", panel), 2, 0);
-    g->addWidget(box("Text3", "s_time", "999"), 2, 1, Qt::AlignLeft);
+    g->addWidget(new QLabel("송장시간수정", panel), 3, 0);
+    g->addWidget(box("Text3", "s_time", "999"), 3, 1, Qt::AlignLeft);
   }
   // The dilution boxes are shown for the plant's habit only: a run takes its dilution factors
   // from the print conditions, and PP has no field for them.
@@ -181,7 +182,7 @@ QWidget* SettingsForm::boxes() {
   };
   const char* dilutions[][3] = {{"희석1", "Text8", "Text6"}, {"희석2", "Text9", "Text5"}};
   for (int k = 0; k < 2; ++k) {
-    int at = cx_.variant.pp_has_s_time ? 3 + k : 2 + k;
+    int at = cx_.variant.pp_has_s_time ? 4 + k : 3 + k;
     g->addWidget(new QLabel(dilutions[k][0], panel), at, 0);
     auto* pair = new QHBoxLayout;
     pair->addWidget(plain(dilutions[k][1], true, {}));
@@ -195,7 +196,7 @@ QWidget* SettingsForm::boxes() {
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   quit->setToolTip("기초자료 관리 나가기!!!");
   connect(quit, &QPushButton::clicked, this, [this] { kit().gate().run([this] { leave(); }); });
-  g->addWidget(quit, 0, 3, 2, 1, Qt::AlignRight);
+  g->addWidget(quit, 1, 3, 2, 1, Qt::AlignRight);
   g->setColumnStretch(2, 1);
   return panel;
 }

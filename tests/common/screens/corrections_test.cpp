@@ -20,12 +20,12 @@
 #include "common/model/songjang.h"
 #include "common/screens/correction_list.h"
 #include "common/screens/pickers.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/theme.h"
 #include "common/screens/ticket_form.h"
 #include "platform/forms/bound_box.h"
 #include "platform/forms/box.h"
 #include "platform/forms/kit.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
 #include "tests/support/run.h"
@@ -41,7 +41,7 @@ namespace {
 
 /// A main form whose schedule stands on a row, as the station's does: its totals take that row
 /// for the current order.
-class StandingMainForm : public testing_support::QuietMainForm {
+class StandingMainForm : public common::QuietMainForm {
  public:
   StandingMainForm(forms::Kit& kit, Session& session) : QuietMainForm(kit, "dispo"), session_(session) {}
   void tot_yejung() override { session_.pick.recpos = standing; }

@@ -17,9 +17,9 @@
 #include "common/model/carno.h"
 #include "common/rules/session.h"
 #include "common/screens/layout_maintenance.h"
+#include "common/screens/quiet_main_form.h"
 #include "platform/forms/kit.h"
 #include "platform/text/failure.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
@@ -66,7 +66,7 @@ TEST_F(MaintenanceTest, TheExtensionAfterTheNamesLastPointInAnyCasePicksTheEdito
 }
 
 TEST_F(MaintenanceTest, TheEditorFormLeavesOnlyByItsButtonWithAKindOrWithout) {
-  testing_support::QuietMainForm main(kit, "dispo");
+  common::QuietMainForm main(kit, "dispo");
   for (int kind : {-1, kind_tables, 4}) {
     SCOPED_TRACE(kind);
     session->pick.look_code = "1204";  // a picker's code left behind

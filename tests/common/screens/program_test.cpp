@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 #include <fstream>
 
 #include "common/model/etc.h"
@@ -107,6 +109,28 @@ TEST_F(ProgramCycle, TheOfficeReportsSettingsItCannotReadAndGoesOnWithItsRecord)
   ASSERT_EQ(boxes.size(), 1u) << "the record was read: only the settings are reported";
   EXPECT_TRUE(boxes[0].text.contains("etc.dbf")) << boxes[0].text.toStdString();
   EXPECT_EQ(boxes[0].icon, QMessageBox::Question) << "the office's error dialog asks with a question mark";
+}
+
+TEST(MainWindow, KeepsWithinAScreenNoLargerThanItself) {
+  testing_support::TempDir dir;
+  std::ofstream(dir / "screen.json")
+      << R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": 1020, "height": 715}]})";
+  const char* was = std::getenv("QT_QPA_PLATFORM");
+  std::string before = was ? was : "offscreen";
+  std::string platform = "offscreen:configfile=" + (dir / "screen.json").string();
+  setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  int argc = 1;
+  char name[13] = "program_test";
+  char* argv[2] = {name, nullptr};
+  QApplication app(argc, argv);
+  setenv("QT_QPA_PLATFORM", before.c_str(), 1);  // for the tests after this one
+  QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1020, 715));
+  common::MainWindow window;
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(screen.contains(window.frameGeometry()))
+      << window.frameGeometry().width() << " x " << window.frameGeometry().height();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "common/rules/approvals.h"
 #include "common/rules/chart_data.h"
 #include "common/rules/session.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/report_chart.h"
 #include "common/screens/report_form.h"
 #include "platform/forms/form.h"
@@ -21,7 +22,6 @@
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
 #include "tests/common/rules/month_fixture.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
@@ -39,7 +39,7 @@ class ReportFormTest : public testing::Test {
   std::filesystem::path work = dir / "DISPO";
   std::unique_ptr<Session> session;
   forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   ReportForm* form = nullptr;
 
   void SetUp() override {
@@ -53,7 +53,7 @@ class ReportFormTest : public testing::Test {
     std::ofstream(work / "site.ini")
         << "[drives]\nG=..\n[printer]\npdf=paper\n[texts]\ntform7=대한레미콘(주)\n";
     session = std::make_unique<Session>(model::Role::office, work);
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "kuvo");
+    main = std::make_unique<common::QuietMainForm>(kit, "kuvo");
     main->form().show();
     form = open_report_form(kit, *session, *main, office_reports(Date(2026, 3, 10), Date(2026, 3, 11)));
     ASSERT_TRUE(form);
@@ -94,9 +94,30 @@ TEST_F(ReportFormTest, EachReportShowsItsOwnTotalsAndTheTruckReportItsSumsAndCha
       sums.push_back(b->text().toStdString());
   EXPECT_THAT(sums, Contains("40.50"));
   EXPECT_THAT(sums, Contains("15"));  // water trips of the month
+  // A busy month's sums show whole: each m³ box holds its mask's widest value, "99,999.99".
+  int m3_boxes = 0;
+  for (auto* b : form->findChildren<QLineEdit*>())
+    if (b->isVisible() && b->text().contains('.') && !b->objectName().startsWith("period") &&
+        !b->objectName().startsWith("month")) {
+      ++m3_boxes;
+      EXPECT_LE(b->fontMetrics().horizontalAdvance("99,999.99") + 8, b->width()) << b->text().toStdString();
+    }
+  EXPECT_EQ(m3_boxes, 4);
   click("Report1");
   EXPECT_EQ(box("period0"), "40.50");
   EXPECT_FALSE(form->findChild<ReportChart*>("Chart2")->isVisible());
+  click("Report3");  // its one box, the count of tickets, stands under the last column
+  auto& grid = form->grid();
+  std::vector<QLineEdit*> counts;
+  for (auto* b : form->findChildren<QLineEdit*>())
+    if (b->isVisible() && !grid.isAncestorOf(b) && !b->objectName().startsWith("period") &&
+        !b->objectName().startsWith("month"))
+      counts.push_back(b);
+  ASSERT_EQ(counts.size(), 1u);
+  int last = grid.model()->columnCount() - 1;
+  int column_x = grid.viewport()->mapTo(form, QPoint(grid.columnViewportPosition(last), 0)).x();
+  EXPECT_NEAR(counts[0]->mapTo(form, QPoint(0, 0)).x(), column_x, 2);
+  EXPECT_EQ(counts[0]->width(), grid.columnWidth(last));
 }
 
 TEST_F(ReportFormTest, TheCustomerDetailLeavesAWorkbookThatAnOutsideReaderOpens) {

@@ -14,10 +14,10 @@
 
 #include "common/model/songjang.h"
 #include "common/rules/session.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -31,7 +31,7 @@ class TicketViewsTest : public testing::Test {
   testing_support::TempDir dir;
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   std::unique_ptr<Session> session;
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
 
   void SetUp() override {
     std::ofstream(dir / "site.ini") << "[drives]\nC=.\n";
@@ -57,7 +57,7 @@ class TicketViewsTest : public testing::Test {
         r[songjang::CHEK_CONT] = std::string(t.chek ? "삭제" : "");
         r[songjang::SAHO] = std::string("늘봄주택건설");
       });
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "dispo");
+    main = std::make_unique<common::QuietMainForm>(kit, "dispo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
   }

@@ -1,23 +1,26 @@
-// The water-truck roster as the operator meets it: over a disabled main form, a truck registered
-// from the truck picker after a question and refused the second time, Ins adding a blank row
-// that turns amber, Del removing it after a question, and 감추기 giving the main form back.
+// The water-truck roster as the operator meets it: over a disabled main form, nothing asked when
+// the truck picker is left with Esc, a truck registered from it after a question and refused the
+// second time, Ins adding a blank row that turns amber, Del removing it after a question, and
+// 감추기 giving the main form back.
 #include "common/screens/water_roster_form.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "common/model/wator.h"
 #include "common/rules/session.h"
 #include "common/rules/water_roster.h"
 #include "common/screens/pickers.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/theme.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +40,7 @@ class WaterRosterFormTest : public testing::Test {
   testing_support::TempDir dir;
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   std::unique_ptr<Session> session;
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   Choosing pickers;
   QPointer<WaterRosterForm> form;
 
@@ -47,7 +50,7 @@ class WaterRosterFormTest : public testing::Test {
     ASSERT_TRUE(store::Table::create(dir / "WA.DBF", wator::fields()));
     auto& roster = session->ws.open(static_cast<int>(model::Area::water_trips), dir / "WA.DBF", "CHUL_WATOR");
     ASSERT_TRUE(register_truck(roster, {"3412", "박민수"}, session->day));
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "dispo");
+    main = std::make_unique<common::QuietMainForm>(kit, "dispo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
     form = open_water_roster(kit, *session, *main, pickers);
@@ -65,17 +68,30 @@ class WaterRosterFormTest : public testing::Test {
 TEST_F(WaterRosterFormTest, ATruckFromThePickerIsRegisteredOnceAfterAQuestion) {
   EXPECT_EQ(form->windowTitle(), "물차 확인 및 입력");
   EXPECT_FALSE(main->form().input_enabled());
-  pickers.value = "1204 김철수";
+  bool asked = false;  // the picker left with Esc: no question, nothing registered
+  QTimer::singleShot(100, form, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        asked = true, box->done(QMessageBox::No);
+  });
+  click("Command1");
+  QTest::qWait(150);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(rows(), 1);
   std::string said;
+  pickers.value = "1204 김철수";
   testing_support::answer_next_box(&said);
   click("Command1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 2; }));  // asked once the picker has gone
   EXPECT_EQ(said, "차번호:1204 운전자:김철수\n\n등록 하시겠슴니까?");
-  ASSERT_EQ(rows(), 2);
   EXPECT_EQ(cell(1, 1), "1204");  // after the column of delete marks
   EXPECT_EQ(cell(1, 2), "김철수");
   EXPECT_EQ(form->grid().current_recno(), 2u);
+  said.clear();
   testing_support::answer_next_box(&said);
   click("Command1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !said.empty(); }));
+  QTest::qWait(50);
   EXPECT_EQ(rows(), 2);  // the same truck and driver are not added twice
 }
 

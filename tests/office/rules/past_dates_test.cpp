@@ -146,6 +146,7 @@ TEST_F(PastDates, EachOrderSortsByItsFieldWithTiesInCopyOrderAndItsIndexFileFoll
     r[songjang::SAHO] = std::string("갑");
     r[songjang::LUBE] = Decimal(1);
   });
+  office::write_ticket_indexes(*session);
   EXPECT_EQ(walked("K_IDX", "num"), (std::vector<int>{4, 5, 2, 1, 3}))
       << "a line added in the view is indexed too";
 }

@@ -11,17 +11,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <iterator>
 
 #include "common/model/day_files.h"
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "common/rules/session.h"
 #include "common/screens/pickers.h"
+#include "common/screens/quiet_main_form.h"
 #include "platform/forms/box.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +38,7 @@ class PastDatesFormTest : public testing::Test {
   fs::path work = dir / "DISPO";
   forms::Kit kit{"rkuvo", [] { ADD_FAILURE() << "quit"; }};
   std::unique_ptr<common::Session> session;
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   std::unique_ptr<common::Pickers> pickers;
   QPointer<office::PastDatesForm> view;
   Date yesterday{2026, 3, 10}, today{2026, 3, 11};
@@ -53,7 +54,7 @@ class PastDatesFormTest : public testing::Test {
     tickets(today, {{"0700", "솔빛현장", 0}, {"0710", "새터현장", 5}});
     session = std::make_unique<common::Session>(model::Role::office, work);
     session->config.ddong = "Y";
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "kuvo");
+    main = std::make_unique<common::QuietMainForm>(kit, "kuvo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
     pickers = common::make_pickers(kit, *session, *main);
@@ -206,6 +207,21 @@ TEST_F(PastDatesFormTest, AHeadingSortsWithTheSortedLookAndACopiedLineIsCounted)
   EXPECT_EQ(said, "현재 자료를 복사합니다. 진행할까요 ?");
   EXPECT_EQ(lines(grid), 4);
   EXPECT_EQ(view->message_text(), "총 4 건");
+
+  // A typed line is in the copy at once; its twenty index files wait for a pause in the typing
+  // (over a year of tickets they take half a second) and the view's closing writes them.
+  auto index_file = [&] {
+    std::ifstream in(work / "SODBF/F_IDX.IDX", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string before = index_file();
+  int hyun = grid.source()->schema().find("HYUN");
+  grid.source()->write(grid.current_recno(), hyun, store::Value(std::string("하늘현장")));
+  EXPECT_EQ(session->at(model::Area::ticket_scratch).table().read(grid.current_recno()).get(songjang::HYUN),
+            "하늘현장");
+  EXPECT_EQ(index_file(), before) << "not rewritten at every cell";
+  delete view;
+  EXPECT_NE(index_file(), before);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/forms/box.h"
@@ -140,6 +142,51 @@ TEST_F(GridTest, AColumnsOwnHeadColourIsPaintedOverTheTheme) {
   EXPECT_EQ(at(1), QColor(255, 128, 0));
   EXPECT_NE(at(0), QColor(255, 128, 0)) << "the other heads keep the theme's look";
   qApp->setStyleSheet({});
+}
+
+TEST_F(GridTest, AColumnsOwnAlignmentAndCaptionSizeHoldOverItsFieldType) {
+  grid->horizontalHeader()->setFont([] {
+    QFont f;
+    f.setPointSize(14);
+    return f;
+  }());
+  grid->column(1).align = Qt::AlignRight;  // a text field
+  grid->column(2).align = Qt::AlignLeft;   // a number field
+  grid->column(1).header_bold = true;
+  grid->column(2).header_points = 9;
+  grid->lay_out();
+  auto align = [&](int column) {
+    return Qt::Alignment(grid->model()->index(0, column).data(Qt::TextAlignmentRole).toInt()) &
+           Qt::AlignHorizontal_Mask;
+  };
+  auto head = [&](int column) {
+    return grid->model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>();
+  };
+  EXPECT_EQ(align(0), Qt::AlignRight) << "a number field with no alignment of its own";
+  EXPECT_EQ(align(1), Qt::AlignRight);
+  EXPECT_EQ(align(2), Qt::AlignLeft);
+  EXPECT_TRUE(head(1).bold());
+  EXPECT_EQ(head(1).pointSize(), 14) << "a bold caption keeps the head's size";
+  EXPECT_EQ(head(2).pointSize(), 9);
+  grid->go(1, 1);
+  EXPECT_EQ(static_cast<QLineEdit*>(focused())->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+TEST_F(GridTest, ARightClickOnTheCurrentCellRunsItsHandlerAndOpensNoMenuOverIt) {
+  int clicked = 0;
+  grid->column(1).on_right_click = [&] { ++clicked; };
+  grid->go(1, 1);
+  QTest::mouseClick(focused(), Qt::RightButton);
+  EXPECT_EQ(clicked, 1);
+  bool menu = false;
+  QTimer::singleShot(200, [&] {  // a menu would hold the event until it closes
+    for (auto* w : QApplication::topLevelWidgets())
+      if (w->inherits("QMenu") && w->isVisible()) menu = true, w->close();
+  });
+  QContextMenuEvent asked(QContextMenuEvent::Mouse, {2, 2}, focused()->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(focused(), &asked);
+  QTest::qWait(250);
+  EXPECT_FALSE(menu);
 }
 
 TEST_F(GridTest, ATextCutShortByItsColumnShowsWholeInItsTooltip) {

@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "common/rules/session.h"
+#include "common/screens/quiet_main_form.h"
 #include "common/screens/theme.h"
 #include "platform/forms/box.h"
 #include "platform/forms/kit.h"
@@ -25,7 +26,6 @@
 #include "station/screens/past_layouts.h"
 #include "station/screens/past_schedule_grid.h"
 #include "tests/common/rules/month_fixture.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/support/message_box.h"
 #include "tests/support/temp_dir.h"
 
@@ -39,7 +39,7 @@ class PastShipmentsFormTest : public testing::Test {
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   host::SetClock clock{{text::Date(2026, 3, 15), 9 * 3'600'000}};
   std::unique_ptr<common::Session> session;
-  std::unique_ptr<testing_support::QuietMainForm> main;
+  std::unique_ptr<common::QuietMainForm> main;
   QPointer<PastShipmentsForm> form;
 
   void SetUp() override {
@@ -47,7 +47,7 @@ class PastShipmentsFormTest : public testing::Test {
     std::filesystem::copy_file(dir / "YEDBF/IM_YEJUNG.DBF", dir / "YEDBF/YE260310.DBF");
     std::ofstream(dir / "site.ini") << "[drives]\nC=.\n";
     session = std::make_unique<common::Session>(model::Role::station, dir.path());
-    main = std::make_unique<testing_support::QuietMainForm>(kit, "dispo");
+    main = std::make_unique<common::QuietMainForm>(kit, "dispo");
     main->form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main->form()));
     form = open_past_shipments(kit, *session, clock, *main);
@@ -191,6 +191,39 @@ TEST_F(PastShipmentsFormTest, TheWayOfLookingChoosesTheTicketsAndTheirColumns) {
   EXPECT_EQ(box("Text31"), "1");
   enter("20260310");  // the same day again: every row's way of looking as the file has it
   EXPECT_EQ(cell(schedule(), 2, view_mode_column), "0");
+}
+
+TEST_F(PastShipmentsFormTest, ColumnsTakeTheAlignmentAndCaptionSizeOfTheirLayout) {
+  enter("20260310");
+  schedule().go(1, view_mode_column);
+  key('3');  // the six columns of the order's trucks
+  struct Case {
+    forms::Grid* grid;
+    int column;
+    Qt::Alignment align;
+    int points;
+  };
+  auto check = [&](const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      auto at = c.grid->model()->index(0, c.column);
+      auto align = Qt::Alignment(at.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask;
+      EXPECT_EQ(align, c.align) << c.grid->objectName().toStdString() << " " << c.column;
+      auto font = c.grid->model()->headerData(c.column, Qt::Horizontal, Qt::FontRole).value<QFont>();
+      EXPECT_EQ(font.pointSize(), c.points) << c.grid->objectName().toStdString() << " " << c.column;
+      EXPECT_TRUE(font.bold());
+    }
+  };
+  // SNo and 막차 are text fields shown right; 시간 a text field shown left.
+  check({{&schedule(), 5, Qt::AlignRight, 12},
+         {&schedule(), 11, Qt::AlignRight, 12},
+         {&schedule(), 2, Qt::AlignLeft, 12},
+         {&form->tickets(), 4, Qt::AlignLeft, 12},
+         {&form->tickets(), 0, Qt::AlignRight, 12}});
+  schedule().go(2, 0);  // every ticket in twenty columns: 호 right, SNo left, four smaller captions
+  check({{&form->tickets(), 12, Qt::AlignRight, 10},
+         {&form->tickets(), 4, Qt::AlignLeft, 10},
+         {&form->tickets(), 16, Qt::AlignRight, 9},
+         {&form->tickets(), 1, Qt::AlignRight, 9}});
 }
 
 TEST_F(PastShipmentsFormTest, ThePanelListsATrucksDayAndIsDraggedByTheMouse) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,13 +18,13 @@
 #include "common/model/songjang.h"
 #include "common/rules/corrections.h"
 #include "common/screens/pickers.h"
+#include "common/screens/quiet_main_form.h"
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 #include "station/screens/carried_forms.h"
 #include "station/screens/reroute_form.h"
 #include "station/screens/slot_lists.h"
-#include "tests/common/screens/quiet_main_form.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
 
@@ -37,7 +38,7 @@ namespace {
 class StationForms : public testing::Test, public PlantFixture {
  protected:
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
-  testing_support::QuietMainForm main{kit, "dispo"};
+  common::QuietMainForm main{kit, "dispo"};
   std::unique_ptr<common::Pickers> pickers = common::make_pickers(kit, *session, main);
   int back_to_number = 0;
 
@@ -212,6 +213,37 @@ TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
     QTest::qWait(20);
     EXPECT_EQ(did, c.did) << c.name;
     EXPECT_FALSE(list->hasFocus()) << c.name << ": the list was left";
+  }
+  // A click opens the list to choose from, which is no leave; leaving after the choice acts on it.
+  did.clear();
+  QTest::mouseClick(list, Qt::LeftButton);
+  QTest::qWait(50);
+  EXPECT_EQ(did, std::vector<std::string>{}) << "nothing was chosen yet";
+  ASSERT_TRUE(list->view()->isVisible());
+  EXPECT_EQ(list->view()->height() / list->view()->sizeHintForRow(0), 7) << "seven entries at a time";
+  QTest::keyClick(list->view(), Qt::Key_Down);
+  QTest::keyClick(list->view(), Qt::Key_Return);
+  QTest::keyClick(list, Qt::Key_Tab);
+  QTest::qWait(20);
+  EXPECT_EQ(did, std::vector<std::string>{"issue 1-2"});
+  // A double-click: its first click opens the drop-down, which takes the second, over the list (as
+  // a press when the drop-down came up in time, else as the double-click itself).
+  for (auto second : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+    did.clear();
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::qWait(50);
+    QWidget* drop_down = list->view()->parentWidget();
+    ASSERT_TRUE(drop_down->isVisible());
+    QPoint over_list = list->mapToGlobal(QPoint(5, 5));
+    QMouseEvent e(second, drop_down->mapFromGlobal(QPointF(over_list)), QPointF(over_list), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(drop_down, &e);
+    QTest::qWait(20);
+    EXPECT_EQ(did, std::vector<std::string>{"issue 1-1"}) << second;
+    EXPECT_FALSE(drop_down->isVisible());
+    QTest::keyClick(list, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(did, std::vector<std::string>{"issue 1-1"}) << "leaving then acts no more";
   }
 }
 

@@ -14,9 +14,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <functional>
 
 #include "common/rules/session.h"
 #include "platform/forms/form.h"
@@ -51,6 +54,7 @@ class Answerer {
   }
   std::vector<std::string> boxes, browses;
   std::string record_shown;
+  std::function<void(QWidget*)> on_browse;  ///< what the operator does in a browse before closing it
 
  private:
   void look() {
@@ -63,6 +67,7 @@ class Answerer {
       }
       if (w->objectName() == "browse") {
         browses.push_back(w->windowTitle().toStdString());
+        if (on_browse) on_browse(w);
         w->close();
         return;
       }
@@ -160,6 +165,8 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
   EXPECT_EQ(list->windowTitle(), QString("송장입력(%1)").arg(plant));
   EXPECT_EQ(find<QLineEdit>(list, "Text2")->text(), staged) << "the list's total is the staged m³";
   EXPECT_FALSE(main->input_enabled());
+  auto& grid = dynamic_cast<InvoiceList*>(list)->grid();
+  EXPECT_EQ(grid.column(grid.current_column()).caption, "배합코드") << "the list opens on the first mix code";
 
   Places places(session->drives);
   fs::path lpt = dir / "paper/office.lpt";
@@ -217,6 +224,26 @@ TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
     type(list, 2, 5, "0a12", Qt::Key_Tab);
     EXPECT_EQ(invoice(2).get(invoice::CNO), "012") << "a truck number of digits";
   }
+}
+
+TEST_P(ToolTest, TheMixBrowseOpensWithTheColumnWidthsItWasLastGiven) {
+  const int plant = GetParam();
+  InvoiceList* list = open_list(plant);
+  int code_column = plant == 1 ? 2 : 1;
+  Answerer answers;
+  std::vector<int> g1_widths;
+  answers.on_browse = [&](QWidget* browse) {
+    auto* grid = browse->findChild<QTableView*>("Grid1");
+    int g1 = 1 + 6;  // after the delete marks and the six key and ratio columns
+    ASSERT_EQ(grid->model()->headerData(g1, Qt::Horizontal).toString(), " G1 ");
+    g1_widths.push_back(grid->columnWidth(g1));
+    grid->setColumnWidth(g1, 140);
+  };
+  type(list, 1, code_column, "0-999", Qt::Key_Return);
+  type(list, 2, code_column, "0-998", Qt::Key_Return);
+  ASSERT_EQ(g1_widths.size(), 2u);
+  EXPECT_NE(g1_widths[0], 140);
+  EXPECT_EQ(g1_widths[1], 140) << "the width given in the browse before";
 }
 
 TEST_P(ToolTest, ALeftTimeCellTakesTheCorrectionsOfItsBand) {
@@ -307,6 +334,27 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
   EXPECT_NE(answers.record_shown.find("//batch 1"), std::string::npos) << "shown before it is printed";
   EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(),
             fmt::format(" 총  :{:>10}바이트", fs::file_size(log)));
+}
+
+TEST_P(ToolTest, TheWideGridsShowEveryColumnAt1020AndWidenInALargerWindow) {
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  auto sized = [&](int width, int height) {
+    screen->showNormal();
+    screen->resize(width, height);
+    QTest::qWait(300);  // the window manager, then the grids' layout
+  };
+  sized(1020, 715);
+  for (const char* name : {"Grid4", "Grid5"}) {
+    auto* grid = find<QTableView>(screen, name);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << name << " shows every column";
+  }
+  auto* bands = find<QTableView>(screen, "Grid4");
+  int narrow = bands->columnWidth(1);
+  sized(1270, 900);
+  EXPECT_GT(bands->columnWidth(1), narrow) << "the room of a larger window";
+  EXPECT_EQ(bands->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPutsIt) {

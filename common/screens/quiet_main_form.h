@@ -1,10 +1,11 @@
-// A main form for screens opened over it in a test: a bare form that ignores what they ask of it.
+// A main form for screens opened on their own (in tests and the bench): a bare form that ignores
+// what they ask of it.
 #pragma once
 
 #include "common/screens/main_form.h"
 #include "platform/forms/form.h"
 
-namespace testing_support {
+namespace common {
 
 class QuietMainForm : public common::MainForm {
  public:
@@ -20,4 +21,4 @@ class QuietMainForm : public common::MainForm {
   forms::Form form_;
 };
 
-}  // namespace testing_support
+}  // namespace common
