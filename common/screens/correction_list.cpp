@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,12 +22,12 @@
 #include "common/screens/amber_list.h"
 #include "common/screens/exit_button.h"
 #include "common/screens/main_form.h"
-#include "common/screens/placement.h"
 #include "common/screens/ticket_form.h"
 #include "common/screens/water_roster_form.h"
 #include "common/screens/width_note.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/mouse_hook.h"
+#include "platform/forms/placing.h"
 #include "platform/text/cp949.h"
 
 namespace common {
@@ -131,8 +130,8 @@ CorrectionList::CorrectionList(forms::Kit& kit, Session& session, MainForm& disp
   layout->addWidget(hint);
   layout->addWidget(buttons());
   // Every column in view at 1020 × 715; a larger screen gives the list more room.
-  QRect room = screen()->availableGeometry();
-  resize(std::min(1400, room.width() - 8), std::min(760, room.height() - 80));
+  QRect room = forms::window_room(this);
+  resize(std::min(1400, room.width()), std::min(760, room.height()));
 }
 
 CorrectionList::~CorrectionList() = default;
@@ -298,7 +297,7 @@ CorrectionList* open_correction_list(forms::Kit& kit, Session& session, MainForm
                                      CorrectionHooks hooks) {
   session.issue.corrected = true;
   auto* list = new CorrectionList(kit, session, dispo, pickers, std::move(hooks));
-  centre_over(*list, &dispo.form());
+  forms::place_within_screen(*list, dispo.form().window()->geometry().center());
   list->open_child(list, &dispo.form());
   const auto& rows = list->grid().source()->rows();
   session.pick.now_recno = rows.empty() ? 0 : rows.back().recno();

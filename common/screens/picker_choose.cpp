@@ -8,6 +8,7 @@
 #include "common/screens/main_form.h"
 #include "common/screens/picker_form.h"
 #include "platform/forms/box.h"
+#include "platform/text/cp949.h"
 #include "platform/text/failure.h"
 
 namespace common {
@@ -74,7 +75,8 @@ void PickerForm::put_into_boxes(const std::vector<Assign>& boxes) {
 /// Esc closes only when the code asked for is one that some record begins with.
 void PickerForm::on_esc() {
   auto& pick = links_.session.pick;
-  bool known = pick.look_code.empty() ||
+  // A caller's empty cell hands over its blanks: that is no code, and Esc leaves.
+  bool known = text::trim(pick.look_code).empty() ||
                first_beginning_with(cursor(), store::Field<std::string>(kind_.code_field), pick.look_code);
   if (kind_.esc_stops_edit) set_mode(false);
   if (known) close();

@@ -2,15 +2,14 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "common/model/songjang.h"
 #include "common/rules/corrections.h"
 #include "common/rules/session.h"
-#include "common/screens/placement.h"
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/text/cp949.h"
 #include "station/rules/reroute.h"
 
@@ -107,8 +106,8 @@ forms::Form* open_reroute_form(forms::Kit& kit, common::Session& session, Shippi
   form->adjustSize();
   // Over the station's window once the list has closed, a third of the way down.
   QWidget* main = forms::active_window();
-  QRect over = main ? main->geometry() : form->screen()->availableGeometry();
-  common::place_on_screen(*form, over.center(), over.top() + over.height() / 3);
+  QRect over = main ? main->geometry() : forms::window_room(form);
+  forms::place_within_screen(*form, {over.center().x(), over.top() + over.height() / 3 + form->height() / 2});
   form->open_child(form, nullptr);
   form->activateWindow();
   target->setFocus(Qt::OtherFocusReason);

@@ -177,6 +177,10 @@ TEST_F(CustomerPicker, EscClosesOnlyForACodeThatSomeCustomerBeginsWith) {
   EXPECT_FALSE(open_picker());
   EXPECT_TRUE(dispo->input_enabled());
   EXPECT_EQ(row(2).get(yejung::SCODE), "") << "Esc chooses nothing";
+  ASSERT_TRUE(open("      ", PickRequest::Mode::into_schedule, false));  // an empty cell, blanks and all
+  QTest::keyClick(focused(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(open_picker()) << "a blank code is no code: Esc leaves";
 }
 
 TEST_F(CustomerPicker, InsInManageModeGivesTheNextCodeOfTheBlock) {

@@ -76,6 +76,16 @@ TEST_P(TicketTest, PrintsTheLoadTheMixTheSettingsAndTheSignatureBoxes) {
   }
 }
 
+TEST_F(TicketTest, AMixWithoutItsCodePrintsNoEmptyBrackets) {
+  auto sample = report_test::ticket_sample();
+  sample.buffer.rows().front()[store::Field<std::string>("BCODE")] = std::string();
+  Layout layout = read_layout(std::filesystem::path(KESTAL_SOURCE_DIR) / "print" / "SONG30.layout");
+  std::string text =
+      squeeze(report_test::pdf_text(print(compose(layout, sample.data()), {.pdf_folder = dir.path()})));
+  EXPECT_THAT(text, HasSubstr("25-240-15"));
+  EXPECT_THAT(text, Not(HasSubstr("()")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, TicketTest,
     testing::Values(Case{"SONG10", "1", "1호기", false}, Case{"SONG11", "3", "1호기", true},
