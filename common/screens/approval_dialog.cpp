@@ -77,10 +77,13 @@ class ApprovalDialog : public forms::Form {
 
 }  // namespace
 
-forms::Form* open_approval_dialog(forms::Kit& kit, Session& s, ReportContext& c,
+forms::Form* open_approval_dialog(forms::Kit& kit, Session& s, ReportContext& c, QWidget& over,
                                   std::function<void()> open_layout) {
   auto* dialog = new ApprovalDialog(kit, s, c, std::move(open_layout));
+  dialog->adjustSize();
+  dialog->move(over.window()->geometry().center() - dialog->rect().center());
   dialog->open_child(dialog, nullptr);
+  if (auto* first = dialog->findChild<QWidget*>("Text1")) first->setFocus(Qt::OtherFocusReason);
   return dialog;
 }
 

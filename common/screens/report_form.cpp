@@ -331,7 +331,7 @@ void ReportForm::choose_preview() {
 }
 
 void ReportForm::open_approvals() {
-  open_approval_dialog(kit(), session_, context_, [this] { open_layout(); });
+  open_approval_dialog(kit(), session_, context_, *this, [this] { open_layout(); });
 }
 
 void ReportForm::open_layout() {

@@ -188,6 +188,9 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
     if (w->objectName() == "결재난대화상자") count = w->findChild<QLineEdit*>("Text6");
   ASSERT_TRUE(count);
   ASSERT_TRUE(QTest::qWaitForWindowActive(count->window()));
+  // Over the middle of the report form, the keyboard in the first title.
+  EXPECT_LT((count->window()->geometry().center() - form->geometry().center()).manhattanLength(), 40);
+  EXPECT_EQ(QApplication::focusWidget(), count->window()->findChild<QLineEdit*>("Text1"));
   count->setFocus();
   QTest::keyClicks(count, "7");
   std::string said;
