@@ -77,7 +77,7 @@ ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context,
   setAttribute(Qt::WA_DeleteOnClose);
   // On a small screen the window, its title bar included, stays within the screen.
   QRect room = screen()->availableGeometry();
-  resize(std::min(1010, room.width() - 10), std::min(700, room.height() - 60));
+  resize(std::min(1400, room.width() - 10), std::min(940, room.height() - 60));
   build();
   show_figures(nullptr);
 }
