@@ -17,6 +17,7 @@
 #include "common/screens/approval_dialog.h"
 #include "common/screens/layout_maintenance.h"
 #include "common/screens/main_form.h"
+#include "common/screens/placement.h"
 #include "common/screens/report_chart.h"
 #include "common/screens/report_printing.h"
 #include "common/screens/theme.h"
@@ -364,8 +365,7 @@ ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo,
     session.ws.close(static_cast<int>(Area::report_water));
     if (main) main->set_input_enabled(true);
   };
-  QRect over = owner->window()->geometry();
-  form->move(over.center() - QPoint(form->width() / 2, form->height() / 2));
+  place_over(*form, owner);
   form->open_child(form, owner);
   if (main) main->set_input_enabled(false);
   return form;
