@@ -11,8 +11,11 @@ std::string write_column_widths(const std::filesystem::path& file, std::string_v
   constexpr std::size_t line_bytes = 37;
   std::string note, summary;
   for (std::size_t k = 0; k < widths.size(); ++k) {
+    // A long view name would push the width past the line's last byte: the blanks go first, and
+    // the width is never cut.
     std::string line = fmt::format(" {}.Grid{}.Column{}.Width = {:4} \r", form, grid, k + 1, widths[k]);
-    if (line.size() > line_bytes) line = line.substr(0, line_bytes - 1) + "\r";
+    if (line.size() > line_bytes)
+      line = fmt::format(" {}.Grid{}.Column{}.Width={:4}\r", form, grid, k + 1, widths[k]);
     note += line;
     summary += fmt::format("{:2} : {:4}\r", k + 1, widths[k]);
   }

@@ -7,6 +7,7 @@
 
 #include "common/rules/report_context.h"
 #include "common/rules/session.h"
+#include "common/screens/placement.h"
 #include "platform/forms/bound_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
@@ -77,10 +78,13 @@ class ApprovalDialog : public forms::Form {
 
 }  // namespace
 
-forms::Form* open_approval_dialog(forms::Kit& kit, Session& s, ReportContext& c,
+forms::Form* open_approval_dialog(forms::Kit& kit, Session& s, ReportContext& c, QWidget& over,
                                   std::function<void()> open_layout) {
   auto* dialog = new ApprovalDialog(kit, s, c, std::move(open_layout));
+  dialog->adjustSize();
+  place_over(*dialog, &over);
   dialog->open_child(dialog, nullptr);
+  if (auto* first = dialog->findChild<QWidget*>("Text1")) first->setFocus(Qt::OtherFocusReason);
   return dialog;
 }
 

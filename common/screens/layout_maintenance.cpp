@@ -1,11 +1,13 @@
 #include "common/screens/layout_maintenance.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
 #include <fstream>
 
 #include "common/rules/session.h"
 #include "common/rules/ticket_print.h"
 #include "common/screens/maintenance.h"
+#include "common/screens/placement.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/message_box.h"
@@ -82,7 +84,10 @@ forms::Form* open_layout_editor(forms::Kit& kit, const Session& session, forms::
         kit.op().ask("변경된 내용을 저장하시겠습니까?", "저장 확인", host::Icon::question))
       kit.gate().run([editor] { editor->save(); });
   };
-  form->resize(1000, 700);
+  // As large as the screen allows, up to a landscape page at full size, over its owner.
+  QRect room = form->screen()->availableGeometry();
+  form->resize(std::min(1400, room.width() - 10), std::min(940, room.height() - 60));
+  place_over(*form, owner);
   form->open_child(form, owner);
   return form;
 }

@@ -17,6 +17,7 @@
 #include "common/screens/approval_dialog.h"
 #include "common/screens/layout_maintenance.h"
 #include "common/screens/main_form.h"
+#include "common/screens/placement.h"
 #include "common/screens/report_chart.h"
 #include "common/screens/report_printing.h"
 #include "common/screens/theme.h"
@@ -77,7 +78,7 @@ ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context,
   setAttribute(Qt::WA_DeleteOnClose);
   // On a small screen the window, its title bar included, stays within the screen.
   QRect room = screen()->availableGeometry();
-  resize(std::min(1010, room.width() - 10), std::min(700, room.height() - 60));
+  resize(std::min(1400, room.width() - 10), std::min(940, room.height() - 60));
   build();
   show_figures(nullptr);
 }
@@ -331,7 +332,7 @@ void ReportForm::choose_preview() {
 }
 
 void ReportForm::open_approvals() {
-  open_approval_dialog(kit(), session_, context_, [this] { open_layout(); });
+  open_approval_dialog(kit(), session_, context_, *this, [this] { open_layout(); });
 }
 
 void ReportForm::open_layout() {
@@ -364,8 +365,7 @@ ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo,
     session.ws.close(static_cast<int>(Area::report_water));
     if (main) main->set_input_enabled(true);
   };
-  QRect over = owner->window()->geometry();
-  form->move(over.center() - QPoint(form->width() / 2, form->height() / 2));
+  place_over(*form, owner);
   form->open_child(form, owner);
   if (main) main->set_input_enabled(false);
   return form;

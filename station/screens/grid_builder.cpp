@@ -20,8 +20,7 @@ int fitted(const ColumnSpec& s, const QFont& cells, const QFont& captions) {
 
 }  // namespace
 
-int build_grid(forms::Grid& grid, QWidget& frame, const GridLayout& layout,
-               const std::vector<forms::Column>& handlers) {
+int build_grid(forms::Grid& grid, const GridLayout& layout, const std::vector<forms::Column>& handlers) {
   QFont cells = grid.font(), captions = grid.horizontalHeader()->font();
   cells.setPointSize(layout.cell_points);
   captions.setPointSize(layout.caption_points);
@@ -55,10 +54,10 @@ int build_grid(forms::Grid& grid, QWidget& frame, const GridLayout& layout,
   if (grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
     width += grid.verticalScrollBar()->sizeHint().width();
   width += 2 * grid.frameWidth() + 2;
-  // A window narrower than the columns shows them by scrolling.
-  grid.setMaximumWidth(width);
-  frame.setMaximumWidth(width + 6);
+  // A window narrower than the columns shows them by scrolling; a wider one gives its room to the
+  // text columns, so that long names show whole.
   grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  grid.spread_room(true);
   return width;
 }
 

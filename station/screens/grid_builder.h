@@ -1,8 +1,9 @@
 // The grids of the past-shipments viewer are laid out at run time from tables of column specs:
 // each column's caption, field, mask, width, alignment and caption size, and for the whole grid
 // its caption and cell font sizes. The builder sets the columns (fixed: neither resized nor moved
-// by the operator), the blue bold captions, and sizes the grid to its columns and its frame. A column too
-// narrow for its caption or for a value of its mask in our fonts is widened to show it whole.
+// by the operator) and the blue bold captions; the room of a window wider than the columns goes to
+// the text columns. A column too narrow for its caption or for a value of its mask in our fonts is
+// widened to show it whole.
 #pragma once
 
 #include <vector>
@@ -27,10 +28,9 @@ struct GridLayout {
   int caption_points = 10, cell_points = 10;
 };
 
-/// Lays `grid` out from `layout`, keeping each column's handlers by its place, and gives `frame`
-/// the grid's width plus 6. Returns the grid's width: the columns (each one pixel apart), the
-/// row marks, the vertical scroll bar and the grid's own frame.
-int build_grid(forms::Grid& grid, QWidget& frame, const GridLayout& layout,
-               const std::vector<forms::Column>& handlers = {});
+/// Lays `grid` out from `layout`, keeping each column's handlers by its place. Returns the width
+/// the columns need: the columns (each one pixel apart), the row marks, the vertical scroll bar
+/// and the grid's own frame.
+int build_grid(forms::Grid& grid, const GridLayout& layout, const std::vector<forms::Column>& handlers = {});
 
 }  // namespace station

@@ -28,7 +28,7 @@ PastScheduleGrid::PastScheduleGrid(forms::Kit& kit, store::Result& copy, bool tw
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->horizontalHeader()->setFixedHeight(24);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  build_grid(*grid_, *this, schedule_layout(two_firms), handlers());
+  build_grid(*grid_, schedule_layout(two_firms), handlers());
   grid_->set_row_colours({.background =
                               [this](const store::Row& r) {
                                 return r.recno() == current_ ? theme::schedule_current : theme::schedule_row;

@@ -97,7 +97,7 @@ PastShipmentsForm::PastShipmentsForm(forms::Kit& kit, common::Session& session, 
   layout->addWidget(panel_place_, 2);
   show_totals();
   QRect room = screen()->availableGeometry();
-  resize(std::min(1240, room.width()), std::min(940, room.height() - 60));
+  resize(std::min(1600, room.width()), std::min(940, room.height() - 60));
 }
 
 PastShipmentsForm::~PastShipmentsForm() {
@@ -197,7 +197,7 @@ std::vector<forms::Column> PastShipmentsForm::ticket_handlers(std::size_t count)
 void PastShipmentsForm::list(store::Result rows, const GridLayout& layout, bool first_row) {
   tickets_->set_source(nullptr);  // it lets go of the rows it showed before they are replaced
   ticket_rows_ = std::move(rows);
-  build_grid(*tickets_, *ticket_frame_, layout, ticket_handlers(layout.columns.size()));
+  build_grid(*tickets_, layout, ticket_handlers(layout.columns.size()));
   tickets_->set_source(ticket_source_.get());
   const auto& all = ticket_rows_.rows();
   ticket_mark_ = all.empty() ? 0 : (first_row ? all.front() : all.back()).recno();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <fstream>
 
@@ -70,6 +71,8 @@ class ReportFormTest : public testing::Test {
 
 TEST_F(ReportFormTest, OpensOnThePeriodsFiguresAndRefusesToPrintBeforeAReportIsChosen) {
   EXPECT_FALSE(main->form().input_enabled());
+  // Larger than the main form it stands over, it still opens whole on the screen.
+  EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry())) << form->geometry().x();
   EXPECT_EQ(box("period0"), "40.50");
   EXPECT_EQ(box("month0"), "58.00");
   EXPECT_EQ(box("month1"), "35.50");
@@ -169,6 +172,9 @@ TEST_F(ReportFormTest, ARightClickOnPrintOpensTheShownReportsLayoutWhosePreviewI
   ASSERT_TRUE(designer);
   EXPECT_EQ(designer->windowTitle(), "보고서 양식 - TYPE_SONG.layout");
   EXPECT_FALSE(form->input_enabled()) << "the report form waits for it";
+  // Over the report form and within the screen.
+  EXPECT_TRUE(designer->screen()->availableGeometry().contains(designer->geometry()));
+  EXPECT_LT((designer->geometry().center() - form->geometry().center()).manhattanLength(), 40);
   designer->findChild<QPushButton*>("preview")->click();
   QWidget* preview = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -188,6 +194,9 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
     if (w->objectName() == "결재난대화상자") count = w->findChild<QLineEdit*>("Text6");
   ASSERT_TRUE(count);
   ASSERT_TRUE(QTest::qWaitForWindowActive(count->window()));
+  // Over the middle of the report form, the keyboard in the first title.
+  EXPECT_LT((count->window()->geometry().center() - form->geometry().center()).manhattanLength(), 40);
+  EXPECT_EQ(QApplication::focusWidget(), count->window()->findChild<QLineEdit*>("Text1"));
   count->setFocus();
   QTest::keyClicks(count, "7");
   std::string said;

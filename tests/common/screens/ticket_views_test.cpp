@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <sstream>
 
 #include "common/model/songjang.h"
 #include "common/rules/session.h"
@@ -118,6 +119,13 @@ TEST_F(TicketViewsTest, CtrlPInTheFirstColumnNotesTheColumnWidths) {
   std::string all(std::istreambuf_iterator<char>(note), {});
   EXPECT_EQ(std::count(all.begin(), all.end(), '\r'), view->grid().column_count());
   EXPECT_NE(all.find("car_disp1"), std::string::npos) << "the note names the truck view";
+  std::istringstream lines(all);
+  std::string line;
+  for (int k = 0; std::getline(lines, line, '\r'); ++k) {
+    EXPECT_LE(line.size() + 1, 37u) << line;
+    EXPECT_THAT(line, testing::MatchesRegex(".*Column" + std::to_string(k + 1) + "\\.Width *= *" +
+                                            std::to_string(view->grid().column(k).width) + " *"));
+  }
   view->close();
 }
 
