@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "common/model/chek.h"
@@ -108,7 +109,10 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
       stand_in_ = new QWidget(parentWidget());
       stand_in_->setFixedSize(was.size());  // the queues keep their width beside it
       grid->addWidget(stand_in_, place_[0], place_[1], place_[2], place_[3]);
-      setGeometry(was.adjusted(0, 0, 0, 390));
+      int grow = 390;
+      if (keep_in_sight)
+        grow = std::min(grow, keep_in_sight->mapTo(parentWidget(), QPoint()).y() - 3 - was.bottom());
+      setGeometry(was.adjusted(0, 0, 0, grow));
       raise();
     } else {
       grid->removeWidget(stand_in_);

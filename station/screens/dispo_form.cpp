@@ -169,6 +169,7 @@ void DispoForm::build() {
   line->addWidget(status_);
   line->addWidget(clock);
   grid->addLayout(line, 6, 0, 1, 2);
+  trucks_->keep_in_sight = message_;  // enlarged, the trucks leave the message line in sight
   grid->setRowStretch(2, 1);
   grid->setColumnStretch(0, 1);
   cover_ = new QPushButton("즐거운 하루의 시작", this);
@@ -206,13 +207,17 @@ void DispoForm::wire() {
   };
   c.on_restoring = [this](bool on) {
     state_.restoring = on;
-    message(on ? "예정 복구 작업이 끝나면 예정복구를 다시눌러 주세요.(체크없어짐)"
-               : "예정 복구 작업이 끝났습니다.");
     schedule_->set_restoring(on);
     if (!on) tot_yejung();
     auto& g = schedule_->grid();
-    if (g.source() && !g.source()->rows().empty())
+    if (g.source() && !g.source()->rows().empty()) {
       g.go(g.source()->rows().front().recno(), common::ScheduleGrid::no);
+      // The box keeps the keyboard, and its place in the arrows' ring.
+      controls_->restoring_box()->setFocus(Qt::OtherFocusReason);
+    }
+    // Said last: the box clears the message line when it takes the keyboard back.
+    message(on ? "예정 복구 작업이 끝나면 예정복구를 다시눌러 주세요.(체크없어짐)"
+               : "예정 복구 작업이 끝났습니다.");
   };
   c.on_reorder = [this](int how) {
     auto& g = schedule_->grid();

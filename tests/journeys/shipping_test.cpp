@@ -35,6 +35,7 @@ int order_y(int n) { return 335 + 30 * (n - 1); }
 int queue_y(int plant, int slot) { return (plant == 1 ? 52 : 199) + 21 * (slot - 1); }
 constexpr int no_x = 36, truck_x = 598, time_x = 702;
 constexpr int manual_x = 820, clearing_x = 951, list_y = 628;
+constexpr int restore_x = 87, restore_y = 676;
 
 class Shipping : public testing::Test {
  protected:
@@ -333,6 +334,17 @@ TEST_F(Shipping, NoiseAMissingOrVanishingPortAndAnUnwritableLogLeaveTheStationSh
   j.keys({"Return"});
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(j.running());
+}
+
+TEST_F(Shipping, TheRestoreBoxKeepsTheKeyboardOnItsWayAlongTheArrows) {
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  start();
+  j.click(title, restore_x, restore_y);  // the deleted orders shown, and hidden again
+  j.click(title, restore_x, restore_y);
+  j.keys({"Down", "Right"});  // on to "지난일자보기", then into plant 1's confirm cell
+  j.type("1");
+  EXPECT_TRUE(j.wait_window("아니오 예")) << "the digit confirms the load and asks whether to print";
+  j.keys({"Escape"});
 }
 
 }  // namespace

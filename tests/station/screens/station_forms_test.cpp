@@ -8,8 +8,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@
 #include "common/rules/corrections.h"
 #include "common/screens/pickers.h"
 #include "common/screens/quiet_main_form.h"
+#include "common/screens/trucks_panel.h"
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
@@ -164,6 +167,33 @@ TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything
   EXPECT_EQ(table(Area::tickets).count(), 2u);
   EXPECT_EQ(table(Area::tickets).read(2).get(songjang::CODE), 2);
   EXPECT_EQ(state.selected_plant, 2);
+}
+
+TEST_F(StationForms, EnlargedTheTrucksOfTheDayLeaveTheMessageLineInSightAndGiveTheRoomBack) {
+  QWidget host;
+  auto* grid = new QGridLayout(&host);
+  auto* trucks = new common::TrucksPanel(kit, *session, true, &host);
+  auto* between = new QWidget(&host);
+  between->setFixedHeight(200);
+  auto* message_line = new QLineEdit(&host);
+  grid->addWidget(trucks, 0, 0);
+  grid->addWidget(between, 1, 0);
+  grid->addWidget(message_line, 2, 0);
+  trucks->keep_in_sight = message_line;
+  host.resize(300, 480);
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  QRect small = trucks->geometry();
+  auto* size = trucks->findChild<QPushButton*>("Command9");
+  size->click();
+  EXPECT_EQ(size->text(), "축소");
+  EXPECT_EQ(trucks->geometry().top(), small.top());
+  EXPECT_GT(trucks->height(), small.height() + 100) << "it grows over what lies below";
+  EXPECT_LT(trucks->geometry().bottom(), message_line->geometry().top()) << "the message line stays in sight";
+  size->click();
+  QApplication::processEvents();
+  EXPECT_EQ(size->text(), "확대");
+  EXPECT_EQ(trucks->geometry(), small);
 }
 
 TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
