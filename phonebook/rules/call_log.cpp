@@ -20,7 +20,7 @@ store::KeyFn nalja() {
 }  // namespace log_order
 
 void log_call(store::Cursor& log, const DialRequest& request, const text::DateTime& at) {
-  std::string number = trimmed(request.number);
+  std::string number = without_controls(request.number);  // as it was dialled
   log.set_order(log_order::other_tel());
   bool found = false;
   if (!number.empty() && log.seek(text::to_cp949(number))) {
@@ -37,7 +37,7 @@ void log_call(store::Cursor& log, const DialRequest& request, const text::DateTi
     r[qmxrec::NAME] = request.party.name;
     r[qmxrec::COMPANY] = request.party.company;
     r[qmxrec::OTHERTEL] = number;
-    r[qmxrec::MYTEL] = trimmed(request.callback);
+    r[qmxrec::MYTEL] = without_controls(request.callback);
     r[qmxrec::VMS] = request.party.vms;
     r[qmxrec::NALJA] = at;
   };

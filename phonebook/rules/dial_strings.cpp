@@ -8,13 +8,13 @@ namespace {
 
 bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
 
+}  // namespace
+
 std::string without_controls(std::string_view s) {
   std::string out;
   std::copy_if(s.begin(), s.end(), std::back_inserter(out), [](char c) { return !is_control(c); });
   return trimmed(out);
 }
-
-}  // namespace
 
 std::string trimmed(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || is_control(c); };

@@ -32,4 +32,7 @@ std::string number_from_tip(std::string_view tip);
 /// Blanks and control characters gone from both ends.
 std::string trimmed(std::string_view s);
 
+/// Trimmed, and without the control characters inside: a number as it is dialled.
+std::string without_controls(std::string_view s);
+
 }  // namespace phonebook

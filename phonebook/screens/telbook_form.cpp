@@ -96,21 +96,55 @@ void TelbookForm::wire() {
 
 void TelbookForm::paint_background() {
   store::Row s = book_.settings();
+  std::optional<QColor> colour;
+  if (s.get(c::BACK) == 1) {
+    auto rgb = colour_of(s.get(c::BACKCOLOR));
+    if (!rgb) return;
+    colour = QColor(rgb->red, rgb->green, rgb->blue);
+  } else {
+    background_ = QPixmap(QString::fromStdString(s.get(c::BACKIMAGE)));
+    if (background_.isNull()) return;  // a missing picture leaves the pages plain
+  }
   for (int i = 0; i < pages_->count(); ++i) {
     QWidget* page = pages_->widget(i);
     QPalette p = page->palette();
-    if (s.get(c::BACK) == 1) {
-      auto rgb = colour_of(s.get(c::BACKCOLOR));
-      if (!rgb) continue;
-      p.setColor(QPalette::Window, QColor(rgb->red, rgb->green, rgb->blue));
-    } else {
-      QPixmap picture(QString::fromStdString(s.get(c::BACKIMAGE)));
-      if (picture.isNull()) continue;  // a missing picture leaves the page plain
-      p.setBrush(QPalette::Window, QBrush(picture.scaled(1000, 640)));
-    }
+    if (colour) p.setColor(QPalette::Window, *colour);
     page->setAutoFillBackground(true);
     page->setPalette(p);
   }
+  stretch_background();
+}
+
+namespace {
+
+/// Keeps a page's background picture stretched over the page as it changes size.
+class Stretched : public QObject {
+ public:
+  Stretched(QWidget* page, QPixmap picture) : QObject(page), picture_(std::move(picture)) {
+    page->installEventFilter(this);
+    paint(page);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize) paint(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  void paint(QWidget* page) {
+    QPalette p = page->palette();
+    p.setBrush(QPalette::Window, QBrush(picture_.scaled(page->size())));
+    page->setPalette(p);
+  }
+  QPixmap picture_;
+};
+
+}  // namespace
+
+void TelbookForm::stretch_background() {
+  if (background_.isNull()) return;
+  for (int i = 0; i < pages_->count(); ++i) new Stretched(pages_->widget(i), background_);
 }
 
 void TelbookForm::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <memory>
 
 #include "phonebook/rules/book.h"
@@ -60,6 +61,8 @@ class TelbookForm : public forms::Form, public Hub {
   void build();
   void wire();
   void paint_background();
+  /// The background picture stretched over each page, whatever its size.
+  void stretch_background();
   void activated(int page);
   void closing();
 
@@ -76,6 +79,7 @@ class TelbookForm : public forms::Form, public Hub {
   QLabel* count_ = nullptr;
   DialPanel* panel_ = nullptr;
   NumberChooser* chooser_ = nullptr;
+  QPixmap background_;  ///< the pages' picture as read, when they show one
 };
 
 }  // namespace phonebook

@@ -96,9 +96,12 @@ void Grid::restyle_cell() {
   if (col.typing_text) fg = *col.typing_text;
   QColor back = cell_colour_.isValid() ? cell_colour_ : bg.isValid() ? bg.value<QColor>() : QColor(Qt::white);
   QColor text = fg.isValid() ? fg.value<QColor>() : QColor(Qt::black);
+  // A grid disabled of its own (only shown) takes no typing, so it shows no frame either; one
+  // disabled with its form while another is open keeps it.
+  bool shown_only = testAttribute(Qt::WA_ForceDisabled);
   cell_->setStyleSheet(
-      QString("QLineEdit { border: 1px solid #ffd400; padding: 0 2px; background: %1; color: %2; }")
-          .arg(back.name(), text.name()));
+      QString("QLineEdit { border: 1px solid %3; padding: 0 2px; background: %1; color: %2; }")
+          .arg(back.name(), text.name(), shown_only ? back.name() : QString("#ffd400")));
   cell_->setToolTip(col.tooltip);
 }
 
@@ -136,6 +139,11 @@ void Grid::lay_out() {
 void Grid::spread_room(bool on) {
   spread_ = on;
   lay_out();
+}
+
+void Grid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) restyle_cell();
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

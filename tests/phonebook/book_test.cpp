@@ -46,8 +46,9 @@ TEST_F(BookTest, TheCallLogKeepsOneRecordPerNumberWithTheLatestCall) {
   store::Cursor& log = book->at(Area::log);
   Party kim{"김서연", "동해레미콘", 1};
   log_call(log, {.number = " 02-555-1234 ", .party = kim}, at(1, 9, 0));
-  log_call(log, {.number = "02-555-1234", .party = {}}, at(2, 10, 30));  // typed by hand: no name
-  log_call(log, {.number = "02-555", .party = kim}, at(3, 11, 0));       // the beginning of a logged number
+  // Typed by hand: no name, and a control character in it is neither dialled nor logged.
+  log_call(log, {.number = "02-555-\a1234", .party = {}}, at(2, 10, 30));
+  log_call(log, {.number = "02-555", .party = kim}, at(3, 11, 0));  // the beginning of a logged number
   log_call(
       log,
       {.number = "012-555-1234", .callback = "031-999-0000", .vms = 1, .type = CallType::pager, .party = kim},

@@ -410,6 +410,8 @@ TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {
 TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::blue);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 20; x < 40; ++x) picture.setPixel(x, y, qRgb(0, 255, 0));  // its right half green
   std::string bmp = (dir / "back.bmp").string();
   ASSERT_TRUE(picture.save(QString::fromStdString(bmp)));
   struct Case {
@@ -429,6 +431,14 @@ TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
       EXPECT_EQ(!brush.texture().isNull(), c.textured) << c.back << " page " << page;
     }
   }
+  // A larger window stretches the picture over the page, blue at the left, green at the right.
+  form->resize(1500, 1000);
+  form->pages().setCurrentIndex(1);  // the settings, with room at the bottom
+  QWidget* page = form->pages().currentWidget();
+  ASSERT_TRUE(wait_for([&] { return page->width() > 1200; }));
+  QImage painted = page->grab().toImage();
+  EXPECT_EQ(painted.pixelColor(page->width() / 8, page->height() - 4), QColor(Qt::blue));
+  EXPECT_EQ(painted.pixelColor(page->width() - 4, page->height() - 4), QColor(0, 255, 0));
 }
 
 TEST_F(Telbook, AMissingPictureOrSoundFileFailsNothingAndQuittingKeepsWhatWasTyped) {

@@ -100,6 +100,24 @@ TEST_F(GridTest, TypingReplacesTheCellAndEnterStoresAndMovesOn) {
   EXPECT_EQ(grid->current_recno(), 3u);
 }
 
+TEST_F(GridTest, TheTypingFrameShowsOnlyWhileTheGridTakesTyping) {
+  auto frame = [&] {
+    for (auto* cell : grid->viewport()->findChildren<Box*>("Text1", Qt::FindDirectChildrenOnly))
+      if (cell->isVisible()) return cell->styleSheet().contains("#ffd400");
+    return false;
+  };
+  EXPECT_TRUE(frame());
+  grid->setEnabled(false);  // a list only shown, as the office's queues
+  EXPECT_FALSE(frame());
+  grid->refresh();
+  EXPECT_FALSE(frame());
+  grid->setEnabled(true);
+  EXPECT_TRUE(frame());
+  window.setEnabled(false);  // its form disabled while another is open: the cursor stays in sight
+  EXPECT_TRUE(frame());
+  window.setEnabled(true);
+}
+
 TEST_F(GridTest, ACheckColumnTogglesOnAClickAndOnSpace) {
   grid->column(0).check = true;
   grid->column(0).editable = true;
