@@ -12,11 +12,6 @@ int plant_of(std::string_view bno) {
   return n % 2 != 0 ? 1 : 2;
 }
 
-bool with_mortar(std::string_view bno) {
-  std::string_view d = text::trim(bno);
-  return d == "3" || d == "4";
-}
-
 std::string other_plant(std::string_view bno) {
   std::string_view d = text::trim(bno);
   // 0 and 9 have no partner within one digit: they stay as they are.

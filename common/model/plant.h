@@ -10,8 +10,6 @@ namespace model {
 
 /// 1 or 2.
 int plant_of(std::string_view bno);
-/// "3" or "4": a load with mortar added.
-bool with_mortar(std::string_view bno);
 /// The digit of the other plant: an odd digit goes one up, an even one down (1↔2, 3↔4, 5↔6,
 /// 7↔8); 0, 9 and anything else stay unchanged.
 std::string other_plant(std::string_view bno);

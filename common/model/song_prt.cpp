@@ -5,18 +5,6 @@
 namespace song_prt {
 using namespace model;
 
-std::string_view table_name(Buffer b) {
-  switch (b) {
-    case Buffer::plant1:
-      return "SONG_PRT";
-    case Buffer::plant2:
-      return "SONG2_PRT";
-    case Buffer::own:
-      break;
-  }
-  return "SONG3_PRT";
-}
-
 std::vector<store::FieldSpec> fields(Buffer b) {
   std::vector<store::FieldSpec> f = songjang::fields();
   f.push_back(text_field("F_CARNO", 4));

@@ -17,8 +17,6 @@ using yejung::SNO;  ///< SONG3_PRT only: written by the cement picker
 
 enum class Buffer { plant1, plant2, own };
 
-/// SONG_PRT, SONG2_PRT or SONG3_PRT.
-std::string_view table_name(Buffer b);
 /// A ticket's fields, F_CARNO, and for SONG3_PRT also GNO and SNO.
 std::vector<store::FieldSpec> fields(Buffer b);
 

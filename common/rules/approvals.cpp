@@ -1,7 +1,6 @@
 #include "common/rules/approvals.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/model/field_specs.h"
 #include "platform/text/cp949.h"
@@ -34,14 +33,6 @@ bool finds(store::Cursor& seo, const std::string& wanted) {
 }
 
 }  // namespace
-
-std::optional<int> approval_count(std::string_view typed) {
-  auto t = text::trim(typed);
-  if (t.size() != 1 || !std::isdigit(static_cast<unsigned char>(t[0]))) return std::nullopt;
-  int n = t[0] - '0';
-  if (n > max_approval_boxes) return std::nullopt;
-  return n;
-}
 
 void look_up_approvals(store::Cursor& seo, const std::string& report, Approvals& boxes) {
   if (!finds(seo, folded(report, true)))

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,6 @@ struct Approvals {
   /// 결재<n><k>, n and k from 1.
   const std::string& title(int n, int k) const { return titles[n - 1][k - 1]; }
 };
-
-/// A count typed for a report: 0 to 5, or nothing for anything else.
-std::optional<int> approval_count(std::string_view typed);
 
 /// Finds the row of `report` (blanks around it and letter case ignored), appending one with the
 /// defaults when there is none, makes it `seo`'s current row and copies it into `boxes`. Throws

@@ -2,8 +2,8 @@
 // result columns, and copying the carried columns of a group's first ticket.
 #pragma once
 
-#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -21,18 +21,8 @@ using Group = std::pair<std::string, std::vector<const store::Row*>>;
 /// The rows that `keep` accepts, grouped by `key`, groups in key order and rows in their order.
 template <class Keep>
 std::vector<Group> groups(const std::vector<store::Row>& rows, const store::KeyFn& key, Keep keep) {
-  std::vector<std::pair<std::string, const store::Row*>> keyed;
-  keyed.reserve(rows.size());
-  for (const auto& r : rows)
-    if (keep(r)) keyed.emplace_back(key(r), &r);
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Group> out;
-  for (auto& [k, row] : keyed) {
-    if (out.empty() || out.back().first != k) out.push_back({std::move(k), {}});
-    out.back().second.push_back(row);
-  }
-  return out;
+  auto grouped = store::group_by(rows, key, keep);
+  return {std::make_move_iterator(grouped.begin()), std::make_move_iterator(grouped.end())};
 }
 
 /// Result columns: a field as the tickets' (or the schedule's) structure has it, m³ and counts.

@@ -14,8 +14,4 @@ std::optional<store::RecNo> append_order(store::Table& schedule, host::Operator&
   return schedule.append([&](store::Row& r) { r[yejung::CODE] = highest + 1; });
 }
 
-void store_remaining(store::Table& schedule, store::RecNo order) {
-  schedule.update(order, [](store::Row& r) { r[yejung::JAN] = r.get(yejung::YE) - r.get(yejung::CH); });
-}
-
 }  // namespace common

@@ -1,4 +1,4 @@
-// Rows of the day schedule: numbering new orders, and the remaining volume.
+// Rows of the day schedule: numbering new orders.
 #pragma once
 
 #include <optional>
@@ -12,8 +12,5 @@ namespace common {
 /// included, and returns its record. A number beyond two digits is refused with a message and
 /// nothing is written.
 std::optional<store::RecNo> append_order(store::Table& schedule, host::Operator& op);
-
-/// Stores JAN := YE − CH in `order`.
-void store_remaining(store::Table& schedule, store::RecNo order);
 
 }  // namespace common

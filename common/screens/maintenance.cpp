@@ -28,6 +28,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// A kind offered on the editor form: its code (also its caption and what the file step reads)
+/// and the extension its file dialog lists, empty for every file.
+struct FileKind {
+  const char* code;
+  const char* extension;
+  const char* tip;
+};
+
 constexpr std::array<FileKind, 6> kinds{{
     {"CPP", "cpp", "화면 (C++ 소스)"},
     {"TXT", "txt", "프로그램 텍스트"},
@@ -95,8 +103,6 @@ class EditorForm : public forms::Form {
 };
 
 }  // namespace
-
-std::span<const FileKind> file_kinds() { return kinds; }
 
 Editor editor_for(const fs::path& file) {
   std::string ext = extension_of(file);

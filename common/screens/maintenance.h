@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "platform/store/table.h"
@@ -26,17 +25,8 @@ namespace common {
 class MainForm;
 class Session;
 
-/// A kind offered on the editor form: its code (also its caption and what the file step reads)
-/// and the extension its file dialog lists, empty for every file.
-struct FileKind {
-  const char* code;
-  const char* extension;
-  const char* tip;
-};
-
-/// The six kinds, in the order of their buttons: screens, programs, tables, report layouts,
-/// any file, classes.
-std::span<const FileKind> file_kinds();
+/// The six kinds offered on the editor form, in the order of their buttons: screens, programs,
+/// tables, report layouts, any file, classes.
 inline constexpr int kind_screens = 0, kind_programs = 1, kind_tables = 2, kind_layouts = 3, kind_classes = 5;
 
 /// Which editor a file opens in, by its extension: what follows the last point of its name, in

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <compare>
 #include <vector>
 
 #include "platform/text/cp949.h"
@@ -218,12 +219,12 @@ Datum eval_binary(const Node& n, const Names& names) {
   if (op == "+") return plain_text(a) + plain_text(b);
   if (op == "-") return number_of(a, op) - number_of(b, op);
   auto c = compare(a, b);
-  if (op == "=") return c == 0;
-  if (op == "<>") return c != 0;
-  if (op == "<") return c < 0;
-  if (op == "<=") return c <= 0;
-  if (op == ">") return c > 0;
-  return c >= 0;
+  if (op == "=") return std::is_eq(c);
+  if (op == "<>") return std::is_neq(c);
+  if (op == "<") return std::is_lt(c);
+  if (op == "<=") return std::is_lteq(c);
+  if (op == ">") return std::is_gt(c);
+  return std::is_gteq(c);
 }
 
 Datum eval_node(const Node& n, const Names& names) {

@@ -53,10 +53,4 @@ void Result::save(const std::filesystem::path& path, bool durable) const {
   replace_file(path, bytes, durable);
 }
 
-std::map<std::string, std::vector<const Row*>> group_by(const std::vector<Row>& rows, const KeyFn& key) {
-  std::map<std::string, std::vector<const Row*>> groups;
-  for (const auto& r : rows) groups[key(r)].push_back(&r);
-  return groups;
-}
-
 }  // namespace store

@@ -65,7 +65,19 @@ int count(const std::vector<Row>& rows, Pred keep) {
   return n;
 }
 
-/// Rows grouped by `key`, groups in key order, rows in their own order within a group.
-std::map<std::string, std::vector<const Row*>> group_by(const std::vector<Row>& rows, const KeyFn& key);
+/// The rows that `keep` accepts, grouped by `key`: groups in key order, rows in their own order
+/// within a group.
+template <class Pred>
+std::map<std::string, std::vector<const Row*>> group_by(const std::vector<Row>& rows, const KeyFn& key,
+                                                        Pred keep) {
+  std::map<std::string, std::vector<const Row*>> groups;
+  for (const auto& r : rows)
+    if (keep(r)) groups[key(r)].push_back(&r);
+  return groups;
+}
+inline std::map<std::string, std::vector<const Row*>> group_by(const std::vector<Row>& rows,
+                                                               const KeyFn& key) {
+  return group_by(rows, key, [](const Row&) { return true; });
+}
 
 }  // namespace store

@@ -363,19 +363,4 @@ void Table::pack() {
   rebuild(keep);
 }
 
-void Table::copy_to(const fs::path& target) const {
-  std::string bytes;
-  {
-    LockGuard guard(file_, lock_at::header, 0, false);
-    RecNo n = count();
-    bytes = header_.with_count(n) + file_.read(header_.header_length, std::size_t{n} * header_.record_length);
-  }
-  bytes += end_of_file;
-  if (memo_) {
-    File m(memo_path_, false);
-    replace_file(MemoFile::beside_table(target, memo_kind(header_)), m.read(0, m.size()));
-  }
-  replace_file(target, bytes);
-}
-
 }  // namespace store

@@ -86,8 +86,6 @@ class Table {
   using AddRow = std::function<void(const Row&)>;
   void replace_rows(const std::function<void(const AddRow& add)>& fill);
   void pack();
-  /// Writes a copy of the table (and memo file) as `target`, replacing it whole.
-  void copy_to(const std::filesystem::path& target) const;
 
   /// The orders that other programs read from the table's structural index file. Once set,
   /// every change rewrites that file.

@@ -54,7 +54,7 @@ class Decimal {
   static Decimal divide(const Decimal& a, const Decimal& b, int decimals);
 
   friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
-  friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+  friend bool operator==(const Decimal& a, const Decimal& b) { return std::is_eq(a <=> b); }
 
  private:
   std::int64_t units_ = 0;

@@ -28,7 +28,8 @@ enum class Fault : int {
 
 class Failure : public std::runtime_error {
  public:
-  Failure(Fault fault, std::string message, std::source_location where = std::source_location::current())
+  Failure(Fault fault, const std::string& message,
+          std::source_location where = std::source_location::current())
       : std::runtime_error(message), fault_(fault), where_(where) {}
 
   Fault fault() const { return fault_; }

@@ -29,6 +29,7 @@ fs::path bin() { return fs::canonical("/proc/self/exe").parent_path(); }
 
 int run(std::vector<std::string> argv) {
   std::vector<char*> c;
+  c.reserve(argv.size() + 1);
   for (auto& a : argv) c.push_back(a.data());
   c.push_back(nullptr);
   pid_t pid;

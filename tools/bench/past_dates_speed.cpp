@@ -54,7 +54,7 @@ void write_day(const fs::path& dir, Date day, std::ofstream& csv) {
           t[NAME] = fmt::format("기사 {}", truck);
           t[NUGE1] = i / orders_a_day + 1;
           t[LUBE] = text::Decimal::from_units(i % 4 ? 600 : 450, 2);
-          t[NUGE2] = text::Decimal::from_units((i / orders_a_day + 1) * 600, 2);
+          t[NUGE2] = text::Decimal::from_units(std::int64_t{i / orders_a_day + 1} * 600, 2);
           t[GOL] = i % 2 ? "25mm" : "19mm";
           t[SIMEN] = i % 3 ? "보통" : "조강";
           t[M_BCODE] = i % 10 ? "" : "9-001";

@@ -20,6 +20,7 @@ Process::Process(const std::filesystem::path& exe, const std::filesystem::path& 
   std::vector<std::string> argv{exe.string()};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> c;
+  c.reserve(argv.size() + 1);
   for (auto& a : argv) c.push_back(a.data());
   c.push_back(nullptr);
   posix_spawn_file_actions_t actions;
@@ -60,6 +61,7 @@ double now() {
 
 double timed_run(std::vector<std::string> argv) {
   std::vector<char*> c;
+  c.reserve(argv.size() + 1);
   for (auto& a : argv) c.push_back(a.data());
   c.push_back(nullptr);
   posix_spawn_file_actions_t quiet;

@@ -21,6 +21,7 @@ std::vector<store::FieldSpec> fields(const Variant& variant) {
 namespace rand1 {
 std::vector<store::FieldSpec> fields(const Variant& variant) {
   std::vector<store::FieldSpec> f;
+  f.reserve(2 * material_count + 3);
   for (const auto& m : material_names) f.push_back(number_field(std::string(m.tolerance), 5, 2));
   for (const auto& m : material_names) f.push_back(number_field(std::string(m.step), 6, 2));
   f.push_back(number_field("kan", 3));
@@ -33,6 +34,7 @@ std::vector<store::FieldSpec> fields(const Variant& variant) {
 namespace pp {
 std::vector<store::FieldSpec> fields(const Variant& variant) {
   std::vector<store::FieldSpec> f;
+  f.reserve(material_count + 8);
   for (const auto& m : material_names) f.push_back(number_field(std::string(m.mapping), 2));
   f.push_back(text_field("wqc", 2));
   f.push_back(text_field("w1w2", 5));

@@ -14,17 +14,14 @@ TEST(PlantDigit, ParityDecidesThePlantAndTheChangeSwapsNeighbouringDigits) {
   struct Case {
     const char* bno;
     int plant;
-    bool mortar;
     const char* other;
   } cases[] = {
-      {"1", 1, false, "2"}, {"2", 2, false, "1"}, {"3", 1, true, "4"},  {"4", 2, true, "3"},
-      {" ", 2, false, " "}, {"", 2, false, ""},   {"5", 1, false, "6"}, {"6", 2, false, "5"},
-      {"7", 1, false, "8"}, {"8", 2, false, "7"}, {"0", 2, false, "0"}, {"9", 1, false, "9"},
+      {"1", 1, "2"}, {"2", 2, "1"}, {"3", 1, "4"}, {"4", 2, "3"}, {" ", 2, " "}, {"", 2, ""},
+      {"5", 1, "6"}, {"6", 2, "5"}, {"7", 1, "8"}, {"8", 2, "7"}, {"0", 2, "0"}, {"9", 1, "9"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("BNO '") + c.bno + "'");
     EXPECT_EQ(plant_of(c.bno), c.plant);
-    EXPECT_EQ(with_mortar(c.bno), c.mortar);
     EXPECT_EQ(other_plant(c.bno), c.other);
   }
 }

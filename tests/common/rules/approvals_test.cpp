@@ -65,9 +65,6 @@ TEST_F(ApprovalsTest, ACountOutsideZeroToFiveIsRefused) {
   set_row(7, {});
   EXPECT_THROW(look_up_approvals(*seo, "TYPE_SONG", boxes), text::Failure);
   EXPECT_EQ(boxes.count, 3);
-  for (auto [typed, count] :
-       std::vector<std::pair<const char*, int>>{{"0", 0}, {" 5", 5}, {"6", -1}, {"", -1}, {"x", -1}})
-    EXPECT_EQ(approval_count(typed).value_or(-1), count) << typed;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(PrinterPort, ADeviceIsWrittenAsItIs) {
 TEST(PrinterPort, FailuresArePrinterFaults) {
   Scratch s;
   s.folder("paper");
-  for (std::filesystem::path target :
+  for (const std::filesystem::path& target :
        {s.root() / "no folder/station.lpt", s.root() / "paper", std::filesystem::path("/dev/full")}) {
     host::Site site;
     site.ports["LPT1"] = target;

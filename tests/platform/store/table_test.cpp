@@ -169,9 +169,6 @@ TEST(TableFiles, ForeignLayoutIsReadAndItsUnknownFieldSurvives) {
   EXPECT_EQ(r.text(0), "KEEP");
   EXPECT_EQ(r[YE], Decimal::from_text("2.234"));
   EXPECT_EQ(r[SAHO], "현대");
-  auto copy = dir / "copy.dbf";
-  t->copy_to(copy);
-  EXPECT_EQ(Table::open(copy)->read(1).text(0), "KEEP");
 }
 
 TEST(TableFiles, DamageIsNamedAndTheFileLeftAlone) {

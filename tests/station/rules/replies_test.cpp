@@ -173,7 +173,7 @@ struct Wire {
                                       [this](std::string m) { messages.push_back(std::move(m)); },
                                       std::chrono::milliseconds(60)};
   /// Puts `bytes` on the wire after `ms`, and reports them as a receive unless `quiet`.
-  void at(int ms, std::string bytes, bool quiet = false) {
+  void at(int ms, const std::string& bytes, bool quiet = false) {
     QTimer::singleShot(ms, [this, bytes, quiet] {
       waiting += bytes;
       if (!quiet) collector.received();
