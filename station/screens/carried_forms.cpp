@@ -185,10 +185,11 @@ forms::Form* open_mortar_form(forms::Kit& kit, common::Session& session, common:
     }
     if (!mix || picker_always) open_picker(n);
   };
-  form->on_enter(volume, [&op, &pick] {
+  auto ask_volume = [&op, &pick] {
     pick.mortar = true;
     op.message_line("몰탈량을 입력하세요.");
-  });
+  };
+  form->on_enter(volume, ask_volume);
   form->on_enter(ratio, [&op, &pick] {
     pick.mortar = true;
     op.message_line(
@@ -220,6 +221,7 @@ forms::Form* open_mortar_form(forms::Kit& kit, common::Session& session, common:
     });
   });
   show_beside(form, volume, ok);
+  ask_volume();  // the volume has the keyboard from the start: no move of the cursor says it
   return form;
 }
 

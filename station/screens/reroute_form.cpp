@@ -65,7 +65,8 @@ forms::Form* open_reroute_form(forms::Kit& kit, common::Session& session, Shippi
   auto* time = strip_box(form, strip, "-", "XXXX", 44, true, "Text12");
   auto* digit = strip_box(form, strip, q(t.get(so::BNO)), "9", 28, true, "Text13");
   auto& op = kit.op();
-  form->on_enter(target, [&op] { op.message_line("회차할곳의 예정코드를 입력하세요"); });
+  auto ask_target = [&op] { op.message_line("회차할곳의 예정코드를 입력하세요"); };
+  form->on_enter(target, ask_target);
   form->on_enter(time, [&op] { op.message_line("시간을 입력하세요 -- 『-』는 자동"); });
   form->on_enter(digit, [&op] { op.message_line("『Enter』확인"); });
   auto go = [&kit, &session, &shipping, &state, recno, form, target, time, digit, done] {
@@ -111,6 +112,7 @@ forms::Form* open_reroute_form(forms::Kit& kit, common::Session& session, Shippi
   form->open_child(form, nullptr);
   form->activateWindow();
   target->setFocus(Qt::OtherFocusReason);
+  ask_target();  // the box has the keyboard from the start: no move of the cursor says it
   return form;
 }
 

@@ -91,8 +91,13 @@ TEST_F(StationForms, TheReturnFormWritesItsSlotByEnterAndRefusesMoreThanATruck) 
 }
 
 TEST_F(StationForms, TheMortarFormWritesItsTwoSlotsAndRatioZeroCancels) {
+  QString said;
+  kit.message_line = [&](const QString& t) { said = t; };
   QPointer<forms::Form> form = station::open_mortar_form(kit, *session, *pickers, slot(1, 2));
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  EXPECT_EQ(said, "몰탈량을 입력하세요.") << "asked as it opens";
+  EXPECT_TRUE(session->pick.mortar);
+  kit.message_line = nullptr;
   type(form, "Text4", "1");
   QTest::keyClicks(keyboard_widget(), "9");  // a general mortar: nothing looked up
   enter();
@@ -138,8 +143,12 @@ TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything
   auto tickets = queue_bytes(Area::tickets);
   main.form().hide();  // as when the list has just closed: no window is active
   QTest::qWait(50);
+  std::vector<QString> said_lines;
+  kit.message_line = [&](const QString& t) { said_lines.push_back(t); };
   QPointer<forms::Form> form = station::open_reroute_form(kit, *session, *shipping, state, 1, {});
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  ASSERT_FALSE(said_lines.empty());
+  EXPECT_EQ(said_lines.back(), "회차할곳의 예정코드를 입력하세요") << "asked as it opens";
   EXPECT_TRUE(form->screen()->availableGeometry().contains(form->geometry()))
       << "the strip lies whole on the screen";
   main.form().show();
@@ -167,6 +176,7 @@ TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything
   EXPECT_EQ(table(Area::tickets).count(), 2u);
   EXPECT_EQ(table(Area::tickets).read(2).get(songjang::CODE), 2);
   EXPECT_EQ(state.selected_plant, 2);
+  kit.message_line = nullptr;
 }
 
 TEST_F(StationForms, EnlargedTheTrucksOfTheDayLeaveTheMessageLineInSightAndGiveTheRoomBack) {
