@@ -83,7 +83,9 @@ ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context,
   show_figures(nullptr);
 }
 
-ReportForm::~ReportForm() = default;
+ReportForm::~ReportForm() {
+  for (const auto& dialog : approvals_) delete dialog.data();
+}
 
 void ReportForm::build() {
   auto* layout = new QVBoxLayout(this);
@@ -332,7 +334,8 @@ void ReportForm::choose_preview() {
 }
 
 void ReportForm::open_approvals() {
-  open_approval_dialog(kit(), session_, context_, *this, [this] { open_layout(); });
+  std::erase_if(approvals_, [](const QPointer<forms::Form>& d) { return d.isNull(); });
+  approvals_.emplace_back(open_approval_dialog(kit(), session_, context_, *this, [this] { open_layout(); }));
 }
 
 void ReportForm::open_layout() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -71,6 +72,8 @@ class ReportForm : public forms::Form {
   ReportChart* charts_[2] = {nullptr, nullptr};  ///< mixes, trucks
   QWidget* sums_ = nullptr;
   std::vector<QLineEdit*> sum_boxes_;
+  /// The approval dialogs opened from here: they work on context_, so they close with this form.
+  std::vector<QPointer<forms::Form>> approvals_;
 };
 
 /// Opens the report form over `dispo`, or over `owner` when given, which it disables until it

@@ -11,6 +11,8 @@ using text::Fault;
 
 namespace {
 
+constexpr std::uint32_t header_length = 512;
+
 std::uint32_t be32(std::string_view b, std::size_t at) {
   std::uint32_t v = 0;
   for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
@@ -62,8 +64,8 @@ fs::path MemoFile::beside_table(const fs::path& table, Kind kind) {
 }
 
 std::string MemoFile::empty_file(std::uint16_t block_size) {
-  std::string h(512, '\0');
-  std::uint32_t first_free = (512 + block_size - 1) / block_size;
+  std::string h(header_length, '\0');
+  std::uint32_t first_free = (header_length + block_size - 1) / block_size;
   h.replace(0, 4, be32_bytes(first_free));
   h[6] = static_cast<char>(block_size >> 8);
   h[7] = static_cast<char>(block_size & 0xFF);
@@ -75,8 +77,8 @@ MemoFile::MemoFile(File file, Kind kind, std::uint32_t block_size)
 
 std::shared_ptr<MemoFile> MemoFile::open(const fs::path& path, Kind kind, bool writable, const Io& io) {
   File f(path, writable, io);
-  std::string h = f.read(0, 512);
-  if (h.size() < 512) damaged(path, "머리부분이 짧음");
+  std::string h = f.read(0, header_length);
+  if (h.size() < header_length) damaged(path, "머리부분이 짧음");
   std::uint32_t bs = 512;
   if (kind == Kind::blocks_with_headers) {
     bs = (static_cast<unsigned char>(h[6]) << 8) | static_cast<unsigned char>(h[7]);
@@ -89,6 +91,7 @@ std::string MemoFile::read(std::uint32_t block) const {
   std::uint64_t at = std::uint64_t{block} * block_size_;
   std::uint64_t size = file_.size();
   if (at >= size) damaged(file_.path(), fmt::format("{}번 블록이 파일 밖", block));
+  if (at < header_length) damaged(file_.path(), fmt::format("{}번 블록이 머리부분 안", block));
   if (kind_ == Kind::plain_blocks) {
     std::string data = file_.read(at, static_cast<std::size_t>(std::min<std::uint64_t>(size - at, 1 << 20)));
     auto end = data.find("\x1A\x1A");

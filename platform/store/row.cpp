@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/store/memo.h"
 #include "platform/text/cp949.h"
@@ -107,7 +108,9 @@ std::string Row::memo_bytes(int c) const {
     block = static_cast<std::uint32_t>(le(r));
   } else {
     auto d = Decimal::parse(r);
-    if (!d) damaged(c, "메모 번호");
+    // a number past the block numbers' range would wrap round to a block that holds another memo
+    if (!d || d->whole() < 0 || d->whole() > std::numeric_limits<std::uint32_t>::max())
+      damaged(c, "메모 번호");
     block = static_cast<std::uint32_t>(d->whole());
   }
   if (block == 0) return {};

@@ -4,64 +4,23 @@
 // sanitizers' run of the tests catches reads out of bounds.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
-
 #include "common/model/config.h"
 #include "platform/report/layout_reader.h"
 #include "platform/store/table.h"
 #include "platform/text/failure.h"
 #include "station/rules/panel_replies.h"
 #include "station/rules/plant_traits.h"
+#include "tests/fuzz/damage.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
+using fuzz::mutate;
+using fuzz::read_file;
+using fuzz::refused_cleanly;
+using fuzz::survives;
+using fuzz::write_file;
 
 namespace {
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void write_file(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-/// Flips, overwrites, cuts or lengthens `sound` at a few places chosen by `rng`.
-std::string mutate(const std::string& sound, std::mt19937& rng) {
-  std::string s = sound;
-  std::uniform_int_distribution<int> byte(0, 255), kind(0, 3), count(1, 6);
-  for (int n = count(rng); n > 0 && !s.empty(); --n) {
-    std::size_t at = std::uniform_int_distribution<std::size_t>(0, s.size() - 1)(rng);
-    switch (kind(rng)) {
-      case 0:
-        s[at] = static_cast<char>(s[at] ^ (1 << (byte(rng) % 8)));
-        break;
-      case 1:
-        s[at] = static_cast<char>(byte(rng));
-        break;
-      case 2:
-        s.resize(at);
-        break;
-      default:
-        s.insert(at, std::string(count(rng), static_cast<char>(byte(rng))));
-    }
-  }
-  return s;
-}
-
-/// Runs `read` and lets only a Failure out of it.
-template <class F>
-void survives(F&& read, int round) {
-  try {
-    read();
-  } catch (const text::Failure&) {
-    // refused, as damaged input should be
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "round " << round << ": " << e.what();
-  }
-}
 
 constexpr int rounds = 400;
 
@@ -88,12 +47,14 @@ TEST(DamagedInput, ATableWithMemosOpensOrIsRefused) {
     bool memo_only = round % 3 == 2;
     write_file(dbf, memo_only ? table : mutate(table, rng));
     write_file(fpt, memo_only ? mutate(memos, rng) : memos);
-    survives(
+    refused_cleanly(
+        {dbf, fpt},
         [&] {
           auto t = store::Table::open(dbf);
           for (const auto& r : t->rows())
             for (int c = 0; c < static_cast<int>(r.schema().fields().size()); ++c)
-              survives([&] { r.value(c); }, round);
+              refused_cleanly(
+                  {dbf, fpt}, [&] { r.value(c); }, round);
         },
         round);
   }
@@ -120,7 +81,8 @@ TEST(DamagedInput, ALayoutIsReadOrRefusedWithItsLine) {
   std::mt19937 rng(11);
   for (int round = 0; round < rounds; ++round) {
     write_file(dir / "SONG10.layout", mutate(sound, rng));
-    survives([&] { report::read_layout(dir / "SONG10.layout"); }, round);
+    refused_cleanly(
+        {dir / "SONG10.layout"}, [&] { report::read_layout(dir / "SONG10.layout"); }, round);
   }
 }
 

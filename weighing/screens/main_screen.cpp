@@ -89,7 +89,9 @@ MainScreen::MainScreen(std::unique_ptr<ToolContext> cx) : forms::Form(cx->kit, "
   auto pp_rows = c.at(Area::pp).rows();
   chosen_ = c.shown_slot = slot_of(pp_rows.empty() ? std::string() : pp_rows.front().get(pp::SX));
   slot_->setCurrentIndex(chosen_ - '0');
-  designs_->show(chosen_, false);
+  // A slot without its file is told and leaves the design grid empty: the screen still opens,
+  // so that another slot can be chosen.
+  kit().gate().run([this] { designs_->show(chosen_, false); });
 }
 
 MainScreen::~MainScreen() = default;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -219,6 +220,20 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
   click("Quit");
   EXPECT_EQ(said, " 일보 확인을 종료하시겠습니까?");
   EXPECT_TRUE(main->form().input_enabled());
+}
+
+TEST_F(ReportFormTest, TheApprovalDialogClosesWithItsReportForm) {
+  click("Approvals");
+  QPointer<QWidget> dialog;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "결재난대화상자") dialog = w;
+  ASSERT_TRUE(dialog);
+  QPointer<ReportForm> report = form;
+  testing_support::answer_next_box(nullptr, true);
+  click("Quit");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return report.isNull(); }));
+  // it worked on the report's figures: a right-click on it once reached the deleted form
+  EXPECT_TRUE(dialog.isNull());
 }
 
 TEST_F(ReportFormTest, OpenedFromAnotherFormItHoldsTheMainFormTooAndGivesBothBack) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/text/failure.h"
+#include "tests/support/old_tables.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
@@ -202,6 +203,42 @@ TEST(TableFiles, DamageIsNamedAndTheFileLeftAlone) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(back)), {}), c.bytes);
   }
   EXPECT_THROW(Table::open(dir / "missing.dbf"), text::Failure);
+}
+
+TEST(TableFiles, AMemoNumberOutsideTheMemoBlocksIsDamage) {
+  testing_support::TempDir dir;
+  auto old = dir / "OLD.DBF", fox = dir / "FOX.DBF";
+  testing_support::write_old_memo_table(old, {"A"}, {"first note"});
+  ASSERT_EQ(Table::open(old)->read(1).get(NOTE).text, "first note");
+  ASSERT_TRUE(Table::create(fox, {{"NOTE", Type::memo, 4, 0}}));
+  Table::open(fox)->append([](Row& r) { r[NOTE] = Memo{"첫 메모"}; });
+  auto bytes_of = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  auto first_record = [](const std::string& table) {
+    return static_cast<unsigned char>(table[8]) + 256u * static_cast<unsigned char>(table[9]) + 1;
+  };
+  struct Case {
+    std::filesystem::path table;
+    std::size_t at;  ///< within the record
+    std::string number, damage;
+  } cases[] = {{old, 12, "4294967297", "메모 번호"},  // 2^32 + 1 would wrap round to block 1
+               {old, 12, "        -1", "메모 번호"},
+               {fox, 0, std::string("\3\0\0\0", 4), "머리부분 안"}};  // a block of the memo file's head
+  for (const auto& c : cases) {
+    std::string bytes = bytes_of(c.table);
+    bytes.replace(first_record(bytes) + c.at, c.number.size(), c.number);
+    std::ofstream(c.table, std::ios::binary | std::ios::trunc) << bytes;
+    try {
+      Table::open(c.table)->read(1).get(NOTE);
+      ADD_FAILURE() << c.number;
+    } catch (const text::Failure& f) {
+      EXPECT_EQ(f.fault(), Fault::file_damaged);
+      EXPECT_THAT(f.what(), HasSubstr(c.table.stem().string() + "."));
+      EXPECT_THAT(f.what(), HasSubstr(c.damage));
+    }
+  }
 }
 
 TEST(TableFiles, CreateFromModelNeverReplacesAnExistingFile) {

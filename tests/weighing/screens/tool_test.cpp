@@ -25,6 +25,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 #include "platform/host/read_whole.h"
+#include "platform/store/table.h"
 #include "platform/text/cp949.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
@@ -197,6 +198,24 @@ TEST_P(ToolTest, YesterdaysRecordIsReadComputedShownAndPrinted) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.isNull() || !main->isVisible(); }));
   }
   EXPECT_TRUE(opener->input_enabled());
+}
+
+TEST_P(ToolTest, ASlotWhoseFileIsMissingIsToldAndTheScreenStillOpens) {
+  const int plant = GetParam();
+  {
+    auto pp = store::Table::open(Places(session->drives).table(variant_of(plant), "PP"));
+    for (const auto& r : pp->rows())
+      pp->update(r.recno(), [](store::Row& row) { row[pp::SX] = std::string("9"); });
+  }
+  Answerer answers;
+  QPointer<forms::Form> main;
+  kit.gate().run([&] { main = open_tool(kit, *session, clock, state, plant, opener.get()); });
+  ASSERT_TRUE(main) << "one wrong choice of slot once kept the screen shut for good";
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+  ASSERT_EQ(answers.boxes.size(), 1u);
+  EXPECT_NE(answers.boxes[0].find("배합화일 9번(MDESIGN9)이 없습니다."), std::string::npos)
+      << answers.boxes[0];
+  EXPECT_EQ(find<QComboBox>(main, "mda_Cbo")->currentText(), "9");
 }
 
 TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
