@@ -52,20 +52,33 @@ void print(const Figure& f) {
              f.unit, f.yardstick, f.unit, f.at_least ? "≥" : "≤", f.target, f.rule, f.ok() ? "ok" : "MISSED");
 }
 
-/// The figures of a whole day's run beside their bounds: every load shipped (and every kill
-/// made), nothing that failed to hold, the wall time, and memory after warm-up against the end.
+/// Prints the figures; 1 when one missed its target.
+int print_all(const std::vector<Figure>& figures) {
+  bool missed = false;
+  for (const auto& f : figures) {
+    print(f);
+    missed |= !f.ok();
+  }
+  return missed ? 1 : 0;
+}
+
+/// The figures of a whole day's run beside their bounds: every load shipped but those a kill cut
+/// short, every kill made, nothing that failed to hold, the wall time, and memory after warm-up
+/// against the end.
 void whole_day_figures(std::vector<Figure>& figures, const std::string& what, int loads, int kills) {
   unsigned seed = std::random_device()();
   auto day = bench::whole_day(bin(), kills ? "*Killed*" : "*AcrossMidnight*", loads, kills, seed);
   auto at = [&](const char* name) { return day.contains(name) ? day.at(name) : -1.0; };
-  figures.push_back({fmt::format("{} (seed {}): loads", what, seed), at("loads"), 0, double(loads), "",
-                     "all of them", true});
+  figures.push_back({fmt::format("{} (seed {}): loads", what, seed), at("loads"), 0, double(loads - kills),
+                     "", kills ? "all but those a kill cut short" : "all of them", true});
   if (kills)
     figures.push_back({"  kills of the station", at("kills"), 0, double(kills), "", "all of them", true});
   figures.push_back(
       {"  faults: books, tickets, files, windows", day.empty() ? 1e9 : at("faults"), 0, 0, "", "none"});
   figures.push_back({"  wall time", at("seconds"), 0, 8.0 * loads, "s", "8 s a load"});
+  // The killed station is a new process each time: only the office runs the whole day through.
   for (const char* program : {"station", "office"}) {
+    if (kills && program == std::string("station")) continue;
     double start = at(fmt::format("{}_mb_start", program).c_str()),
            end = at(fmt::format("{}_mb_end", program).c_str());
     figures.push_back({fmt::format("  {} memory at the end", program), end, start, start * 1.05 + 8, "MB",
@@ -137,6 +150,11 @@ std::vector<std::string> scrolling() {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--copy-year") return bench::copy_year(argv[2]);
+  if (argc == 4 && std::string(argv[1]) == "--day") {  // a whole day of the length given alone
+    std::vector<Figure> day;
+    whole_day_figures(day, "whole day", std::atoi(argv[2]), std::atoi(argv[3]));
+    return print_all(day);
+  }
   fs::path dir = fs::temp_directory_path() / fmt::format("kestal-bench-{}", ::getpid());
   if (run({(bin() / "mkplant").string(), dir.string(), "--sample"}) != 0) return 2;
   fs::path station = dir / "station/kestal/DISPO";
@@ -205,11 +223,7 @@ int main(int argc, char** argv) {
   whole_day_figures(figures, "whole day across midnight", 600, 0);
   whole_day_figures(figures, "whole day, station killed", 600, 100);
 
-  bool missed = false;
-  for (const auto& f : figures) {
-    print(f);
-    missed |= !f.ok();
-  }
+  int missed = print_all(figures);
   fs::remove_all(dir);
-  return missed ? 1 : 0;
+  return missed;
 }
