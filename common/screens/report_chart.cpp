@@ -29,10 +29,12 @@ void ReportChart::show_chart(const ChartData& data, const QString& title) {
                                    : new QHorizontalBarSeries;
   double top = 0;
   std::vector<double> totals(data.labels.size(), 0);
+  // The first row stands at the top, where a horizontal chart draws its last category: labels
+  // and values both go in from the last row up.
   for (const auto& s : data.series) {
     auto* set = new QBarSet(QString::fromStdString(s.name));
     for (std::size_t i = 0; i < s.values.size(); ++i) {
-      *set << s.values[i];
+      *set << s.values[s.values.size() - 1 - i];
       totals[i] =
           data.kind == ChartKind::stacked_bars ? totals[i] + s.values[i] : std::max(totals[i], s.values[i]);
     }

@@ -252,6 +252,8 @@ void ReportForm::show_report(int number) {
   heading_->setText(q(def.heading));
   show_figures(&*shown_);
   show_sums();
+  // Without sums under them the text columns take the room the others leave.
+  grid_->spread_room(sums_->isHidden());
   fit_charts();
   grid_->show();
   if (!shown_->rows.rows().empty()) grid_->go(shown_->rows.rows().front().recno(), 0);

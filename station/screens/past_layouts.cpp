@@ -27,25 +27,27 @@ GridLayout schedule_layout(bool two_firms) {
 
 GridLayout tickets_layout() {
   return {.columns = {{"No", "CONO", "999", 38, R},
-                      {"예정", "CODE", "99", 25, R, 9},
+                      {"예정", "CODE", "99", 25, R},
                       {"거래처", "SAHO", "", 73, L},
                       {"현장명", "HYUN", "", 110, L},
                       {"SNo", "BCODE", "9-999", 41, L},
                       {"규격명", "BHAP", "99-9X9-99", 91, L},
                       {"출하량", "LUBE", "9999.99", 48, R},
-                      {"출하누계", "NUGE2", "9999.99", 56, R, 9},
+                      {"출하누계", "NUGE2", "9999.99", 56, R},
                       {"시간", "TIME", "9999", 34, L},
                       {"차번", "CNO", "", 42, L},
                       {"기사명", "NAME", "", 51, L},
                       {"대수", "NUGE1", "999", 34, R},
                       {"호", "BNO", "9", 17, R},
-                      {"골", "GOL", "", 34, L},
-                      {"시", "SIMEN", "", 34, L},
+                      {"골", "GOL", "", 17, L},
+                      {"시", "SIMEN", "", 17, L},
                       {"몰", "MOLTAL", "", 17, L},
-                      {"몰탈No", "M_BCODE", "9-999", 42, R, 9},
+                      {"몰탈No", "M_BCODE", "9-999", 42, R},
                       {"몰탈배합", "M_BHAP", "99-9X9-99", 67, L},
-                      {"몰탈량", "MOLLUBE", "9999.99", 40, R, 9},
-                      {"구분", "CHEK_CONT", "", 34, L}}};
+                      {"몰탈량", "MOLLUBE", "9999.99", 40, R},
+                      {"구분", "CHEK_CONT", "", 34, L}},
+          // Captions a point smaller than drawn, so that the twenty columns fit a window 1020 pixels wide.
+          .caption_points = 9};
 }
 
 GridLayout order_trucks_layout() {

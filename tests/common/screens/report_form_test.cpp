@@ -5,7 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractBarSeries>
 #include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -251,6 +255,23 @@ TEST_F(ReportFormTest, OpenedFromAnotherFormItHoldsTheMainFormTooAndGivesBothBac
   EXPECT_TRUE(view.input_enabled());
   view.close();
   EXPECT_TRUE(main->form().input_enabled());
+}
+
+TEST(ReportChartTest, EachBarStandsBesideItsOwnLabelTheFirstRowOnTop) {
+  ChartData mixes{.kind = ChartKind::bars, .labels = {"25-180-08", "25-210-12", "19-210-15"}};
+  mixes.series = {{"", {83, 57, 49}}};
+  ReportChart chart("Chart1");
+  chart.show_chart(mixes, "규격별 출하량");
+  auto* shown = chart.findChild<QChartView*>()->chart();
+  auto* axis = qobject_cast<QBarCategoryAxis*>(shown->axes(Qt::Vertical).front());
+  auto* bars = qobject_cast<QAbstractBarSeries*>(shown->series().front())->barSets().front();
+  ASSERT_EQ(axis->count(), 3);
+  EXPECT_EQ(axis->at(2), "25-180-08") << "the last category is drawn at the top";
+  for (int i = 0; i < 3; ++i) {
+    std::size_t row =
+        std::find(mixes.labels.begin(), mixes.labels.end(), axis->at(i).toStdString()) - mixes.labels.begin();
+    EXPECT_EQ(bars->at(i), mixes.series[0].values.at(row)) << axis->at(i).toStdString();
+  }
 }
 
 TEST(ReportChartTest, EightyTrucksEachKeepARowOfTheirOwn) {

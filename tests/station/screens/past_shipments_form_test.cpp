@@ -219,11 +219,10 @@ TEST_F(PastShipmentsFormTest, ColumnsTakeTheAlignmentAndCaptionSizeOfTheirLayout
          {&schedule(), 2, Qt::AlignLeft, 12},
          {&form->tickets(), 4, Qt::AlignLeft, 12},
          {&form->tickets(), 0, Qt::AlignRight, 12}});
-  schedule().go(2, 0);  // every ticket in twenty columns: 호 right, SNo left, four smaller captions
-  check({{&form->tickets(), 12, Qt::AlignRight, 10},
-         {&form->tickets(), 4, Qt::AlignLeft, 10},
-         {&form->tickets(), 16, Qt::AlignRight, 9},
-         {&form->tickets(), 1, Qt::AlignRight, 9}});
+  schedule().go(2, 0);  // every ticket in twenty columns: 호 and 몰탈No right, SNo left
+  check({{&form->tickets(), 12, Qt::AlignRight, 9},
+         {&form->tickets(), 4, Qt::AlignLeft, 9},
+         {&form->tickets(), 16, Qt::AlignRight, 9}});
 }
 
 TEST_F(PastShipmentsFormTest, ThePanelListsATrucksDayAndIsDraggedByTheMouse) {
