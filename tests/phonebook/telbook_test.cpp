@@ -413,6 +413,10 @@ TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {
   QTest::keyClick(company, Qt::Key_Tab);
   EXPECT_EQ(grid.shown(*grid.current_row(), 1), "Hyunwoo Store");
   EXPECT_EQ(book->at(Area::contacts).table().read(4).get(zqpphone::COMPANY), "Hyunwoo Store");
+
+  auto* tel = find<QLineEdit>("txtTel");  // entered by a click, a box holds its text selected
+  QTest::mouseClick(tel, Qt::LeftButton, {}, QPoint(tel->width() - 5, tel->height() / 2));
+  EXPECT_TRUE(wait_for([&] { return tel->selectedText() == "031-555-4410"; }));
 }
 
 TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
