@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "phonebook/rules/book.h"
 #include "phonebook/rules/contacts.h"
@@ -93,7 +94,8 @@ void ContactsPage::build_details(QWidget* box) {
   for (const auto& d : defs) {
     auto* b = new forms::BoundBox(hub_.form(), cursor, d.field);
     b->setObjectName(d.name);
-    hub_.form().on_enter(b, [b] { b->selectAll(); });
+    // After the click that entered it, which would put the caret where it landed.
+    hub_.form().on_enter(b, [b] { QTimer::singleShot(0, b, [b] { b->selectAll(); }); });
     if (b->field() == "NAME" || b->field() == "COMPANY") {
       hub_.form().on_leave(b, [this](forms::Key) {  // after the box stored what was typed
         source_->refresh();

@@ -66,7 +66,8 @@ void SpeedDialGroup::build() {
   names_->setFocusPolicy(Qt::ClickFocus);
   names_->lineEdit()->setFocusPolicy(Qt::ClickFocus);
   hub_.form().on_leave(editor_, [this](forms::Key) { commit_editor(); });
-  hub_.form().on_leave(names_->lineEdit(), [this](forms::Key) { commit_names(); });
+  hub_.form().on_leave(names_,
+                       [this](forms::Key) { commit_names(); });  // the list, not its line, has the focus
   connect(names_, &QComboBox::activated, this, [this](int) { run([this] { commit_names(); }); });
   editor_->hide();
   names_->hide();

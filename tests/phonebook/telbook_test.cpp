@@ -199,6 +199,14 @@ TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
   EXPECT_EQ(button.text(), "탁준영");
   EXPECT_EQ(stored(), "탁준영");
   EXPECT_FALSE(group.names().isVisible());
+  QTest::mouseClick(&button, Qt::RightButton);  // left by a click elsewhere, the list stores too
+  QTest::mouseClick(&group.names(), Qt::LeftButton, {}, QPoint(8, group.names().height() / 2));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "ABC");
+  QTest::mouseClick(find<QPushButton>("cmdDigit1"), Qt::LeftButton);
+  EXPECT_EQ(button.text(), "ABC");
+  EXPECT_EQ(stored(), "ABC");
+  EXPECT_FALSE(group.names().isVisible());
   type_and_leave("", nullptr);  // emptied, the button is free again
   EXPECT_EQ(button.text(), "");
   EXPECT_EQ(stored(), "");
@@ -405,6 +413,10 @@ TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {
   QTest::keyClick(company, Qt::Key_Tab);
   EXPECT_EQ(grid.shown(*grid.current_row(), 1), "Hyunwoo Store");
   EXPECT_EQ(book->at(Area::contacts).table().read(4).get(zqpphone::COMPANY), "Hyunwoo Store");
+
+  auto* tel = find<QLineEdit>("txtTel");  // entered by a click, a box holds its text selected
+  QTest::mouseClick(tel, Qt::LeftButton, {}, QPoint(tel->width() - 5, tel->height() / 2));
+  EXPECT_TRUE(wait_for([&] { return tel->selectedText() == "031-555-4410"; }));
 }
 
 TEST_F(Telbook, ThePagesOpenOnTheBackgroundColourOrPictureOfTheSettings) {
