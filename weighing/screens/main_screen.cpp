@@ -173,7 +173,9 @@ QWidget* MainScreen::top_row() {
   connect(slot_, &QComboBox::activated, this, [this](int i) {
     if (static_cast<char>('0' + i) == chosen_) return;
     chosen_ = static_cast<char>('0' + i);
-    design_grid_->setFocus(Qt::OtherFocusReason);
+    // A choice made in the open list leaves no trace of the keyboard leaving the slot list, so
+    // the slot opens here; leaving the list opens it again, as leaving always does.
+    kit().gate().run([this] { show_chosen_slot(); });
   });
   on_leave(slot_, [this](Key) { show_chosen_slot(); });
   l->addWidget(heading);
@@ -250,6 +252,14 @@ void MainScreen::show_chosen_slot() {
     pp_table.update(r.recno(), [&](store::Row& row) { row[pp::SX] = std::string(1, digit); });
   cx_->shown_slot = digit;
   designs_->show(digit, designs_->by_designation());
+  focus_designs();  // the slot's designs are what comes next
+}
+
+void MainScreen::focus_designs() {
+  // Queued: a focus moved while the keyboard is still leaving a control (or in the slot list's
+  // open list) would be taken back by the move in progress.
+  QMetaObject::invokeMethod(
+      design_grid_, [grid = design_grid_] { grid->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 void MainScreen::add_design() {

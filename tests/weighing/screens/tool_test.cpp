@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -374,7 +375,22 @@ TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPut
   QTest::keyClick(slot_list, Qt::Key_Down);
   QTest::keyClick(slot_list, Qt::Key_Tab);
   EXPECT_EQ(codes(), (std::vector<int>{1, 2, 2001, 2002}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return designs->isAncestorOf(QApplication::focusWidget()); }))
+      << "the keyboard goes to the designs";
+  EXPECT_EQ(designs->current_recno(), designs->source()->rows().front().recno());
+  EXPECT_EQ(designs->current_column(), 0) << "on the first design's code";
   for (const auto& r : session->ws.at(area(Area::pp)).rows()) EXPECT_EQ(r.get(pp::SX), "2");
+  slot_list->setFocus();
+  slot_list->showPopup();  // chosen from the open list, by the keyboard
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(slot_list->view()->window()));
+  QTest::keyClick(slot_list->view(), Qt::Key_Up);
+  QTest::keyClick(slot_list->view(), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return codes().size() == 10; })) << "slot 1's designs, as the list says";
+  EXPECT_EQ(slot_list->currentText(), "1");
+  for (const auto& r : session->ws.at(area(Area::pp)).rows()) EXPECT_EQ(r.get(pp::SX), "1");
+  slot_list->setFocus();
+  QTest::keyClick(slot_list, Qt::Key_Down);
+  QTest::keyClick(slot_list, Qt::Key_Tab);
 
   Answerer answers;
   screen->add_design();
