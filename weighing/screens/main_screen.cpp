@@ -140,10 +140,12 @@ void MainScreen::build() {
   auto* rand = new QVBoxLayout;
   rand->addWidget(titled("오 차  범 위 (%)", tolerances, this));
   rand->addWidget(titled("끝  자  리  수 (kg)", steps, this));
+  rand->addStretch(1);
   middle->addLayout(rand);
   middle->addWidget(titled("루베별 배치량(m3)", batches, this), 1);
-  layout->addLayout(middle);
-  layout->addWidget(titled("시 방 배 합  재 료 량", design_grid_, this), 1);
+  // A taller window shows more batch sizes, and twice as many more designs.
+  layout->addLayout(middle, 1);
+  layout->addWidget(titled("시 방 배 합  재 료 량", design_grid_, this), 2);
   layout->addWidget(buttons());
   resize(1020, 715);
 }

@@ -56,6 +56,7 @@ class Answerer {
   std::vector<std::string> boxes, browses;
   std::string record_shown;
   std::function<void(QWidget*)> on_browse;  ///< what the operator does in a browse before closing it
+  std::function<void()> on_text;            ///< what the operator looks at while the text is shown
 
  private:
   void look() {
@@ -74,6 +75,7 @@ class Answerer {
       }
       if (w->objectName() == "textwindow") {
         record_shown = w->findChild<QPlainTextEdit*>("Edit1")->toPlainText().toStdString();
+        if (on_text) on_text();
         w->close();
         return;
       }
@@ -323,6 +325,8 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
   QWidget* import = screen->open_import();
   fs::path lpt = dir / "paper/office.lpt";
   Answerer answers;
+  QString status_while_shown;
+  answers.on_text = [&] { status_while_shown = find<QLineEdit>(import, "Text3")->text(); };
   find<QRadioButton>(import, "Option2")->click();
   std::string cleaned = "//batch 1\r\n" +
                         std::string(plant == 1 ? "\x1bW1\x1by1big"
@@ -333,8 +337,9 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
   EXPECT_EQ(std::count(answers.boxes.begin(), answers.boxes.end(), "한줄 단위 확인 에라 ...."), 1);
   EXPECT_EQ(answers.boxes.back(), "인쇄하시겠습니까?");
   EXPECT_NE(answers.record_shown.find("//batch 1"), std::string::npos) << "shown before it is printed";
-  EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(),
-            fmt::format(" 총  :{:>10}바이트", fs::file_size(log)));
+  std::string size_line = fmt::format(" 총  :{:>10}바이트", fs::file_size(log));
+  EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(), size_line);
+  EXPECT_EQ(status_while_shown.toStdString(), size_line) << "the size stands there while the log is read";
 }
 
 TEST_P(ToolTest, TheWideGridsShowEveryColumnAt1020AndWidenInALargerWindow) {
