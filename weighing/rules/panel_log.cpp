@@ -91,6 +91,7 @@ LogReading panel_log(const ImportPlaces& at, const Variant& v, text::Date day, t
   }
   if (bytes) {
     out.status = size_text(" 총  :", bytes->size());
+    screens.reading(bytes->size());
     CleanedLog cleaned = clean_panel_log(*bytes, v, at.whole_log_lines,
                                          [&](std::size_t position) { return screens.progress(position); });
     for (int i = 0; i < cleaned.overlong; ++i) op.tell("한줄 단위 확인 에라 ....");

@@ -24,6 +24,8 @@ class Screens {
   virtual void edit_text(const std::filesystem::path& file) = 0;
   /// After a stop: the invoice list on day-file record `n`, the focus in its mix-code column.
   virtual void show_invoice(store::RecNo n) = 0;
+  /// A long reading begins: the size of what is read, in bytes.
+  virtual void reading(std::uintmax_t /*size*/) {}
   /// Progress of a long reading, in bytes; false when the operator pressed Esc.
   virtual bool progress(std::uintmax_t /*position*/) { return true; }
 };

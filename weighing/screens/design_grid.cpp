@@ -55,6 +55,9 @@ void DesignGrid::attach() {
   if (!cx_.session.ws.is_open(area(Area::mdesign))) return;
   source_ = std::make_unique<forms::CursorSource>(cx_.at(Area::mdesign));
   grid_.set_source(source_.get());
+  // The cursor stands on the first design's code, where the keyboard finds it.
+  const auto& rows = source_->rows();
+  if (!rows.empty()) grid_.place(rows.front().recno(), 0);
 }
 
 void DesignGrid::set_order(bool by_designation) {

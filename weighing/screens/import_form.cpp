@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -152,6 +153,8 @@ QWidget* ImportForm::lines() {
   status_->setText(q(bytes_line(" 총  :", 0)));
   progress_ = line(panel, "Text4");
   progress_->setText(q(bytes_line("현재 :", 0)));
+  // The byte counts stand right-aligned in ten places, which only a fixed-pitch font keeps still.
+  for (auto* l : {status_, progress_}) l->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   read_ = new QLabel("읽 은 총 량", panel);
   read_->setObjectName("Label2");
   g->addWidget(read_, 0, 0);
@@ -189,10 +192,13 @@ void ImportForm::read_panel_log() {
   auto d = day();
   if (!d) return;
   cx_.state.working_day = *d;
-  WindowScreens screens(*this, {}, [this](std::uintmax_t at) {
-    progress_->setText(q(bytes_line("현재 :", at)));
-    return paint_and_watch_esc();
-  });
+  WindowScreens screens(
+      *this, {},
+      [this](std::uintmax_t at) {
+        progress_->setText(q(bytes_line("현재 :", at)));
+        return paint_and_watch_esc();
+      },
+      [this](std::uintmax_t size) { status_->setText(q(bytes_line(" 총  :", size))); });
   LogReading done = panel_log(import_places(cx_.places, cx_.session.config, *d), cx_.variant, *d, cx_.today(),
                               kit().op(), screens, cx_.session.site);
   if (!done.status.empty()) status_->setText(q(done.status));

@@ -142,10 +142,12 @@ void MainScreen::build() {
   auto* rand = new QVBoxLayout;
   rand->addWidget(titled("오 차  범 위 (%)", tolerances, this));
   rand->addWidget(titled("끝  자  리  수 (kg)", steps, this));
+  rand->addStretch(1);
   middle->addLayout(rand);
   middle->addWidget(titled("루베별 배치량(m3)", batches, this), 1);
-  layout->addLayout(middle);
-  layout->addWidget(titled("시 방 배 합  재 료 량", design_grid_, this), 1);
+  // A taller window shows more batch sizes, and twice as many more designs.
+  layout->addLayout(middle, 1);
+  layout->addWidget(titled("시 방 배 합  재 료 량", design_grid_, this), 2);
   layout->addWidget(buttons());
   resize(1020, 715);
 }
@@ -175,7 +177,9 @@ QWidget* MainScreen::top_row() {
   connect(slot_, &QComboBox::activated, this, [this](int i) {
     if (static_cast<char>('0' + i) == chosen_) return;
     chosen_ = static_cast<char>('0' + i);
-    design_grid_->setFocus(Qt::OtherFocusReason);
+    // A choice made in the open list leaves no trace of the keyboard leaving the slot list, so
+    // the slot opens here; leaving the list opens it again, as leaving always does.
+    kit().gate().run([this] { show_chosen_slot(); });
   });
   on_leave(slot_, [this](Key) { show_chosen_slot(); });
   l->addWidget(heading);
@@ -252,6 +256,14 @@ void MainScreen::show_chosen_slot() {
     pp_table.update(r.recno(), [&](store::Row& row) { row[pp::SX] = std::string(1, digit); });
   cx_->shown_slot = digit;
   designs_->show(digit, designs_->by_designation());
+  focus_designs();  // the slot's designs are what comes next
+}
+
+void MainScreen::focus_designs() {
+  // Queued: a focus moved while the keyboard is still leaving a control (or in the slot list's
+  // open list) would be taken back by the move in progress.
+  QMetaObject::invokeMethod(
+      design_grid_, [grid = design_grid_] { grid->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 void MainScreen::add_design() {

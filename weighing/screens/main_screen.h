@@ -44,6 +44,8 @@ class MainScreen : public forms::Form {
   forms::Grid* grid(const char* name, forms::CursorSource* source, std::vector<forms::Column> columns);
   void keep_to_first_rows(forms::Grid& grid, int rows);
   void leave_date();
+  /// Gives the design grid the keyboard once the event at hand is done.
+  void focus_designs();
 
   std::unique_ptr<ToolContext> cx_;
   std::vector<std::unique_ptr<forms::CursorSource>> sources_;

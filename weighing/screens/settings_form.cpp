@@ -100,7 +100,7 @@ SettingsForm::SettingsForm(ToolContext& cx)
   layout->addWidget(grid_);
   layout->addWidget(options());
   layout->addWidget(boxes());
-  resize(720, 330);
+  resize(720, 350);
   grid_->setFocus();
 }
 

@@ -14,14 +14,18 @@ namespace weighing {
 class WindowScreens : public Screens {
  public:
   WindowScreens(forms::Form& over, std::function<void(store::RecNo)> place = {},
-                std::function<bool(std::uintmax_t)> progress = {})
-      : over_(over), place_(std::move(place)), progress_(std::move(progress)) {}
+                std::function<bool(std::uintmax_t)> progress = {},
+                std::function<void(std::uintmax_t)> reading = {})
+      : over_(over), place_(std::move(place)), progress_(std::move(progress)), reading_(std::move(reading)) {}
 
   void edit_print_conditions(store::Table& etc, const Variant& variant) override;
   void edit_closing_time(store::Table& etc) override;
   void edit_text(const std::filesystem::path& file) override;
   void show_invoice(store::RecNo n) override;
   bool progress(std::uintmax_t position) override;
+  void reading(std::uintmax_t size) override {
+    if (reading_) reading_(size);
+  }
 
  private:
   void browse(store::Table& etc, std::vector<forms::Column> columns);
@@ -29,6 +33,7 @@ class WindowScreens : public Screens {
   forms::Form& over_;
   std::function<void(store::RecNo)> place_;
   std::function<bool(std::uintmax_t)> progress_;
+  std::function<void(std::uintmax_t)> reading_;
 };
 
 /// Lets the screen paint during a long reading, with every key and click held back but Esc,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ class Answerer {
   std::vector<std::string> boxes, browses;
   std::string record_shown;
   std::function<void(QWidget*)> on_browse;  ///< what the operator does in a browse before closing it
+  std::function<void()> on_text;            ///< what the operator looks at while the text is shown
 
  private:
   void look() {
@@ -74,6 +76,7 @@ class Answerer {
       }
       if (w->objectName() == "textwindow") {
         record_shown = w->findChild<QPlainTextEdit*>("Edit1")->toPlainText().toStdString();
+        if (on_text) on_text();
         w->close();
         return;
       }
@@ -341,6 +344,8 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
   QWidget* import = screen->open_import();
   fs::path lpt = dir / "paper/office.lpt";
   Answerer answers;
+  QString status_while_shown;
+  answers.on_text = [&] { status_while_shown = find<QLineEdit>(import, "Text3")->text(); };
   find<QRadioButton>(import, "Option2")->click();
   std::string cleaned = "//batch 1\r\n" +
                         std::string(plant == 1 ? "\x1bW1\x1by1big"
@@ -351,8 +356,9 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
   EXPECT_EQ(std::count(answers.boxes.begin(), answers.boxes.end(), "한줄 단위 확인 에라 ...."), 1);
   EXPECT_EQ(answers.boxes.back(), "인쇄하시겠습니까?");
   EXPECT_NE(answers.record_shown.find("//batch 1"), std::string::npos) << "shown before it is printed";
-  EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(),
-            fmt::format(" 총  :{:>10}바이트", fs::file_size(log)));
+  std::string size_line = fmt::format(" 총  :{:>10}바이트", fs::file_size(log));
+  EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(), size_line);
+  EXPECT_EQ(status_while_shown.toStdString(), size_line) << "the size stands there while the log is read";
 }
 
 TEST_P(ToolTest, TheWideGridsShowEveryColumnAt1020AndWidenInALargerWindow) {
@@ -393,7 +399,22 @@ TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPut
   QTest::keyClick(slot_list, Qt::Key_Down);
   QTest::keyClick(slot_list, Qt::Key_Tab);
   EXPECT_EQ(codes(), (std::vector<int>{1, 2, 2001, 2002}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return designs->isAncestorOf(QApplication::focusWidget()); }))
+      << "the keyboard goes to the designs";
+  EXPECT_EQ(designs->current_recno(), designs->source()->rows().front().recno());
+  EXPECT_EQ(designs->current_column(), 0) << "on the first design's code";
   for (const auto& r : session->ws.at(area(Area::pp)).rows()) EXPECT_EQ(r.get(pp::SX), "2");
+  slot_list->setFocus();
+  slot_list->showPopup();  // chosen from the open list, by the keyboard
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(slot_list->view()->window()));
+  QTest::keyClick(slot_list->view(), Qt::Key_Up);
+  QTest::keyClick(slot_list->view(), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return codes().size() == 10; })) << "slot 1's designs, as the list says";
+  EXPECT_EQ(slot_list->currentText(), "1");
+  for (const auto& r : session->ws.at(area(Area::pp)).rows()) EXPECT_EQ(r.get(pp::SX), "1");
+  slot_list->setFocus();
+  QTest::keyClick(slot_list, Qt::Key_Down);
+  QTest::keyClick(slot_list, Qt::Key_Tab);
 
   Answerer answers;
   screen->add_design();
