@@ -17,6 +17,7 @@
 #include "common/model/yejung.h"
 #include "platform/host/clock.h"
 #include "platform/store/table.h"
+#include "platform/text/cp949.h"
 #include "tests/journeys/day_checks.h"
 #include "tests/support/run.h"
 
@@ -77,6 +78,7 @@ class Day {
   void office_edit(int code);
   void killed();
   void check_files(const std::string& when);
+  void carried_on_tickets(const std::vector<store::Row>& tickets);
   void finish();
 
   Journey& j_;
@@ -319,6 +321,21 @@ DayFigures Day::run() {
   return f_;
 }
 
+/// Each returned-concrete and mortar load is on its ticket, and the corrections marked theirs.
+void Day::carried_on_tickets(const std::vector<store::Row>& tickets) {
+  int returned = 0, mortar = 0, marked = 0;
+  for (const auto& t : tickets) {
+    bool with_mortar = !text::trim(t.get(songjang::MOLTAL)).empty();
+    mortar += with_mortar;
+    returned += !with_mortar && !t.get(songjang::MOLLUBE).is_zero();
+    marked += !text::trim(t.get(songjang::CHEK_CONT)).empty();
+  }
+  if (returned != f_.returned || mortar != f_.mortar)
+    fault(fmt::format("회차 {}번, 몰탈 {}번에 회차 송장 {}장, 몰탈 송장 {}장", f_.returned, f_.mortar,
+                      returned, mortar));
+  if (f_.corrections > 0 && marked == 0) fault("송장관리에서 고친 송장이 하나도 없음");
+}
+
 void Day::finish() {
   if (!j_.wait_until([&] { return queue_empty(1) && queue_empty(2); }, 60)) fault("대기열이 끝내 비지 않음");
   pause_ms(1500);  // the last prints
@@ -342,6 +359,7 @@ void Day::finish() {
     for (auto [order, loads] : loads_of_)
       if (per_order[order] != loads)
         fault(fmt::format("주문 {}: 부하 {}개, 송장 {}장", order, loads, per_order[order]));
+    carried_on_tickets(tickets);
   }
   for (const auto& t : tickets)
     if (t.get(songjang::DATE) == day_.plus_days(1)) ++f_.after_midnight;
