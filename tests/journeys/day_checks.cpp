@@ -37,21 +37,22 @@ std::vector<std::string> tables_that_fail(const fs::path& folder) {
   return failed;
 }
 
-const std::set<std::pair<int, int>>& PrintedTickets::read() {
-  static const std::regex load(R"(제(\d+)회\(예정(\d+)번\))");
+const std::set<PrintedTicket>& PrintedTickets::read() {
+  // "No. 7   1 호기" heads the ticket; "제 3 회 (예정 2번)" is its load of the order.
+  static const std::regex load(R"(No\. *(\d+) [\s\S]*?제 *(\d+) *회 *\(예정 *(\d+)번\))");
   for (const auto& e : fs::directory_iterator(folder_)) {
     std::string name = e.path().filename().string();
     if (e.path().extension() != ".pdf" || seen_.contains(name) || !name.starts_with("SONG")) continue;
     auto text = testing_support::run({"/usr/bin/pdftotext", "-layout", e.path().string(), "-"});
-    std::erase(text.out, ' ');
     std::smatch m;
     if (text.status != 0 || !std::regex_search(text.out, m, load)) {  // not written whole yet, or never
       unread_.insert(name);
       continue;
     }
     unread_.erase(name);
-    printed_.emplace(std::stoi(m[2]), std::stoi(m[1]));
-    pdfs_of_[{std::stoi(m[2]), std::stoi(m[1])}].push_back(name);
+    PrintedTicket t{.number = std::stoi(m[1]), .order = std::stoi(m[3]), .load = std::stoi(m[2])};
+    printed_.insert(t);
+    pdfs_of_[t].push_back(name);
     seen_.insert(name);
   }
   return printed_;
@@ -61,19 +62,20 @@ std::vector<std::string> PrintedTickets::twice() const {
   std::vector<std::string> out;
   for (const auto& [ticket, pdfs] : pdfs_of_)
     if (pdfs.size() > 1)
-      out.push_back(fmt::format("주문 {}의 {}회 송장이 여러 번 인쇄됨: {}", ticket.first, ticket.second,
-                                fmt::join(pdfs, ", ")));
+      out.push_back(fmt::format("송장 {}(주문 {}의 {}회)이 여러 번 인쇄됨: {}", ticket.number, ticket.order,
+                                ticket.load, fmt::join(pdfs, ", ")));
   return out;
 }
 
 std::vector<std::string> printed_not_on_file(PrintedTickets& printed, const fs::path& tickets) {
-  std::set<std::pair<int, int>> on_file;
+  std::set<PrintedTicket> on_file;
   for (const auto& r : store::Table::open(tickets)->rows())
-    on_file.emplace(r.get(songjang::CODE), r.get(songjang::NUGE1));
+    on_file.insert({r.get(songjang::CONO), r.get(songjang::CODE), r.get(songjang::NUGE1)});
   std::vector<std::string> missing;
-  for (const auto& [order, load] : printed.read())
-    if (!on_file.contains({order, load}))
-      missing.push_back(fmt::format("주문 {}의 {}회 송장이 인쇄되었으나 송장 파일에 없음", order, load));
+  for (const auto& t : printed.read())
+    if (!on_file.contains(t))
+      missing.push_back(
+          fmt::format("송장 {}(주문 {}의 {}회)이 인쇄되었으나 송장 파일에 없음", t.number, t.order, t.load));
   return missing;
 }
 

@@ -7,7 +7,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace journey {
@@ -16,12 +15,18 @@ namespace journey {
 /// live program holds for exclusive use is read by dbfread alone.
 std::vector<std::string> tables_that_fail(const std::filesystem::path& folder);
 
-/// The tickets printed to PDF in a folder, as (order number, load number of the order), each PDF
-/// read once it is whole; one that the station was killed while writing never is.
+/// A ticket as its print names it.
+struct PrintedTicket {
+  int number, order, load;  ///< the day's ticket number, the order's number, the load of the order
+  friend auto operator<=>(const PrintedTicket&, const PrintedTicket&) = default;
+};
+
+/// The tickets printed to PDF in a folder, each PDF read once it is whole; one that the station
+/// was killed while writing never is.
 class PrintedTickets {
  public:
   explicit PrintedTickets(std::filesystem::path folder) : folder_(std::move(folder)) {}
-  const std::set<std::pair<int, int>>& read();
+  const std::set<PrintedTicket>& read();
   int pdfs() const { return static_cast<int>(seen_.size()); }
   /// The ticket PDFs that could not be read at the last read().
   const std::set<std::string>& unread() const { return unread_; }
@@ -31,8 +36,8 @@ class PrintedTickets {
  private:
   std::filesystem::path folder_;
   std::set<std::string> seen_, unread_;
-  std::set<std::pair<int, int>> printed_;
-  std::map<std::pair<int, int>, std::vector<std::string>> pdfs_of_;
+  std::set<PrintedTicket> printed_;
+  std::map<PrintedTicket, std::vector<std::string>> pdfs_of_;
 };
 
 /// The printed tickets that the day's ticket file lacks.

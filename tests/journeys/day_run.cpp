@@ -17,6 +17,7 @@
 #include "common/model/yejung.h"
 #include "platform/host/clock.h"
 #include "platform/store/table.h"
+#include "platform/text/cp949.h"
 #include "tests/journeys/day_checks.h"
 #include "tests/support/run.h"
 
@@ -62,6 +63,7 @@ class Day {
   }
   fs::path plant() const { return j_.station().parent_path().parent_path().parent_path(); }
   int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng_); }
+  void open_day();
   void start_station();
   void fault(const std::string& what) { f_.faults.push_back(what); }
   std::vector<store::Row> queue(int plant) const;
@@ -76,6 +78,7 @@ class Day {
   void office_edit(int code);
   void killed();
   void check_files(const std::string& when);
+  void carried_on_tickets(const std::vector<store::Row>& tickets);
   void finish();
 
   Journey& j_;
@@ -240,7 +243,6 @@ void Day::correct() {
 
 /// The office sets order `code`'s volume to what it has shipped and 60 m³ more.
 void Day::office_edit(int code) {
-  if (office_ < 0) return;
   auto order = store::Table::open(day_file("YEDBF", "YE"))->read(static_cast<store::RecNo>(code));
   Decimal volume(order.get(yejung::CH).whole() + 60 + pick(0, 20));
   j_.click(office_title, office_volume_x, office_row_y(code));
@@ -270,32 +272,35 @@ void Day::killed() {
   unstick();
 }
 
+/// The panels, the office in its entry of today's orders, and the station on-line.
+void Day::open_day() {
+  fs::path ports = plant() / "ports";
+  j_.start("panel-sim", plant(), {plant().string(), "--start", "200", "--every", "300", "--finish", "300"},
+           plant() / "panels.txt");
+  if (!j_.wait_until([&] { return fs::exists(ports / "COM1") && fs::exists(ports / "COM2"); }))
+    fault("판넬이 뜨지 않음");
+  office_ = j_.start("rkuvo", j_.office());
+  if (!j_.wait_window(office_title, 20)) fault("출하현황 창이 뜨지 않음");
+  j_.click(office_title, today_entry_x, office_buttons_y);  // 금일예정: today's orders open to entry
+  start_station();
+  auto orders = store::Table::open(day_file("YEDBF", "YE"))->rows();
+  for (int n = 1; n <= orders_shown && n <= static_cast<int>(orders.size()); ++n)
+    if (orders[n - 1].get(yejung::CODE) != n)
+      fault(fmt::format("{}번째 주문의 번호가 {}", n, orders[n - 1].get(yejung::CODE)));
+}
+
 DayFigures Day::run() {
   std::vector<int> loads(plan_.loads);
   std::iota(loads.begin(), loads.end(), 0);
   std::shuffle(loads.begin(), loads.end(), rng_);
   for (int k = 0; k < plan_.kills && k < plan_.loads; ++k) kill_at_[loads[k]] = {pick(0, 7), pick(0, 1500)};
   auto started = std::chrono::steady_clock::now();
-  fs::path ports = plant() / "ports";
-  j_.start("panel-sim", plant(), {plant().string(), "--start", "200", "--every", "300", "--finish", "300"},
-           plant() / "panels.txt");
-  if (!j_.wait_until([&] { return fs::exists(ports / "COM1") && fs::exists(ports / "COM2"); }))
-    fault("판넬이 뜨지 않음");
-  if (plan_.office) {
-    office_ = j_.start("rkuvo", j_.office());
-    if (!j_.wait_window(office_title, 20)) fault("출하현황 창이 뜨지 않음");
-    j_.click(office_title, today_entry_x, office_buttons_y);  // 금일예정: today's orders open to entry
-  }
-  start_station();
-  auto orders = store::Table::open(day_file("YEDBF", "YE"))->rows();
-  for (int n = 1; n <= orders_shown && n <= static_cast<int>(orders.size()); ++n)
-    if (orders[n - 1].get(yejung::CODE) != n)
-      fault(fmt::format("{}번째 주문의 번호가 {}", n, orders[n - 1].get(yejung::CODE)));
+  open_day();
   int warm = std::max(5, plan_.loads / 10);
   for (int load = 0; load < plan_.loads; ++load) {
     if (load == warm) {
       f_.station_mb_start = resident_mb(j_.pid(station_));
-      if (office_ >= 0) f_.office_mb_start = resident_mb(j_.pid(office_));
+      f_.office_mb_start = resident_mb(j_.pid(office_));
     }
     auto steps = load_steps(load);
     auto kill = kill_at_.find(load);
@@ -316,11 +321,26 @@ DayFigures Day::run() {
   return f_;
 }
 
+/// Each returned-concrete and mortar load is on its ticket, and the corrections marked theirs.
+void Day::carried_on_tickets(const std::vector<store::Row>& tickets) {
+  int returned = 0, mortar = 0, marked = 0;
+  for (const auto& t : tickets) {
+    bool with_mortar = !text::trim(t.get(songjang::MOLTAL)).empty();
+    mortar += with_mortar;
+    returned += !with_mortar && !t.get(songjang::MOLLUBE).is_zero();
+    marked += !text::trim(t.get(songjang::CHEK_CONT)).empty();
+  }
+  if (returned != f_.returned || mortar != f_.mortar)
+    fault(fmt::format("회차 {}번, 몰탈 {}번에 회차 송장 {}장, 몰탈 송장 {}장", f_.returned, f_.mortar,
+                      returned, mortar));
+  if (f_.corrections > 0 && marked == 0) fault("송장관리에서 고친 송장이 하나도 없음");
+}
+
 void Day::finish() {
   if (!j_.wait_until([&] { return queue_empty(1) && queue_empty(2); }, 60)) fault("대기열이 끝내 비지 않음");
   pause_ms(1500);  // the last prints
   f_.station_mb_end = resident_mb(j_.pid(station_));
-  if (office_ >= 0) f_.office_mb_end = resident_mb(j_.pid(office_));
+  f_.office_mb_end = resident_mb(j_.pid(office_));
   check_files("하루 끝");
   for (auto& b : unbalanced_books(day_file("YEDBF", "YE"), day_file("SODBF", "SO"))) fault(b);
   auto tickets = store::Table::open(day_file("SODBF", "SO"))->rows();
@@ -333,11 +353,13 @@ void Day::finish() {
     if (f_.printed != f_.loads || static_cast<int>(printed_.read().size()) != f_.loads)
       fault(
           fmt::format("부하 {}개에 인쇄된 송장 {}장 ({}가지)", f_.loads, f_.printed, printed_.read().size()));
+    for (const auto& t : printed_.twice()) fault(t);
     if (static_cast<int>(tickets.size()) != f_.loads)
       fault(fmt::format("부하 {}개에 송장 {}장", f_.loads, tickets.size()));
     for (auto [order, loads] : loads_of_)
       if (per_order[order] != loads)
         fault(fmt::format("주문 {}: 부하 {}개, 송장 {}장", order, loads, per_order[order]));
+    carried_on_tickets(tickets);
   }
   for (const auto& t : tickets)
     if (t.get(songjang::DATE) == day_.plus_days(1)) ++f_.after_midnight;
@@ -353,10 +375,8 @@ void Day::finish() {
                         orders[code - 1].get(yejung::YE).to_string(0)));
   j_.activate(station_title);
   if (j_.quit(station_) != 0) fault("출하관리가 정상 종료되지 않음");
-  if (office_ >= 0) {
-    j_.click(office_title, entry_end_x, office_buttons_y);  // 예정입력끝
-    if (j_.quit(office_) != 0) fault("출하현황이 정상 종료되지 않음");
-  }
+  j_.click(office_title, entry_end_x, office_buttons_y);  // 예정입력끝
+  if (j_.quit(office_) != 0) fault("출하현황이 정상 종료되지 않음");
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ struct DayPlan {
   int kills = 0;  ///< SIGKILLs of the station, each at a random step of a random load
   std::uint32_t seed = 1;
   bool across_midnight = true;  ///< the trial clock starts so that midnight falls mid-run
-  bool office = true;           ///< the office runs beside and edits the schedule
 };
 
 struct DayFigures {
