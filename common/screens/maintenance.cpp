@@ -163,6 +163,7 @@ forms::Form* open_maintenance_editor(forms::Kit& kit, Session& session, MainForm
 std::optional<fs::path> choose_file(const Session& session, int kind, QWidget* owner) {
   QFileDialog dialog(owner, "화일 선택", QString::fromStdString(session.work.string()));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ReadOnly);  // it chooses a file: nothing on disk is deleted or renamed here
   dialog.setFileMode(QFileDialog::ExistingFile);
   const FileKind& k = kinds[kind];
   dialog.setNameFilter(*k.extension ? QString("%1 (%2)").arg(k.tip, any_case(k.extension)) : "모든 화일 (*)");

@@ -1,6 +1,5 @@
 #include "phonebook/screens/log_page.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 #include "phonebook/rules/call_log.h"
 #include "phonebook/rules/tidy.h"
 #include "phonebook/screens/hub.h"
+#include "platform/forms/file_choice.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 
@@ -89,7 +89,7 @@ void LogPage::tidy() {
   grid_->set_source(nullptr);
   source_.reset();
   tidy_log(hub_.book(), [this] {
-    return QFileDialog::getOpenFileName(this, "열기", {}, "DBF (*.dbf *.DBF)").toStdString();
+    return forms::choose_file_to_open(this, "열기", {}, "DBF (*.dbf *.DBF)").toStdString();
   });
   rebind();
 }

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "phonebook/screens/bell.h"
 #include "phonebook/screens/hub.h"
 #include "platform/forms/bound_box.h"
+#include "platform/forms/file_choice.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 
@@ -156,7 +156,7 @@ QWidget* SettingsPage::build_sounds() {
     const store::Field<std::string>& field = row.field;
     connect(open, &QPushButton::clicked, this, [this, path, &field] {
       run([this, path, &field] {
-        QString file = QFileDialog::getOpenFileName(this, "열기", path->text(), "WAV (*.wav *.WAV)");
+        QString file = forms::choose_file_to_open(this, "열기", path->text(), "WAV (*.wav *.WAV)");
         if (file.isEmpty()) return;
         path->setText(file);
         hub_.book().update_settings([&](store::Row& r) { r[field] = file.toStdString(); });
@@ -204,7 +204,7 @@ void SettingsPage::choose_colour() {
 }
 
 void SettingsPage::choose_picture() {
-  QString file = QFileDialog::getOpenFileName(this, "열기", {}, "BMP (*.bmp *.BMP)");
+  QString file = forms::choose_file_to_open(this, "열기", {}, "BMP (*.bmp *.BMP)");
   if (file.isEmpty()) return;
   hub_.book().update_settings([&](store::Row& r) { r[c::BACKIMAGE] = file.toStdString(); });
   show_picture();

@@ -81,6 +81,9 @@ class RandomInput : public testing::Test {
     session->station = session->drives.host(office::share_prefix(session->config) + "DISPO");
   }
 
+  std::function<bool()> busy() {
+    return [this] { return kit.gate().busy(); };
+  }
   /// A form opened as a click opens it, under the error dialog; null when its opening failed.
   QWidget* opened(const std::function<QWidget*()>& open) {
     QWidget* form = nullptr;
@@ -90,7 +93,7 @@ class RandomInput : public testing::Test {
 
   /// Runs the monkey over the form `open` gives, then the checks every run makes.
   void shake(unsigned fallback_seed, const std::function<QWidget*()>& open, QWidget* base = nullptr) {
-    monkey::Monkey m(monkey::seed(fallback_seed), open, base);
+    monkey::Monkey m(monkey::seed(fallback_seed), open, busy(), base);
     ASSERT_TRUE(m.home());
     bool wound_down = m.run(inputs);
     std::cout << ended << " ends by the error dialog" << std::endl;
@@ -154,12 +157,15 @@ TEST_F(RandomInput, ThePhoneBook) {
   phonebook::SiteModemLine line(site);
   std::unique_ptr<phonebook::TelbookForm> form;
   phonebook::PanelTimes times{.modem = {.reply = 400ms}, .busy_notice = 0.2, .confirm_notice = 0.3};
-  monkey::Monkey m(monkey::seed(1233), [&]() -> QWidget* {
-    form.reset();
-    form = std::make_unique<phonebook::TelbookForm>(kit, book, line, times);
-    form->show();
-    return form.get();
-  });
+  monkey::Monkey m(
+      monkey::seed(1233),
+      [&]() -> QWidget* {
+        form.reset();
+        form = std::make_unique<phonebook::TelbookForm>(kit, book, line, times);
+        form->show();
+        return form.get();
+      },
+      busy());
   EXPECT_TRUE(m.run(inputs)) << testing::PrintToString(m.stuck);
   form.reset();
   close_all();

@@ -4,11 +4,14 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+
+#include "platform/forms/form.h"
 
 namespace monkey {
 
@@ -41,6 +44,12 @@ void press(QWidget* to, Qt::Key key, const QString& text, Qt::KeyboardModifiers 
   if (guard) QTest::sendKeyEvent(QTest::Release, to, key, text, mods);
 }
 
+/// A window that is neither disabled nor a form waiting for the one it opened.
+bool takes_input(QWidget* w) {
+  auto* form = qobject_cast<forms::Form*>(w);
+  return w->isEnabled() && (!form || form->input_enabled());
+}
+
 std::string title_of(const QWidget* w) {
   return (w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle()).toStdString();
 }
@@ -54,8 +63,8 @@ unsigned seed(unsigned fallback) {
   return s;
 }
 
-Monkey::Monkey(unsigned seed, std::function<QWidget*()> reopen, QWidget* base)
-    : rng_(seed), reopen_(std::move(reopen)), base_(base) {
+Monkey::Monkey(unsigned seed, std::function<QWidget*()> reopen, std::function<bool()> busy, QWidget* base)
+    : rng_(seed), reopen_(std::move(reopen)), busy_(std::move(busy)), base_(base) {
   home_ = reopen_();
 }
 
@@ -159,16 +168,25 @@ void Monkey::note_box(QWidget* window) {
   boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
 }
 
-/// One step of the end: Esc to the top window but the form under test, every third time its
-/// closing, until that form is alone; then the run's loop ends.
+/// One step of the end, as a hand would close what is open over the form under test: Esc to the
+/// top window, every other time the default answer of a message box, every third time the
+/// close box of a window that has one, or its closing once no handler runs; until that form is
+/// alone, and then the run's loop ends.
 void Monkey::wind_down() {
-  QWidget* top = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !is_home(w)) top = w;
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && !is_home(modal)) top = modal;
+  QWidget* top = QApplication::activeModalWidget();
+  auto left = [this](QWidget* w) { return w->isVisible() && !is_home(w) && w->windowType() != Qt::ToolTip; };
+  if (!top || is_home(top)) {
+    QWidget *any = nullptr, *enabled = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (left(w)) {
+        any = w;
+        if (takes_input(w)) enabled = w;
+      }
+    top = enabled ? enabled : any;
+  }
   if (top && ++winding_ > 300) {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && !is_home(w)) stuck.push_back(title_of(w));
+      if (left(w)) stuck.push_back(title_of(w));
     top = nullptr;
   }
   if (!top) {
@@ -177,13 +195,15 @@ void Monkey::wind_down() {
     return;
   }
   note_box(top);
-  if (winding_ % 3 != 0) {
-    QTest::keyClick(top, Qt::Key_Escape);
-  } else if (auto* dialog = qobject_cast<QDialog*>(top)) {
-    dialog->reject();
-  } else {
-    top->close();
-  }
+  auto* box = qobject_cast<QMessageBox*>(top);
+  Qt::WindowFlags flags = top->windowFlags();
+  bool close_box = (flags & Qt::WindowCloseButtonHint) || !(flags & Qt::CustomizeWindowHint);
+  if (box && box->defaultButton() && winding_ % 2 == 0)
+    box->defaultButton()->click();
+  else if ((close_box || !busy_()) && winding_ % 3 == 0)
+    top->close();  // a form without a close box only once no handler runs: its buttons would do it
+  else
+    press(top, Qt::Key_Escape, "\x1b", Qt::NoModifier);
 }
 
 /// The form under test and the window it was opened over.

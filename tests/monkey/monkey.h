@@ -19,9 +19,11 @@ unsigned seed(unsigned fallback);
 
 class Monkey {
  public:
-  /// `reopen` gives the form under test, first and again whenever the keys closed it; `base` is
-  /// the window it was opened over, which gets no input.
-  Monkey(unsigned seed, std::function<QWidget*()> reopen, QWidget* base = nullptr);
+  /// `reopen` gives the form under test, first and again whenever the keys closed it; `busy`
+  /// says whether a handler runs; `base` is the window the form was opened over, which gets no
+  /// input.
+  Monkey(unsigned seed, std::function<QWidget*()> reopen, std::function<bool()> busy,
+         QWidget* base = nullptr);
 
   /// Gives `count` inputs, then closes every window the run left over `home` (by Esc, then by
   /// closing it) and returns. False when windows would not close: they are in `stuck`.
@@ -45,6 +47,7 @@ class Monkey {
   QObject context_;  ///< the timers end with the run
   std::mt19937 rng_;
   std::function<QWidget*()> reopen_;
+  std::function<bool()> busy_;
   QPointer<QWidget> home_;
   QWidget* base_;
   int left_ = 0, winding_ = 0;

@@ -286,6 +286,13 @@ void InvoiceList::place(store::RecNo row) {
 }
 
 RunOutcome InvoiceList::print() {
+  // Between two of the run's windows the list takes keys again for a moment: an Esc typed
+  // ahead must not close it under the run.
+  printing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{printing_};
   ToolContext& c = cx_;
   WindowScreens screens(*this, [this](store::RecNo n) { place(n); });
   SeededRandom random = SeededRandom::fresh();
@@ -308,7 +315,7 @@ RunOutcome InvoiceList::print() {
 }
 
 void InvoiceList::quit() {
-  if (!kit().op().ask(" 종료하시겠습니까?", "종료 확인")) return;
+  if (printing_ || !kit().op().ask(" 종료하시겠습니까?", "종료 확인")) return;
   designs_.show(cx_.shown_slot, designs_.by_designation());
   close();
 }

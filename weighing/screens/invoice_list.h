@@ -31,6 +31,7 @@ class InvoiceList : public forms::Form {
   void sort(int column);
   /// 인쇄: the weighing record of the working day.
   RunOutcome print();
+  /// Asks, and closes the list; nothing while the record runs, which works on the list.
   void quit();
   forms::Grid& grid() { return *grid_; }
   /// The sum of the invoices' m³, as the total box shows it.
@@ -54,6 +55,7 @@ class InvoiceList : public forms::Form {
   QLineEdit* total_ = nullptr;
   QRadioButton* methods_[2] = {nullptr, nullptr};
   int sorted_ = 0;  ///< old_colm: the column last marked by a header click
+  bool printing_ = false;
 };
 
 }  // namespace weighing

@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 
 #include "platform/forms/analog_clock.h"
+#include "platform/forms/file_choice.h"
 #include "platform/forms/form.h"
 #include "platform/forms/hover_button.h"
 #include "platform/forms/kit.h"
@@ -137,3 +141,20 @@ TEST(SpareForms, CarryTheirNamesAndControls) {
 }
 
 }  // namespace
+
+TEST(FileChoice, TheDialogToOpenAFileDeletesNothing) {
+  // the monkey once removed a plant's folder through the picture chooser's right-click Delete
+  bool looked = false;
+  QTimer::singleShot(100, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_TRUE(files);
+        EXPECT_TRUE(files->isReadOnly()) << "its Delete, Rename and New Folder work on a writable model only";
+        looked = true;
+        dialog->reject();
+      }
+  });
+  EXPECT_TRUE(forms::choose_file_to_open(nullptr, "열기", {}, "BMP (*.bmp)").isEmpty());
+  EXPECT_TRUE(looked);
+}

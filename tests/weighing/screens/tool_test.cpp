@@ -221,6 +221,27 @@ TEST_P(ToolTest, ASlotWhoseFileIsMissingIsToldAndTheScreenStillOpens) {
   EXPECT_EQ(find<QComboBox>(main, "mda_Cbo")->currentText(), "9");
 }
 
+TEST_P(ToolTest, AnEscTypedAheadBetweenTheRecordsWindowsLeavesTheListOpen) {
+  QPointer<InvoiceList> list = open_list(GetParam());
+  bool typed = false;
+  QTimer ahead;
+  QObject::connect(&ahead, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == "browse" && !typed) {
+        w->close();
+        typed = true;
+        QTest::keyClick(list, Qt::Key_Escape);  // before the run opens its next window
+        return;
+      }
+  });
+  ahead.start(20);
+  Answerer answers;  // "예" to every box, and the windows closed
+  list->print();
+  EXPECT_TRUE(typed);
+  EXPECT_TRUE(list) << "the list was closed and deleted under the running record";
+  EXPECT_EQ(std::count(answers.boxes.begin(), answers.boxes.end(), " 종료하시겠습니까?"), 0);
+}
+
 TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
   const int plant = GetParam();
   InvoiceList* list = open_list(plant);
