@@ -327,7 +327,9 @@ void ReportForm::print_shown() {
   }
   auto* preview = new report::PreviewWindow(std::move(doc));
   preview->setAttribute(Qt::WA_DeleteOnClose);
-  preview->resize(900, 680);
+  QRect room = screen()->availableGeometry();
+  preview->resize(std::min(900, room.width() - 10), std::min(980, room.height() - 60));
+  place_over(*preview, this);
   preview->show();
 }
 

@@ -65,6 +65,7 @@ TicketView::TicketView(forms::Kit& kit, Session& session, Kind kind, TicketList 
   grid_->verticalHeader()->setDefaultSectionSize(22);
   grid_->set_columns(columns());
   grid_->set_source(source_.get());
+  grid_->spread_room(true);  // names and sites take the width of the window
   paint_amber_blue(*grid_, [this] { return grid_->current_recno(); });
   total_ = new QLineEdit(this);
   total_->setObjectName("Text1");

@@ -124,7 +124,7 @@ TEST_F(TicketViewsTest, CtrlPInTheFirstColumnNotesTheColumnWidths) {
   for (int k = 0; std::getline(lines, line, '\r'); ++k) {
     EXPECT_LE(line.size() + 1, 37u) << line;
     EXPECT_THAT(line, testing::MatchesRegex(".*Column" + std::to_string(k + 1) + "\\.Width *= *" +
-                                            std::to_string(view->grid().column(k).width) + " *"));
+                                            std::to_string(view->grid().columnWidth(k)) + " *"));
   }
   view->close();
 }
