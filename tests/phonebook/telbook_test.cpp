@@ -183,6 +183,12 @@ TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
   EXPECT_TRUE(editor.isVisible());
   EXPECT_TRUE(wait_for([&] { return QApplication::focusWidget() == &editor; }))
       << "Enter never lands in the list's hidden text";
+  int narrow = button.width();
+  form->resize(1500, 900);  // the open pair goes with its button
+  ASSERT_TRUE(wait_for([&] { return button.width() > narrow; }));
+  EXPECT_EQ(editor.pos(), button.pos());
+  EXPECT_EQ(editor.geometry().right() + 26, button.geometry().right());
+  EXPECT_EQ(group.names().geometry(), button.geometry());
   EXPECT_EQ(button.text(), "");
   type_and_leave("Hong", "yes");  // registered as a contact of that name only; the button waits
   EXPECT_FALSE(editor.isVisible());
