@@ -92,12 +92,22 @@ void DialPage::open_chooser(SpeedDialGroup& group) {
   chooser_->clear();
   for (const auto& r : hub_.book().at(Area::group_names).rows())
     chooser_->addItem(QString::fromStdString(r.get(gr_code::NAME)));
-  QPoint at = group.title().mapTo(this, QPoint(0, 0));
-  chooser_->setGeometry(at.x(), at.y(), group.title().width(), group.title().height());
+  place_chooser();
   chooser_->setCurrentIndex(chooser_->findText(group.title().text().trimmed()));
   chooser_->show();
   chooser_->raise();
   chooser_->setFocus();
+}
+
+void DialPage::place_chooser() {
+  QLabel& title = chooser_for_->title();
+  QPoint at = title.mapTo(this, QPoint(0, 0));
+  chooser_->setGeometry(at.x(), at.y(), title.width(), title.height());
+}
+
+void DialPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (chooser_for_) place_chooser();
 }
 
 void DialPage::choose_title(int index) {

@@ -25,10 +25,15 @@ class DialPage : public QWidget {
   /// Puts `text` in the display for `party` and dials it ("전화걸기").
   void call(const std::string& text, const Party& party);
 
+ protected:
+  /// An open chooser of group titles goes with its title when the window changes size.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QWidget* build_pad();
   void press(const QString& key);
   void open_chooser(SpeedDialGroup& group);
+  void place_chooser();
   void choose_title(int index);
   void run(std::function<void()> handler);
 

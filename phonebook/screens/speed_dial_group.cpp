@@ -108,21 +108,31 @@ void SpeedDialGroup::click(int k) {
 void SpeedDialGroup::open_editors(int k) {
   QPushButton* b = buttons_[k - 1];
   target_ = k;
-  // The text box lies over the list, leaving only the list's arrow to be seen beside it: the name
-  // is typed into the box, and the list only opens to pick one.
-  constexpr int arrow = 26;
-  editor_->setGeometry(b->x(), b->y(), b->width() - arrow, b->height());
+  place_editors();
   editor_->setText(q(trimmed(b->text().toStdString())));
   names_->clear();
   for (const auto& r : hub_.contacts().rows()) names_->addItem(q(r.get(zqpphone::NAME)));
   names_->setEditText(editor_->text());
   names_->view()->setMinimumWidth(std::max(b->width(), 180));
-  int left = group_ == 1 && k == 1 ? b->x() + editor_->width() : b->x();
-  names_->setGeometry(left, b->y(), b->width(), b->height());
   names_->show();
   names_->raise();
   editor_->show();
   editor_->raise();
+}
+
+void SpeedDialGroup::place_editors() {
+  QPushButton* b = buttons_[target_ - 1];
+  // The text box lies over the list, leaving only the list's arrow to be seen beside it: the name
+  // is typed into the box, and the list only opens to pick one.
+  constexpr int arrow = 26;
+  editor_->setGeometry(b->x(), b->y(), b->width() - arrow, b->height());
+  int left = group_ == 1 && target_ == 1 ? b->x() + editor_->width() : b->x();
+  names_->setGeometry(left, b->y(), b->width(), b->height());
+}
+
+void SpeedDialGroup::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (target_) place_editors();  // the buttons moved: the open pair goes with its own
 }
 
 void SpeedDialGroup::commit_editor() {

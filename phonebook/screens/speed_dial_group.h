@@ -39,12 +39,15 @@ class SpeedDialGroup : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build();
   void point_at(int k);
   void click(int k);
   void open_editors(int k);
+  /// The open text box and name list over their button, where it now stands.
+  void place_editors();
   void commit_editor();
   void commit_names();
   void close_editors();

@@ -183,6 +183,12 @@ TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
   EXPECT_TRUE(editor.isVisible());
   EXPECT_TRUE(wait_for([&] { return QApplication::focusWidget() == &editor; }))
       << "Enter never lands in the list's hidden text";
+  int narrow = button.width();
+  form->resize(1500, 900);  // the open pair goes with its button
+  ASSERT_TRUE(wait_for([&] { return button.width() > narrow; }));
+  EXPECT_EQ(editor.pos(), button.pos());
+  EXPECT_EQ(editor.geometry().right() + 26, button.geometry().right());
+  EXPECT_EQ(group.names().geometry(), button.geometry());
   EXPECT_EQ(button.text(), "");
   type_and_leave("Hong", "yes");  // registered as a contact of that name only; the button waits
   EXPECT_FALSE(editor.isVisible());
@@ -210,6 +216,28 @@ TEST_F(Telbook, ASpeedDialButtonTakesATypedNameOnlyWhenAContactHasIt) {
   type_and_leave("", nullptr);  // emptied, the button is free again
   EXPECT_EQ(button.text(), "");
   EXPECT_EQ(stored(), "");
+}
+
+TEST_F(Telbook, AGroupTitleIsChosenOverItsLabelAndStored) {
+  store::Table::open(dir / "tables/gr_code.dbf")->append([](store::Row& r) {
+    r[gr_code::NAME] = std::string("기사");
+  });
+  open();
+  form->pages().setCurrentIndex(4);
+  QLabel& title = form->dial_page().group(2).title();
+  QComboBox& chooser = form->dial_page().chooser();
+  QTest::mouseClick(&title, Qt::RightButton);
+  ASSERT_TRUE(chooser.isVisible());
+  auto over_title = [&] { return chooser.geometry().topLeft() == title.mapTo(&form->dial_page(), QPoint()); };
+  EXPECT_TRUE(over_title());
+  int narrow = title.width();
+  form->resize(1500, 900);  // it goes with its title
+  ASSERT_TRUE(wait_for([&] { return title.width() > narrow; }));
+  EXPECT_TRUE(over_title());
+  chooser.activated(0);
+  EXPECT_EQ(title.text(), "기사");
+  EXPECT_EQ(store::Table::open(dir / "tables/grphone2.dbf")->read(1).get(grphone::GR_CODE), "기사");
+  EXPECT_FALSE(chooser.isVisible());
 }
 
 TEST_F(Telbook, TelephoneMobileAndPagerCallsSendTheirStringsAndLogThem) {
