@@ -18,6 +18,9 @@ namespace forms {
 namespace {
 
 constexpr char16_t pictures = 0x2400;  // U+2400..U+241F picture the control bytes 0..31
+// A CR alone ends a printer's line as well (plant 2's records end every line so): it shows as a
+// line break within the text and goes back as the CR it was.
+constexpr char16_t lone_cr = QChar::LineSeparator;
 
 bool kept_as_is(unsigned char b) { return b == '\n' || b == '\t'; }
 
@@ -51,7 +54,10 @@ QString text_of_bytes(const std::string& bytes, Encoding encoding) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto b = static_cast<unsigned char>(bytes[i]);
     if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;  // CR LF shows as a line end
-    if (b < 0x20 && !kept_as_is(b)) {
+    if (b == '\r') {
+      flush();
+      out += QChar(lone_cr);
+    } else if (b < 0x20 && !kept_as_is(b)) {
       flush();
       out += QChar(pictures + b);
     } else if (b == 0x7F) {
@@ -80,7 +86,10 @@ std::string bytes_of_text(const QString& text, bool crlf, Encoding encoding) {
     } else if (u == 0x2421) {
       flush();
       out += '\x7F';
-    } else if (u == '\n') {
+    } else if (u == lone_cr) {
+      flush();
+      out += '\r';
+    } else if (u == '\n' || u == QChar::ParagraphSeparator) {  // the editor's raw text parts lines so
       flush();
       out += crlf ? "\r\n" : "\n";
     } else {
@@ -112,7 +121,8 @@ Form* open_text_window(Kit& kit, Form* owner, const std::filesystem::path& file,
   layout->addWidget(edit);
   auto save = [&kit, edit, file, crlf, encoding] {
     kit.gate().run([&] {
-      store::replace_file(file, bytes_of_text(edit->toPlainText(), crlf, encoding));
+      // The raw text: the plain text would turn the lone CRs' line breaks into line ends.
+      store::replace_file(file, bytes_of_text(edit->document()->toRawText(), crlf, encoding));
       edit->document()->setModified(false);
     });
   };

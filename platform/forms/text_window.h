@@ -1,6 +1,6 @@
 // The text window: a text file (code page 949 or UTF-8) shown and edited with its control bytes kept.
 // Control bytes other than line ends and tabs show as control pictures (␌ for a form feed) and
-// are written back as the bytes they were.
+// are written back as the bytes they were; a CR alone shows as a line break and stays a CR.
 #pragma once
 
 #include <QString>

@@ -72,6 +72,7 @@ CleanedLog clean_panel_log(std::string_view bytes, const Variant& v, bool whole_
     }
   }
   if (!line.empty() || cut) end_line();
+  if (progress && !bytes.empty()) progress(bytes.size());  // the last line may have no LF
   return out;
 }
 

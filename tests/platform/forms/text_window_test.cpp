@@ -18,6 +18,17 @@ TEST(TextWindow, KeepsControlBytesAndKoreanThroughAnEdit) {
   EXPECT_EQ(forms::bytes_of_text(forms::text_of_bytes("a\nb\n"), false), "a\nb\n");
 }
 
+TEST(TextWindow, ALoneCrBreaksTheLineOnScreenAndStaysACr) {
+  // Lines ended by CR alone, a printer's escape, then lines ended by LF.
+  std::string bytes = "page\r\x1bU\x01\rline 1\rline 2\r\n\ntotal\n";
+  QString shown = forms::text_of_bytes(bytes);
+  EXPECT_EQ(shown, QString::fromUtf8("page\u2028\u241bU\u2401\u2028line 1\u2028line 2\n\ntotal\n"));
+  EXPECT_EQ(forms::bytes_of_text(shown), "page\r\x1bU\x01\rline 1\rline 2\r\n\r\ntotal\r\n");
+  QString raw = shown;  // as the editor's document holds it: its lines parted by U+2029
+  raw.replace('\n', QChar(QChar::ParagraphSeparator));
+  EXPECT_EQ(forms::bytes_of_text(raw, false), "page\r\x1bU\x01\rline 1\rline 2\n\ntotal\n");
+}
+
 TEST(TextWindow, TellsUtf8FromCodePage949AndKeepsEitherThroughAnEdit) {
   struct Case {
     std::string bytes;

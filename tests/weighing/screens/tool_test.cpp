@@ -380,6 +380,9 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
   std::string size_line = fmt::format(" 총  :{:>10}바이트", fs::file_size(log));
   EXPECT_EQ(find<QLineEdit>(import, "Text3")->text().toStdString(), size_line);
   EXPECT_EQ(status_while_shown.toStdString(), size_line) << "the size stands there while the log is read";
+  EXPECT_EQ(find<QLineEdit>(import, "Text4")->text().toStdString(),
+            fmt::format("현재 :{:>10}바이트", fs::file_size(log)))
+      << "read to its end, the last line without LF too";
 }
 
 TEST_P(ToolTest, TheWideGridsShowEveryColumnAt1020AndWidenInALargerWindow) {
