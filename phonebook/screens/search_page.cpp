@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -47,6 +48,33 @@ class EnterStarts : public QObject {
   std::function<void()> start_;
 };
 
+/// The user moving into the box by a click, Tab or its access key clears the search. The focus
+/// that comes back to it with its page or its window is no entry of the user's: a result stands.
+class EnteredByUser : public QObject {
+ public:
+  EnteredByUser(QObject* parent, std::function<void()> entered)
+      : QObject(parent), entered_(std::move(entered)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::FocusIn) return false;
+    switch (static_cast<QFocusEvent*>(e)->reason()) {
+      case Qt::MouseFocusReason:
+      case Qt::TabFocusReason:
+      case Qt::BacktabFocusReason:
+      case Qt::ShortcutFocusReason:
+        entered_();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> entered_;
+};
+
 }  // namespace
 
 SearchPage::SearchPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hub) {
@@ -83,10 +111,12 @@ QWidget* SearchPage::build_search() {
   text_->setMinimumWidth(260);
   grid->addWidget(text_, 1, 1, 1, 2);
   // The box, not its line, takes the focus: the line hands it over.
-  hub_.form().on_enter(text_, [this] {
-    hub_.clear_search();
-    reload_names();  // every name again, not only those of the result that stood
-  });
+  text_->installEventFilter(new EnteredByUser(this, [this] {
+    hub_.kit().gate().run([this] {
+      hub_.clear_search();
+      reload_names();  // every name again, not only those of the result that stood
+    });
+  }));
   hub_.form().on_leave(text_, [this](forms::Key) {
     text_->setEditText(QString::fromStdString(trimmed(text_->currentText().toStdString())));
   });
@@ -130,6 +160,11 @@ QWidget* SearchPage::build_codes() {
   connect(remove, &QPushButton::clicked, this, [this] { hub_.kit().gate().run([this] { this->remove(); }); });
   show_list(0);
   return box;
+}
+
+void SearchPage::arrive() {
+  reload_names();
+  if (text_->hasFocus()) fields_->checkedButton()->setFocus();
 }
 
 void SearchPage::reload_names() {

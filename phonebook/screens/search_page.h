@@ -26,6 +26,9 @@ class SearchPage : public QWidget {
   forms::Grid& codes() { return *codes_; }
   /// The names offered in the search box, read afresh.
   void reload_names();
+  /// The page activated: its names afresh, and the focus that came back to the search box moved
+  /// to the field choice, so that a result stands until the user enters the box.
+  void arrive();
 
  private:
   QWidget* build_search();

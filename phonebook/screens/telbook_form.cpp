@@ -178,7 +178,7 @@ void TelbookForm::activated(int page) {
       break;
     case Page::search:
       set_count(contacts_.stored());
-      search_page_->reload_names();
+      search_page_->arrive();
       break;
     case Page::settings:
     case Page::dial:

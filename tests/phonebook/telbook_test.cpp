@@ -364,8 +364,10 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   EXPECT_EQ(form->count_label().text(), "총 1 건");
   EXPECT_EQ(form->contacts_page().grid().current_recno(), 2u);
   EXPECT_TRUE(find<QPushButton>("cmdFilter")->isEnabled());
-  // Back in the search box the result goes, and the box lists every name again.
+  // Back on its page the result stands; entering the search box ends it and lists every name again.
   form->pages().setCurrentIndex(3);
+  EXPECT_EQ(form->pages().tabText(0), "검색자료");
+  EXPECT_EQ(text->count(), 1);
   QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
   ASSERT_TRUE(wait_for([&] { return text->count() == 4; }));
   EXPECT_EQ(form->pages().tabText(0), "전체자료");
