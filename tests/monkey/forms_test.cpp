@@ -12,8 +12,12 @@
 #include <iostream>
 
 #include "common/rules/session.h"
+#include "common/screens/correction_list.h"
+#include "common/screens/maintenance.h"
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
+#include "common/screens/ticket_views.h"
+#include "common/screens/water_roster_form.h"
 #include "office/rules/share.h"
 #include "office/screens/kuvo_form.h"
 #include "office/screens/past_dates_form.h"
@@ -24,6 +28,7 @@
 #include "platform/host/clock.h"
 #include "platform/host/site.h"
 #include "station/screens/dispo_form.h"
+#include "station/screens/past_shipments_form.h"
 #include "tests/monkey/monkey.h"
 #include "tests/monkey/plant_check.h"
 #include "tests/phonebook/stand_in_modem.h"
@@ -113,6 +118,25 @@ TEST_F(RandomInput, TheStationAndEverythingItOpens) {
     window->show();
     return form;
   });
+}
+
+TEST_F(RandomInput, TheStationsFormsOpenedOneAfterTheOther) {
+  start(model::Role::station, station);
+  auto* dispo = new station::DispoForm(kit, *session, *window);
+  window->show();
+  auto pickers = common::make_pickers(kit, *session, *dispo);
+  host::SystemClock clock;
+  // the doors the random keys seldom find, each opened again when the last one closed
+  std::vector<std::function<QWidget*()>> doors = {
+      [&] { return common::open_maintenance_editor(kit, *session, *dispo); },
+      [&] { return common::open_water_roster(kit, *session, *dispo, *pickers); },
+      [&] { return common::open_correction_list(kit, *session, *dispo, *pickers, {}); },
+      [&] { return station::open_past_shipments(kit, *session, clock, *dispo); },
+      [&] { return common::open_truck_view(kit, *session, *dispo, "1234", "박광수"); },
+  };
+  std::size_t next = 0;
+  shake(
+      1234, [&] { return opened(doors[next++ % doors.size()]); }, window.get());
 }
 
 TEST_F(RandomInput, TheOfficeStatusScreen) {
