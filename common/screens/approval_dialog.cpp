@@ -7,10 +7,10 @@
 
 #include "common/rules/report_context.h"
 #include "common/rules/session.h"
-#include "common/screens/placement.h"
 #include "platform/forms/bound_box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 
 namespace common {
 namespace {
@@ -82,7 +82,7 @@ forms::Form* open_approval_dialog(forms::Kit& kit, Session& s, ReportContext& c,
                                   std::function<void()> open_layout) {
   auto* dialog = new ApprovalDialog(kit, s, c, std::move(open_layout));
   dialog->adjustSize();
-  place_over(*dialog, &over);
+  forms::place_over(*dialog, &over);
   dialog->open_child(dialog, nullptr);
   if (auto* first = dialog->findChild<QWidget*>("Text1")) first->setFocus(Qt::OtherFocusReason);
   return dialog;

@@ -297,7 +297,7 @@ CorrectionList* open_correction_list(forms::Kit& kit, Session& session, MainForm
                                      CorrectionHooks hooks) {
   session.issue.corrected = true;
   auto* list = new CorrectionList(kit, session, dispo, pickers, std::move(hooks));
-  forms::place_within_screen(*list, dispo.form().window()->geometry().center());
+  forms::place_over(*list, &dispo.form());
   list->open_child(list, &dispo.form());
   const auto& rows = list->grid().source()->rows();
   session.pick.now_recno = rows.empty() ? 0 : rows.back().recno();

@@ -7,10 +7,10 @@
 #include "common/rules/session.h"
 #include "common/rules/ticket_print.h"
 #include "common/screens/maintenance.h"
-#include "common/screens/placement.h"
 #include "platform/forms/form.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/placing.h"
 #include "platform/host/follow_case.h"
 #include "platform/store/save.h"
 #include "platform/store/table.h"
@@ -87,7 +87,7 @@ forms::Form* open_layout_editor(forms::Kit& kit, const Session& session, forms::
   // As large as the screen allows, up to a landscape page at full size, over its owner.
   QRect room = form->screen()->availableGeometry();
   form->resize(std::min(1400, room.width() - 10), std::min(940, room.height() - 60));
-  place_over(*form, owner);
+  forms::place_over(*form, owner);
   form->open_child(form, owner);
   return form;
 }

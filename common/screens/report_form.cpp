@@ -17,13 +17,13 @@
 #include "common/screens/approval_dialog.h"
 #include "common/screens/layout_maintenance.h"
 #include "common/screens/main_form.h"
-#include "common/screens/placement.h"
 #include "common/screens/report_chart.h"
 #include "common/screens/report_printing.h"
 #include "common/screens/theme.h"
 #include "common/screens/width_note.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/placing.h"
 #include "platform/report/output.h"
 #include "platform/report/picture.h"
 #include "platform/report/preview.h"
@@ -329,7 +329,7 @@ void ReportForm::print_shown() {
   preview->setAttribute(Qt::WA_DeleteOnClose);
   QRect room = screen()->availableGeometry();
   preview->resize(std::min(900, room.width() - 10), std::min(980, room.height() - 60));
-  place_over(*preview, this);
+  forms::place_over(*preview, this);
   preview->show();
 }
 
@@ -372,7 +372,7 @@ ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo,
     session.ws.close(static_cast<int>(Area::report_water));
     if (main) main->set_input_enabled(true);
   };
-  place_over(*form, owner);
+  forms::place_over(*form, owner);
   form->open_child(form, owner);
   if (main) main->set_input_enabled(false);
   return form;

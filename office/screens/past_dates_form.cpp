@@ -293,7 +293,7 @@ void PastDatesForm::quit(const char* question) {
 PastDatesForm* open_past_dates(forms::Kit& kit, common::Session& session, common::MainForm& dispo,
                                common::Pickers& pickers, text::Date today) {
   auto* view = new PastDatesForm(kit, session, dispo, pickers, today);
-  forms::place_within_screen(*view, dispo.form().window()->geometry().center());
+  forms::place_over(*view, &dispo.form());
   view->open_child(view, &dispo.form());
   QString y = QString::number(today.year()), m = QString::number(today.month()),
           d = QString::number(today.day());

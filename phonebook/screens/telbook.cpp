@@ -25,7 +25,7 @@ int run_telbook(QApplication& app, const std::filesystem::path& work) {
   std::unique_ptr<TelbookForm> form;
   kit.gate().run([&] { form = std::make_unique<TelbookForm>(kit, *book, line); });
   if (!form) return 1;
-  forms::place_within_screen(*form, forms::window_room().center());
+  forms::place_over(*form, nullptr);
   form->show();
   int code = app.exec();
   form->bell().finish(3000);

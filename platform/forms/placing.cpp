@@ -26,4 +26,8 @@ void place_within_screen(QWidget& window, QPoint centre) {
   window.move(place.topLeft());
 }
 
+void place_over(QWidget& window, const QWidget* over) {
+  place_within_screen(window, over ? over->window()->geometry().center() : window_room(&window).center());
+}
+
 }  // namespace forms

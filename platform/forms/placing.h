@@ -20,4 +20,7 @@ QRect window_room(const QWidget* near = nullptr);
 /// Shrinks `window` to the room where it is larger, and centres it on `centre`, kept inside.
 void place_within_screen(QWidget& window, QPoint centre);
 
+/// Places `window` within the screen over the middle of `over`'s window (of the room without one).
+void place_over(QWidget& window, const QWidget* over);
+
 }  // namespace forms

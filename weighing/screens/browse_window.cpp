@@ -71,7 +71,7 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
   int height = std::clamp(70 + 22 * static_cast<int>(cursor.rows().size()), 110, 520);
   // A browse wider than the screen scrolls its columns; it never reaches past the screen's edges.
   form->resize(std::max(width, 360), height);
-  forms::place_within_screen(*form, owner ? owner->geometry().center() : forms::window_room().center());
+  forms::place_over(*form, owner);
   if (closed) form->on_close = [grid, closed = std::move(closed)] { closed(grid->current_recno()); };
   form->open_child(form, owner);
   const auto& shown = form->source().rows();
