@@ -30,7 +30,6 @@ class DialPage : public QWidget {
   void press(const QString& key);
   void open_chooser(SpeedDialGroup& group);
   void choose_title(int index);
-  void run(std::function<void()> handler);
 
   Hub& hub_;
   QLineEdit* display_ = nullptr;  ///< txtDisplay
