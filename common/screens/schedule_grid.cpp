@@ -163,9 +163,9 @@ void ScheduleGrid::refuse_shipped() { kit_.op().tell(refused_change, "", host::I
 
 void ScheduleGrid::arrive() {
   store::RecNo at = grid_->current_recno();
-  if (!at) return;
-  session_.pick.recpos = at;
   auto row = grid_->current_row();
+  if (!at || !row) return;
+  session_.pick.recpos = at;
   // The remainder follows what was scheduled and shipped; a remainder that is right already is
   // not written again, so moving the cursor costs no write.
   text::Decimal remainder = row->get(y::YE) - row->get(y::CH);
@@ -418,7 +418,8 @@ void ScheduleGrid::on_code_left(int c) {
   std::string code = customers ? found->get(ger::GCODE) : found->get(hyun::HCODE);
   if (row && row->get(customers ? yejung::SCODE : yejung::HCODE) == code) return;
   int field = row ? row->schema().find(customers ? "SCODE" : "HCODE") : -1;
-  if (field >= 0 && text::cp949_width(code) > static_cast<std::size_t>(row->schema().fields()[field].length))
+  if (row && field >= 0 &&
+      text::cp949_width(code) > static_cast<std::size_t>(row->schema().fields()[field].length))
     return kit_.op().tell("코드가 입력란보다 깁니다: " + code, "",
                           host::Icon::exclamation);  // nothing is written
   if (customers) {

@@ -157,7 +157,7 @@ QWidget* PastDatesForm::buttons_row() {
   auto* row = new QWidget(this);
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(0, 0, 0, 0);
-  auto button = [&](const char* caption, const char* name, std::function<void()> click) {
+  auto button = [&](const char* caption, const char* name, const std::function<void()>& click) {
     auto* b = new QPushButton(caption, row);
     b->setObjectName(name);
     b->setMinimumHeight(34);

@@ -51,8 +51,6 @@ ContactsPage::ContactsPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hu
 
 ContactsPage::~ContactsPage() = default;
 
-void ContactsPage::run(std::function<void()> handler) { hub_.kit().gate().run(handler); }
-
 void ContactsPage::build_list() {
   source_ = std::make_unique<ContactsSource>(hub_.contacts());
   source_->written = [this](store::RecNo recno) {
@@ -110,7 +108,7 @@ void ContactsPage::build_details(QWidget* box) {
   voice_mail_->setObjectName("chkVms");
   form->addWidget(voice_mail_, 3, 2, 1, 2);
   connect(voice_mail_, &QCheckBox::clicked, this, [this](bool on) {
-    run([this, on] {
+    hub_.run([this, on] {
       if (!hub_.contacts().cursor().eof())
         hub_.contacts().cursor().update([&](store::Row& r) { r[z::PAGERVMS] = on ? 1 : 0; });
     });
@@ -135,7 +133,7 @@ QWidget* ContactsPage::build_calls() {
   callbacks_->setMinimumWidth(180);
   layout->addWidget(callbacks_, 0, 1);
   connect(callbacks_, &QComboBox::activated, this, [this](int i) {
-    run([this, i] {
+    hub_.run([this, i] {
       hub_.book().at(Area::callbacks).go(callbacks_->itemData(i).toUInt());
       pager_->setFocus();
     });
@@ -160,7 +158,7 @@ QWidget* ContactsPage::build_calls() {
     row->addWidget(b);
     int kind = d.kind;
     connect(b, &QPushButton::clicked, this, [this, kind] {
-      run([this, kind] {
+      hub_.run([this, kind] {
         if (kind == 0) {
           if (redial) redial();
         } else {
@@ -187,7 +185,7 @@ QWidget* ContactsPage::build_seeks() {
     b->setObjectName(QString("cmdInitial%1").arg(++n));
     b->setFixedSize(34, 30);
     QString text = QString::fromStdString(syllable_for(c));
-    connect(b, &QPushButton::clicked, this, [this, text] { run([this, text] { seek(text, true); }); });
+    connect(b, &QPushButton::clicked, this, [this, text] { hub_.run([this, text] { seek(text, true); }); });
     row->addWidget(b);
   }
   row->addSpacing(8);
@@ -198,12 +196,12 @@ QWidget* ContactsPage::build_seeks() {
   for (char c = 'A'; c <= 'Z'; ++c) letters->addItem(QString(QChar(c)));
   letters->setCurrentIndex(-1);
   connect(letters, &QComboBox::activated, this,
-          [this, letters](int) { run([this, letters] { seek(letters->currentText(), false); }); });
+          [this, letters](int) { hub_.run([this, letters] { seek(letters->currentText(), false); }); });
   row->addWidget(letters);
   row->addStretch(1);
   show_all_ = new QPushButton("전체자료보기");
   show_all_->setObjectName("cmdFilter");
-  connect(show_all_, &QPushButton::clicked, this, [this] { run([this] { show_all(); }); });
+  connect(show_all_, &QPushButton::clicked, this, [this] { hub_.run([this] { show_all(); }); });
   row->addWidget(show_all_);
   return bar;
 }

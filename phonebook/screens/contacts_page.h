@@ -63,7 +63,6 @@ class ContactsPage : public QWidget {
   Party party();
   void call(int kind);
   void set_redial(bool enabled);
-  void run(std::function<void()> handler);
 
   Hub& hub_;
   std::unique_ptr<ContactsSource> source_;

@@ -30,10 +30,8 @@ DialPage::DialPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hub) {
   chooser_ = new QComboBox(this);
   chooser_->setObjectName("CBOGR1");
   chooser_->hide();
-  connect(chooser_, &QComboBox::activated, this, [this](int i) { run([this, i] { choose_title(i); }); });
+  connect(chooser_, &QComboBox::activated, this, [this](int i) { hub_.run([this, i] { choose_title(i); }); });
 }
-
-void DialPage::run(std::function<void()> handler) { hub_.kit().gate().run(handler); }
 
 QWidget* DialPage::build_pad() {
   auto* box = new QGroupBox("다이얼");
@@ -53,7 +51,7 @@ QWidget* DialPage::build_pad() {
     auto* b = new QPushButton(digit ? "&" + key : key);
     b->setObjectName(digit ? "cmdDigit" + key : (key == "*" ? "cmdStar" : "cmdHash"));
     b->setMinimumSize(60, 44);
-    connect(b, &QPushButton::clicked, this, [this, key] { run([this, key] { press(key); }); });
+    connect(b, &QPushButton::clicked, this, [this, key] { hub_.run([this, key] { press(key); }); });
     grid->addWidget(b, 1 + i / 3, i % 3);
   }
   auto* clear = new QPushButton("Clear");
@@ -66,13 +64,13 @@ QWidget* DialPage::build_pad() {
   grid->addWidget(dial, 5, 1, 1, 2);
   grid->setRowStretch(6, 1);
   connect(clear, &QPushButton::clicked, this, [this] {
-    run([this] {
+    hub_.run([this] {
       display_->clear();
       party_ = {};
     });
   });
   connect(dial, &QPushButton::clicked, this,
-          [this] { run([this] { hub_.dial_text(display_->text().toStdString(), party_); }); });
+          [this] { hub_.run([this] { hub_.dial_text(display_->text().toStdString(), party_); }); });
   return box;
 }
 

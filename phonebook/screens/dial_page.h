@@ -35,7 +35,6 @@ class DialPage : public QWidget {
   void open_chooser(SpeedDialGroup& group);
   void place_chooser();
   void choose_title(int index);
-  void run(std::function<void()> handler);
 
   Hub& hub_;
   QLineEdit* display_ = nullptr;  ///< txtDisplay

@@ -2,13 +2,14 @@
 // and the lines outside the pages. The pages know each other only through this.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "phonebook/rules/dial_request.h"
+#include "platform/forms/kit.h"
 
 namespace forms {
-class Kit;
 class Form;
 }  // namespace forms
 
@@ -24,6 +25,8 @@ class Hub {
  public:
   virtual ~Hub() = default;
   virtual forms::Kit& kit() = 0;
+  /// Runs an operator's handler through the form kit's gate, under the error dialog.
+  void run(const std::function<void()>& handler) { kit().gate().run(handler); }
   virtual forms::Form& form() = 0;
   virtual Book& book() = 0;
   virtual Contacts& contacts() = 0;

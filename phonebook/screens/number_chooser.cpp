@@ -31,7 +31,7 @@ NumberChooser::NumberChooser(QWidget* parent) : QFrame(parent) {
   buttons->addWidget(pick);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  auto guarded = [this](std::function<void()> f) {
+  auto guarded = [this](const std::function<void()>& f) {
     return [this, f] {
       if (run) run(f);
     };

@@ -55,8 +55,6 @@ SettingsPage::SettingsPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hu
   layout->setRowStretch(3, 1);
 }
 
-void SettingsPage::run(std::function<void()> handler) { hub_.kit().gate().run(handler); }
-
 QWidget* SettingsPage::build_background() {
   auto* box = new QGroupBox("화면 배색 :");
   auto* layout = new QGridLayout(box);
@@ -78,13 +76,13 @@ QWidget* SettingsPage::build_background() {
   show_colour();
   show_picture();
   connect(group, &QButtonGroup::idClicked, this, [this](int id) {
-    run([this, id] {
+    hub_.run([this, id] {
       hub_.book().update_settings([&](store::Row& r) { r[c::BACK] = id; });
       set_background_kind(id);
     });
   });
-  connect(swatch_, &QPushButton::clicked, this, [this] { run([this] { choose_colour(); }); });
-  connect(picture_, &QPushButton::clicked, this, [this] { run([this] { choose_picture(); }); });
+  connect(swatch_, &QPushButton::clicked, this, [this] { hub_.run([this] { choose_colour(); }); });
+  connect(picture_, &QPushButton::clicked, this, [this] { hub_.run([this] { choose_picture(); }); });
   return box;
 }
 
@@ -109,7 +107,7 @@ QWidget* SettingsPage::build_lines() {
   group->button(1)->setChecked(true);
   set_line_kind(LineKind::local);
   connect(group, &QButtonGroup::idClicked, this, [this](int id) {
-    run([this, id] { set_line_kind(id == 1 ? LineKind::local : LineKind::long_distance); });
+    hub_.run([this, id] { set_line_kind(id == 1 ? LineKind::local : LineKind::long_distance); });
   });
   return box;
 }
@@ -122,7 +120,7 @@ QWidget* SettingsPage::build_choice(const char* title, const char* name, const Q
   layout->addStretch(1);
   if (auto* b = group->button(hub_.book().settings().get(field))) b->setChecked(true);
   connect(group, &QButtonGroup::idClicked, this, [this, field](int id) {
-    run([this, field, id] { hub_.book().update_settings([&](store::Row& r) { r[field] = id; }); });
+    hub_.run([this, field, id] { hub_.book().update_settings([&](store::Row& r) { r[field] = id; }); });
   });
   return box;
 }
@@ -155,7 +153,7 @@ QWidget* SettingsPage::build_sounds() {
     layout->addWidget(play, at, 3);
     const store::Field<std::string>& field = row.field;
     connect(open, &QPushButton::clicked, this, [this, path, &field] {
-      run([this, path, &field] {
+      hub_.run([this, path, &field] {
         QString file = forms::choose_file_to_open(this, "열기", path->text(), "WAV (*.wav *.WAV)");
         if (file.isEmpty()) return;
         path->setText(file);
@@ -163,7 +161,7 @@ QWidget* SettingsPage::build_sounds() {
       });
     });
     connect(play, &QPushButton::clicked, this,
-            [this, path] { run([this, path] { hub_.bell().ring(path->text()); }); });
+            [this, path] { hub_.run([this, path] { hub_.bell().ring(path->text()); }); });
     ++at;
   }
   layout->setColumnStretch(1, 1);

@@ -38,7 +38,6 @@ class SettingsPage : public QWidget {
   void choose_picture();
   void show_colour();
   void show_picture();
-  void run(std::function<void()> handler);
 
   Hub& hub_;
   LineKind kind_ = LineKind::local;

@@ -30,8 +30,6 @@ SpeedDialGroup::SpeedDialGroup(Hub& hub, int group, QWidget* parent)
   build();
 }
 
-void SpeedDialGroup::run(std::function<void()> handler) { hub_.kit().gate().run(handler); }
-
 void SpeedDialGroup::build() {
   store::Cursor& record = hub_.book().at(group_area(group_));
   auto* layout = new QGridLayout(this);
@@ -51,7 +49,7 @@ void SpeedDialGroup::build() {
     b->setMinimumHeight(38);
     b->setMouseTracking(true);
     b->installEventFilter(this);
-    connect(b, &QPushButton::clicked, this, [this, k] { run([this, k] { click(k); }); });
+    connect(b, &QPushButton::clicked, this, [this, k] { hub_.run([this, k] { click(k); }); });
     buttons_[k - 1] = b;
     layout->addWidget(b, 1 + (k - 1) / 2, (k - 1) % 2);
   }
@@ -68,7 +66,7 @@ void SpeedDialGroup::build() {
   hub_.form().on_leave(editor_, [this](forms::Key) { commit_editor(); });
   hub_.form().on_leave(names_,
                        [this](forms::Key) { commit_names(); });  // the list, not its line, has the focus
-  connect(names_, &QComboBox::activated, this, [this](int) { run([this] { commit_names(); }); });
+  connect(names_, &QComboBox::activated, this, [this](int) { hub_.run([this] { commit_names(); }); });
   editor_->hide();
   names_->hide();
 }
@@ -76,14 +74,14 @@ void SpeedDialGroup::build() {
 bool SpeedDialGroup::eventFilter(QObject* watched, QEvent* e) {
   if (watched == title_ && e->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-    if (title_right_clicked) run([this] { title_right_clicked(*this); });
+    if (title_right_clicked) hub_.run([this] { title_right_clicked(*this); });
     return true;
   }
   for (int k = 1; k <= grphone::buttons; ++k) {
     if (watched != buttons_[k - 1]) continue;
-    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) run([this, k] { point_at(k); });
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) hub_.run([this, k] { point_at(k); });
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-      run([this, k] { open_editors(k); });
+      hub_.run([this, k] { open_editors(k); });
       return true;
     }
   }

@@ -51,7 +51,6 @@ class SpeedDialGroup : public QWidget {
   void commit_editor();
   void commit_names();
   void close_editors();
-  void run(std::function<void()> handler);
 
   Hub& hub_;
   int group_;

@@ -272,8 +272,8 @@ void Grid::write(store::RecNo recno, std::string_view field, const store::Value&
 void Grid::toggle_check() {
   int c = at_column();
   store::RecNo recno = at_recno();
-  if (c < 0 || !recno || !columns_[c].check || !columns_[c].editable) return;
   auto row = at_row();
+  if (c < 0 || !recno || !row || !columns_[c].check || !columns_[c].editable) return;
   int f = source_->schema().column(columns_[c].field.toStdString(), source_->schema().origin());
   bool on = row->number(f) != text::Decimal{};
   run([&] { write(recno, columns_[c].field.toStdString(), text::Decimal(on ? 0 : 1)); });
@@ -281,6 +281,7 @@ void Grid::toggle_check() {
 
 void Grid::write(store::RecNo recno, const std::vector<std::pair<std::string, store::Value>>& fields) {
   std::vector<std::pair<int, store::Value>> columns;
+  columns.reserve(fields.size());
   for (const auto& [field, value] : fields)
     columns.emplace_back(source_->schema().column(field, source_->schema().origin()), value);
   source_->write_fields(recno, columns);

@@ -56,10 +56,10 @@ class CursorSource : public GridSource {
   void set_deleted(store::RecNo recno, bool deleted) override;
   const store::Schema& schema() const override;
   /// The cursor shown; throws when the work area holds no table.
-  store::Cursor& cursor() const { return cursor_ ? *cursor_ : area_->cursor(); }
+  store::Cursor& cursor() const { return area_ ? area_->cursor() : *cursor_; }
 
  private:
-  bool has_table() const { return cursor_ || area_->is_open(); }
+  bool has_table() const { return area_ ? area_->is_open() : cursor_ != nullptr; }
   store::Cursor* cursor_ = nullptr;
   std::optional<store::Area> area_;
   std::vector<store::Row> rows_;

@@ -78,6 +78,7 @@ void add_line(QTableWidget* grid, int at, const store::FieldSpec& spec, const st
 
 std::vector<FieldLine> lines_of(QTableWidget* grid) {
   std::vector<FieldLine> lines;
+  lines.reserve(grid->rowCount());
   for (int r = 0; r < grid->rowCount(); ++r)
     lines.push_back({text_at(grid, r, 0), text_at(grid, r, 1), text_at(grid, r, 2), text_at(grid, r, 3),
                      grid->item(r, 0) ? grid->item(r, 0)->data(Qt::UserRole).toString().toStdString() : ""});

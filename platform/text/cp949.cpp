@@ -14,7 +14,9 @@ namespace {
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw Failure(Fault::program, "CP949 변환기를 열 수 없습니다.");
+    // iconv_open reports failure as the descriptor (iconv_t)-1.
+    if (cd_ == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+      throw Failure(Fault::program, "CP949 변환기를 열 수 없습니다.");
   }
   ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;

@@ -17,7 +17,7 @@ namespace station {
 using forms::Key;
 
 PastScheduleGrid::PastScheduleGrid(forms::Kit& kit, store::Result& copy, bool two_firms, QWidget* parent)
-    : QFrame(parent), kit_(kit), copy_(copy) {
+    : QFrame(parent), copy_(copy) {
   setObjectName("Container1");
   setFrameShape(QFrame::Box);
   source_ = std::make_unique<forms::ResultSource>(copy_);

@@ -46,7 +46,6 @@ class PastScheduleGrid : public QFrame {
   void choose_mode();
   void set_mode(int mode);
 
-  forms::Kit& kit_;
   store::Result& copy_;
   std::unique_ptr<forms::ResultSource> source_;
   forms::Grid* grid_ = nullptr;

@@ -63,6 +63,7 @@ void click_online() {
                                 "click",
                                 "1"};
   std::vector<char*> c;
+  c.reserve(argv.size() + 1);
   for (auto& a : argv) c.push_back(a.data());
   c.push_back(nullptr);
   pid_t pid;

@@ -8,12 +8,11 @@ namespace weighing {
 namespace fs = std::filesystem;
 
 bool add_slot(const Places& places, char digit) {
-  if (digit < '2' || digit > '9') return false;
-  fs::path target = *places.slot(digit), model = *places.slot('1');
-  if (fs::exists(target)) return false;
-  if (!fs::exists(model))
-    throw text::Failure(text::Fault::file_missing, "1번 배합화일(MDESIGN1)이 없습니다: " + model.string());
-  store::replace_file(target, host::read_whole(model).value_or(""));
+  auto target = places.slot(digit), model = places.slot('1');
+  if (digit == '1' || !target || !model || fs::exists(*target)) return false;
+  if (!fs::exists(*model))
+    throw text::Failure(text::Fault::file_missing, "1번 배합화일(MDESIGN1)이 없습니다: " + model->string());
+  store::replace_file(*target, host::read_whole(*model).value_or(""));
   return true;
 }
 
@@ -25,7 +24,7 @@ bool erase_slot(const Places& places, char digit) {
 std::string missing_slots_message(const Places& places) {
   std::string out;
   for (char d = '1'; d <= '9'; ++d)
-    if (!fs::exists(*places.slot(d))) out += std::string(1, d) + "\n";
+    if (auto slot = places.slot(d); !slot || !fs::exists(*slot)) out += std::string(1, d) + "\n";
   return out + "번 배합자료 화일 없습니다.";
 }
 

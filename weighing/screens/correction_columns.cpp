@@ -86,6 +86,7 @@ std::vector<forms::Column> invoice_correction_columns(const ScreenVariant& v) {
   const Variant& r = v.rules;
   const CorrectionFields& f = invoice_fields;
   std::vector<forms::Column> out;
+  out.reserve(r.sand_bins + v.shown_gravel + 2 * r.sand_bins * v.shown_gravel + 2);
   for (int s = 0; s < r.sand_bins; ++s) out.push_back(percent(bin('S', s), f.moist_sand[s], moisture_head));
   for (int g = 0; g < v.shown_gravel; ++g)
     out.push_back(percent(bin('G', g), f.moist_gravel[g], moisture_head));

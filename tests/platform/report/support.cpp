@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <regex>
+#include <stdexcept>
 
 #include "tests/support/run.h"
 
@@ -27,9 +28,12 @@ store::Result table(const std::vector<store::FieldSpec>& fields,
         case store::Type::number:
           row.set_value(static_cast<int>(c), text::Decimal::from_text(v[c]));
           break;
-        case store::Type::date:
-          row.set_value(static_cast<int>(c), text::Date::from_text(v[c]).value());
+        case store::Type::date: {
+          auto day = text::Date::from_text(v[c]);
+          if (!day) throw std::invalid_argument("not a date: " + v[c]);
+          row.set_value(static_cast<int>(c), *day);
           break;
+        }
         default:
           row.set_value(static_cast<int>(c), v[c]);
       }
