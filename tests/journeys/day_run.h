@@ -24,6 +24,7 @@ struct DayFigures {
   int loads = 0, returned = 0, mortar = 0, corrections = 0, office_edits = 0, kills = 0;
   int after_midnight = 0;  ///< tickets dated the next day, in the first day's file
   int printed = 0;         ///< tickets printed whole
+  int unbalanced = 0;      ///< orders whose CH and NUGE are not their counted tickets (after kills)
   double seconds = 0;
   double station_mb_start = 0, station_mb_end = 0, office_mb_start = 0, office_mb_end = 0;
   std::vector<std::string> faults;  ///< what did not hold, one line each

@@ -30,11 +30,12 @@ DayFigures day(DayPlan plan) {
   ::unsetenv("KESTAL_TODAY");
   ::unsetenv("KESTAL_TODAY_SINCE");
   fmt::print(
-      "{} loads ({} returned, {} mortar), {} printed, {} corrections, {} office edits, {} kills, {} after "
+      "{} loads ({} returned, {} mortar), {} printed, {} orders off their tickets, {} corrections, {} office "
+      "edits, {} kills, {} after "
       "midnight, "
       "{:.0f} s; station {:.1f} → {:.1f} MB, office {:.1f} → {:.1f} MB\n",
-      f.loads, f.returned, f.mortar, f.printed, f.corrections, f.office_edits, f.kills, f.after_midnight,
-      f.seconds, f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end);
+      f.loads, f.returned, f.mortar, f.printed, f.unbalanced, f.corrections, f.office_edits, f.kills,
+      f.after_midnight, f.seconds, f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end);
   for (const auto& fault : f.faults) ADD_FAILURE() << fault;
   if (const char* out = std::getenv("KESTAL_DAY_FIGURES")) journey::write_figures(f, out);
   return f;

@@ -71,8 +71,11 @@ void whole_day_figures(std::vector<Figure>& figures, const std::string& what, in
   auto at = [&](const char* name) { return day.contains(name) ? day.at(name) : -1.0; };
   figures.push_back({fmt::format("{} (seed {}): loads", what, seed), at("loads"), 0, double(loads - kills),
                      "", kills ? "all but those a kill cut short" : "all of them", true});
-  if (kills)
+  if (kills) {
     figures.push_back({"  kills of the station", at("kills"), 0, double(kills), "", "all of them", true});
+    figures.push_back(
+        {"  orders off their tickets", at("unbalanced"), 0, double(kills), "", "a booking a kill cut"});
+  }
   figures.push_back(
       {"  faults: books, tickets, files, windows", day.empty() ? 1e9 : at("faults"), 0, 0, "", "none"});
   figures.push_back({"  wall time", at("seconds"), 0, 8.0 * loads, "s", "8 s a load"});
