@@ -6,10 +6,12 @@
 
 #include "common/model/ch_ip.h"
 #include "common/model/song_prt.h"
+#include "common/model/yejung.h"
 #include "common/rules/ledger.h"
 #include "common/rules/tickets.h"
 #include "platform/store/file.h"
 #include "platform/text/failure.h"
+#include "station/rules/booking_note.h"
 
 namespace station {
 using model::Area;
@@ -78,13 +80,20 @@ int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store:
                             const std::string& time, store::Row& buffer) {
   auto& schedule = session_.at(Area::schedule).table();
   auto& tickets = session_.at(Area::tickets).table();
-  common::Booked booked = common::put_on(schedule, order, slot.get(q::S_LUBE), time, slot.get(q::CNO));
   int number = common::next_ticket_number(tickets);
+  const auto note = booking_note_path(session_.work);
+  write_booking_note(note, {.day = session_.day,
+                            .order = order,
+                            .ticket = number,
+                            .m3 = slot.get(q::S_LUBE),
+                            .loads_before = schedule.read(order).get(yejung::NUGE)});
+  common::Booked booked = common::put_on(schedule, order, slot.get(q::S_LUBE), time, slot.get(q::CNO));
   store::Row ticket = tickets.blank();
   common::fill_ticket(
       ticket,
       {.order = booked.order, .slot = slot, .number = number, .date = clock_.now().date, .time = time});
   tickets.append(ticket);
+  clear_booking_note(note);
   buffer = common::fill_buffer(session_.at(t.buffer).table(), ticket, booked.previous_truck);
   unflushed_ = true;
   if (!screen_.after_showing) {

@@ -28,6 +28,7 @@
 #include "platform/host/clock.h"
 #include "platform/store/save.h"
 #include "platform/text/failure.h"
+#include "station/rules/booking_note.h"
 #include "station/rules/export_copies.h"
 #include "station/rules/panel_link.h"
 #include "station/rules/reorder.h"
@@ -86,7 +87,12 @@ void DispoForm::load_day() {
       {"예정 자료 초기화 작업중", create(model::DayFile::schedule)},
       {"금일 예정 자료 초기화 작업중", [this] { common::open_schedule(session_, session_.day); }},
       {"송장 자료 초기화 작업중", create(model::DayFile::tickets)},
-      {"금일 송장 자료 초기화 작업중", open(Area::tickets)},
+      {"금일 송장 자료 초기화 작업중",
+       [this] {
+         session_.open(Area::tickets);
+         settle_interrupted_booking(booking_note_path(session_.work), session_.day,
+                                    session_.at(Area::schedule).table(), session_.at(Area::tickets).table());
+       }},
       {"물차 자료 초기화 작업중", create(model::DayFile::water_trips)},
       {"금일 물차 자료 초기화 작업중", open(Area::water_trips)},
       {"차량 자료 초기화 작업중", first_record(Area::trucks, pick.car_recno)},

@@ -342,8 +342,9 @@ void Day::finish() {
   f_.station_mb_end = resident_mb(j_.pid(station_));
   f_.office_mb_end = resident_mb(j_.pid(office_));
   check_files("하루 끝");
-  // A kill between putting a load on its order and appending its ticket leaves the order one
-  // load ahead of its tickets: after kills that is counted and shown, not failed.
+  // A kill between putting a load on its order and appending its ticket is undone when the
+  // station starts again; after kills an order off its tickets is counted (the bench holds it
+  // to none) and shown, not failed.
   for (auto& b : unbalanced_books(day_file("YEDBF", "YE"), day_file("SODBF", "SO"))) {
     if (plan_.kills == 0)
       fault(b);

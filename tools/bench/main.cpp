@@ -74,7 +74,7 @@ void whole_day_figures(std::vector<Figure>& figures, const std::string& what, in
   if (kills) {
     figures.push_back({"  kills of the station", at("kills"), 0, double(kills), "", "all of them", true});
     figures.push_back(
-        {"  orders off their tickets", at("unbalanced"), 0, double(kills), "", "a booking a kill cut"});
+        {"  orders off their tickets", at("unbalanced"), 0, 0, "", "none: a cut booking is undone at start"});
   }
   figures.push_back(
       {"  faults: books, tickets, files, windows", day.empty() ? 1e9 : at("faults"), 0, 0, "", "none"});

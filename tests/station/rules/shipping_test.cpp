@@ -11,9 +11,11 @@
 #include "common/model/ch_ip.h"
 #include "common/model/song_prt.h"
 #include "common/model/yejung.h"
+#include "common/rules/ledger.h"
 #include "common/rules/text_ticket.h"
 #include "platform/text/cp949.h"
 #include "platform/text/failure.h"
+#include "station/rules/booking_note.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/run.h"
 
@@ -142,6 +144,41 @@ TEST_F(Shipping, ALoadGoesFromItsOrderToItsTicketOnPaperAndOnThePrinterPort) {
   EXPECT_EQ(lpt(), page);
   EXPECT_EQ(read_file(session->work / "REPORT.txt"), page);
   EXPECT_THAT(lpt(), HasSubstr(text::to_cp949("(A밧차1204호 다음) 납품서일련번호   2당일계= 48.000")));
+}
+
+TEST_F(Shipping, ALoadCutShortBetweenItsChargeAndItsTicketIsTakenOffAtTheNextStartOfTheDay) {
+  orders({{.code = 3, .ye = "60", .ch = "42"}});
+  ASSERT_EQ(load(1, 3, "1204"), 1);
+  ASSERT_EQ(shipping->issue(1, 1, true), Issued::ticket);
+  const auto note = station::booking_note_path(session->work);
+  EXPECT_FALSE(std::filesystem::exists(note)) << "a whole booking leaves no note";
+  auto& schedule = table(Area::schedule);
+  const store::Row booked = order(3);
+  auto settle = [&](const station::BookingNote& n, text::Date on) {
+    station::write_booking_note(note, n);
+    bool undone = station::settle_interrupted_booking(note, on, schedule, table(Area::tickets));
+    EXPECT_FALSE(std::filesystem::exists(note));
+    return undone;
+  };
+
+  // The station stopped after the charge, before the ticket: the load comes off again.
+  station::BookingNote cut{.day = day, .order = 1, .ticket = 2, .m3 = Decimal(7), .loads_before = 1};
+  common::put_on(schedule, 1, Decimal(7), "1410", "5845");
+  EXPECT_TRUE(settle(cut, day));
+  EXPECT_EQ(order(3).get(yejung::NUGE), booked.get(yejung::NUGE));
+  EXPECT_EQ(order(3).get(yejung::CH), booked.get(yejung::CH));
+  EXPECT_EQ(order(3).get(yejung::JAN), booked.get(yejung::JAN));
+
+  // Stopped before the charge, a ticket already on file, another day's note, a damaged note:
+  // nothing is taken off.
+  EXPECT_FALSE(settle(cut, day)) << "the order does not count the load";
+  EXPECT_FALSE(settle({.day = day, .order = 1, .ticket = 1, .m3 = Decimal(7), .loads_before = 0}, day));
+  common::put_on(schedule, 1, Decimal(7), "1410", "5845");
+  EXPECT_FALSE(settle(cut, day.plus_days(1)));
+  std::ofstream(note) << "1 2";
+  EXPECT_FALSE(station::settle_interrupted_booking(note, day, schedule, table(Area::tickets)));
+  EXPECT_FALSE(std::filesystem::exists(note));
+  EXPECT_EQ(order(3).get(yejung::NUGE), booked.get(yejung::NUGE) + 1);
 }
 
 TEST_F(Shipping, TheTicketTimeIsTheSlotsUnlessItAsksForTheClock) {
