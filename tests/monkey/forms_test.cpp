@@ -2,7 +2,7 @@
 // the station's main form and whatever the keys open from it, the office's status screen, its
 // past-dates view with the weighing tool behind it, each plant's weighing tool and the phone
 // book. Each form lives through the run, every table of the plant still reads after it, and the
-// day's books still balance against the tickets.
+// day's books still balance against the tickets where shipped m³ cannot be typed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -97,7 +97,10 @@ class RandomInput : public testing::Test {
   }
 
   /// Runs the monkey over the form `open` gives, then the checks every run makes.
-  void shake(unsigned fallback_seed, const std::function<QWidget*()>& open, QWidget* base = nullptr) {
+  /// `by_hand`: the form lets shipped m³ and loads be corrected by hand, so the books need not
+  /// follow the tickets.
+  void shake(unsigned fallback_seed, const std::function<QWidget*()>& open, QWidget* base = nullptr,
+             bool by_hand = false) {
     monkey::Monkey m(monkey::seed(fallback_seed), open, busy(), base);
     ASSERT_TRUE(m.home());
     bool wound_down = m.run(inputs);
@@ -106,6 +109,7 @@ class RandomInput : public testing::Test {
     close_all();
     session.reset();
     EXPECT_EQ(monkey::unreadable_tables(dir.path()), std::vector<std::string>{});
+    if (by_hand) return;
     EXPECT_EQ(monkey::unbalanced(books_before, monkey::day_books(station, today)),
               std::vector<std::string>{});
   }
@@ -113,11 +117,14 @@ class RandomInput : public testing::Test {
 
 TEST_F(RandomInput, TheStationAndEverythingItOpens) {
   start(model::Role::station, station);
-  shake(1229, [this]() -> QWidget* {
-    auto* form = new station::DispoForm(kit, *session, *window);
-    window->show();
-    return form;
-  });
+  shake(
+      1229,
+      [this]() -> QWidget* {
+        auto* form = new station::DispoForm(kit, *session, *window);
+        window->show();
+        return form;
+      },
+      nullptr, true);
 }
 
 TEST_F(RandomInput, TheStationsFormsOpenedOneAfterTheOther) {

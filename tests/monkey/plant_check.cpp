@@ -39,7 +39,6 @@ std::map<int, OrderBooks> day_books(const fs::path& station, text::Date day) {
       auto& b = books[r.get(yejung::CODE)];
       b.ch += r.get(yejung::CH);
       b.nuge += r.get(yejung::NUGE);
-      b.jan_gap += r.get(yejung::YE) - r.get(yejung::CH) - r.get(yejung::JAN);
     }
   if (fs::exists(tickets))
     for (const auto& r : store::Table::open(tickets)->rows()) {
@@ -59,7 +58,6 @@ std::vector<std::string> unbalanced(const std::map<int, OrderBooks>& before,
     if (now.ch - was.ch != now.ticket_m3 - was.ticket_m3 || now.nuge - was.nuge != now.tickets - was.tickets)
       out.push_back(fmt::format("주문 {}: 출하 {} → {}, 전표 {} → {}", code, was.ch.to_string(),
                                 now.ch.to_string(), was.ticket_m3.to_string(), now.ticket_m3.to_string()));
-    if (!now.jan_gap.is_zero()) out.push_back(fmt::format("주문 {}: 잔량이 예정 − 출하와 다름", code));
   }
   return out;
 }

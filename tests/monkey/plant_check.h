@@ -17,15 +17,16 @@ std::vector<std::string> unreadable_tables(const std::filesystem::path& folder);
 
 /// One order's books: its CH and NUGE, and the m³ and count of its counted tickets.
 struct OrderBooks {
-  text::Decimal ch, jan_gap, ticket_m3;
+  text::Decimal ch, ticket_m3;
   int nuge = 0, tickets = 0;
 };
 
 /// The books of the day's orders at the station's folder, by order number.
 std::map<int, OrderBooks> day_books(const std::filesystem::path& station, text::Date day);
 
-/// The orders whose books moved apart from their tickets between `before` and `after`, or whose
-/// remaining m³ is not their schedule less their shipped m³.
+/// The orders whose books moved apart from their tickets between `before` and `after`. (The
+/// remaining m³ is brought up to date when the schedule's cursor comes to the order, so it is
+/// no measure here.)
 std::vector<std::string> unbalanced(const std::map<int, OrderBooks>& before,
                                     const std::map<int, OrderBooks>& after);
 
