@@ -51,10 +51,10 @@ struct Config {
   std::string ffdrv_name, ssdrv_name, ff_dir, ss_dir;
   std::string ccom_name = "출하";  ///< the station PC's name, for the office's share mapping
   std::string ssha_name = "C";     ///< its share
-  std::string prt_use;             ///< "DOS": text tickets to the printer port; else layouts
+  std::string prt_use;             ///< beginning "DOS": text tickets to the printer port; else layouts
 
   bool two_plants() const { return bpan == "2"; }
-  bool text_tickets() const { return prt_use == "DOS"; }
+  bool text_tickets() const { return prt_use.starts_with("DOS"); }
 };
 
 /// config.chu or config.lis.

@@ -33,7 +33,7 @@ void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buff
                   const store::Row& settings) {
   const Session& s = how.session;
   if (s.issue.print) {
-    if (s.config.prt_use.starts_with("DOS")) {
+    if (s.config.text_tickets()) {
       print_text_page(s.site, text_ticket(buffer, settings, how.texts));
     } else {
       report::print(compose_ticket(s, sheet, buffer, settings), {.pdf_folder = s.site.pdf});
@@ -47,8 +47,7 @@ void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buff
 void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
                       const store::Row& settings) {
   const Session& s = how.session;
-  if (s.config.prt_use.starts_with("DOS"))
-    return print_text_page(s.site, text_ticket(buffer, settings, how.texts));
+  if (s.config.text_tickets()) return print_text_page(s.site, text_ticket(buffer, settings, how.texts));
   if (s.issue.print) {
     report::print(compose_ticket(s, sheet, buffer, settings), {.pdf_folder = s.site.pdf});
   } else if (how.preview) {
@@ -56,8 +55,8 @@ void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& 
   }
 }
 
-TicketPrinting own_printing(const Session& session, text::Decimal day_total,
-                            std::function<void(const report::Document&)> preview) {
+TicketPrinting ticket_printing(const Session& session, text::Decimal day_total,
+                               std::function<void(const report::Document&)> preview) {
   TicketPrinting how{.session = session, .preview = std::move(preview)};
   if (auto it = session.site.texts.find("plant_place"); it != session.site.texts.end())
     how.texts.place = it->second;

@@ -36,8 +36,8 @@ report::Document compose_ticket(const Session& session, const report::Layout& la
 void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
                       const store::Row& settings);
 
-/// How the tickets of SONG3_PRT print in `session`, with the day's shipped m³ for the text page.
-TicketPrinting own_printing(const Session& session, text::Decimal day_total,
-                            std::function<void(const report::Document&)> preview = {});
+/// How tickets print in `session`, with the day's shipped m³ and the place for the text page.
+TicketPrinting ticket_printing(const Session& session, text::Decimal day_total,
+                               std::function<void(const report::Document&)> preview = {});
 
 }  // namespace common

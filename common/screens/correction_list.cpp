@@ -264,7 +264,7 @@ void CorrectionList::reissue(const store::Row& ticket) {
   std::string cno(text::trim(ticket.get(so::CNO)));
   if (auto truck = first_beginning_with(trucks, carno::CNO, cno)) trucks.go(truck->recno());
   if (!session_.issue.print) return;  // recorded only: no paper and no preview
-  print_ticket(own_printing(session_, dispo_.shipped_today()), Sheet::own, buffer.read(1),
+  print_ticket(ticket_printing(session_, dispo_.shipped_today()), Sheet::own, buffer.read(1),
                session_.at(Area::ticket_settings).table().read(1));
 }
 

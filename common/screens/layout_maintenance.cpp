@@ -96,7 +96,7 @@ void maintain_ticket_layouts(forms::Kit& kit, Session& session, forms::Form* own
   if (!kit.op().ask("송장 인쇄 내용을 수정하는 화면입니다.\n임의로 하지읺으시길 바람니다.", "송장 내용 수정",
                     host::Icon::stop))
     return;
-  if (session.config.prt_use.starts_with("DOS")) return edit_source(kit, session, owner, kind_programs);
+  if (session.config.text_tickets()) return edit_source(kit, session, owner, kind_programs);
   forms::wait_closed(open_layout_editor(kit, session, owner, layout_file(session, "SONG30")));
   int step = 0;
   for (const CopyStep& s : copy_steps) {

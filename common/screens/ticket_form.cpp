@@ -243,7 +243,7 @@ void TicketForm::print() {
     b = buffer(session_).table().read(1);
   }
   auto preview = [](const report::Document& doc) { (new report::PreviewWindow(doc))->show(); };
-  print_ticket_now(own_printing(session_, dispo_.shipped_today(), preview), Sheet::own, b,
+  print_ticket_now(ticket_printing(session_, dispo_.shipped_today(), preview), Sheet::own, b,
                    session_.at(Area::ticket_settings).table().read(1));
   host_.report(std::string(b.get(song_prt::PRT) == 0 ? "자사" : "타사") + "송장 인쇄완료");
   if (mode_ == TicketMode::corrected) close_form();

@@ -1,10 +1,13 @@
 #include "platform/forms/message_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace forms {
 namespace {
+
+constexpr int title_bar_room = 100;  ///< pixels of a title bar beside its text
 
 QMessageBox::Icon qt_icon(host::Icon icon) {
   switch (icon) {
@@ -26,6 +29,11 @@ QMessageBox* make(QWidget* parent, const QString& text, const QString& title, ho
   auto* box = new QMessageBox(qt_icon(icon), title, text, QMessageBox::NoButton, parent);
   box->setObjectName("messagebox");
   box->setAttribute(Qt::WA_DeleteOnClose, false);
+  // A box sizes itself to its text and buttons; under a long title the window manager would cut
+  // the title short, so the box also makes room for the title bar's text, icon and buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+    grid->addItem(new QSpacerItem(box->fontMetrics().horizontalAdvance(title) + title_bar_room, 0),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   return box;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <algorithm>
 #include <cmath>
@@ -280,7 +281,13 @@ void LayoutEditor::preview() {
   auto* window = new PreviewWindow(preview_ ? preview_(layout_) : sketch(layout_));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(QString::fromStdString("미리보기 - " + path_.filename().string()));
-  window->resize(900, 680);
+  // Over the editor, and as tall as the screen lets the page show.
+  QRect room = screen()->availableGeometry();
+  QRect at(0, 0, std::min(900, room.width() - 10), std::min(1000, room.height() - 60));
+  at.moveCenter(this->window()->frameGeometry().center());
+  at.moveTop(std::clamp(at.top(), room.top(), room.bottom() - at.height()));
+  at.moveLeft(std::clamp(at.left(), room.left(), room.right() - at.width()));
+  window->setGeometry(at);
   window->show();
 }
 

@@ -107,10 +107,8 @@ int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store:
 }
 
 bool Shipping::print(common::Sheet sheet, const store::Row& buffer) {
-  common::TicketPrinting how{.session = session_, .preview = screen_.preview};
-  if (auto it = session_.site.texts.find("plant_place"); it != session_.site.texts.end())
-    how.texts.place = it->second;
-  if (screen_.shipped_today) how.texts.day_total = screen_.shipped_today();
+  auto how = common::ticket_printing(
+      session_, screen_.shipped_today ? screen_.shipped_today() : text::Decimal(), screen_.preview);
   flush_books();  // a ticket on paper is in the books
   bool done = false;
   auto work = [&] {

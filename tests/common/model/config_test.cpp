@@ -118,6 +118,10 @@ TEST_F(ConfigFiles, SettingsAreTrimmedAndDefaulted) {
   EXPECT_EQ(r.config.ssha_name, "C");
   EXPECT_TRUE(r.config.text_tickets());
   EXPECT_TRUE(r.config.two_plants());
+  r.config.prt_use = "DOS 24";  // any mode that begins with DOS
+  EXPECT_TRUE(r.config.text_tickets());
+  r.config.prt_use = "REPORT";
+  EXPECT_FALSE(r.config.text_tickets());
 }
 
 TEST_F(ConfigFiles, SettingsTableMissingOrHeldIsReportedAndTheRecordStands) {

@@ -6,9 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <fstream>
 
@@ -17,6 +20,7 @@
 #include "platform/report/layout_reader.h"
 #include "platform/report/layout_writer.h"
 #include "platform/report/output.h"
+#include "platform/report/preview.h"
 #include "platform/text/failure.h"
 #include "tests/platform/report/support.h"
 #include "tests/platform/report/ticket_sample.h"
@@ -134,6 +138,22 @@ TEST_F(LayoutEditorTest, ASavedLayoutStandsAloneAndReadsBackAsItWasWritten) {
   Layout original = read_layout(dir / "SONG30.layout");
   EXPECT_EQ(original.bands[0].items.size(), editor.layout().bands[0].items.size());
   EXPECT_EQ(original.bands[0].items.back().text, "글");
+}
+
+TEST_F(LayoutEditorTest, ThePreviewOpensOverTheEditorWithinTheScreen) {
+  LayoutEditor editor(ticket);
+  QRect room = editor.screen()->availableGeometry();
+  editor.setGeometry(room.left() + 40, room.top() + 30, room.width() / 2, room.height() / 2);
+  editor.show();
+  editor.findChild<QPushButton*>("preview")->click();
+  QWidget* shown = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<PreviewWindow*>(w) && w->isVisible()) shown = w;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(room.contains(shown->frameGeometry())) << "its foot and its buttons stay on the screen";
+  EXPECT_TRUE(shown->geometry().contains(editor.frameGeometry().center())) << "it stands over the editor";
+  EXPECT_GE(shown->height(), room.height() - 60) << "the page shows as far as the screen lets it";
+  delete shown;
 }
 
 TEST_F(LayoutEditorTest, ABrokenLayoutIsRefusedWithItsLine) {
