@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
     whole_day_figures(day, "whole day", std::atoi(argv[2]), std::atoi(argv[3]));
     return print_all(day);
   }
+  // --speed: the speed figures alone, without the two whole days (which take over an hour).
+  const bool days = !(argc == 2 && std::string(argv[1]) == "--speed");
   fs::path dir = fs::temp_directory_path() / fmt::format("kestal-bench-{}", ::getpid());
   if (run({(bin() / "mkplant").string(), dir.string(), "--sample"}) != 0) return 2;
   fs::path station = dir / "station/kestal/DISPO";
@@ -223,8 +225,10 @@ int main(int argc, char** argv) {
         {"  the year's ticket list scrolled (slowest key)", scroll, bare_key, 16, "ms", "within 16 ms"});
   }
 
-  whole_day_figures(figures, "whole day across midnight", 600, 0);
-  whole_day_figures(figures, "whole day, station killed", 600, 100);
+  if (days) {
+    whole_day_figures(figures, "whole day across midnight", 600, 0);
+    whole_day_figures(figures, "whole day, station killed", 600, 100);
+  }
 
   int missed = print_all(figures);
   fs::remove_all(dir);
