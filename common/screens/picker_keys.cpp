@@ -56,9 +56,10 @@ void PickerForm::delete_record() {
   store::RecNo at = grid_->current_recno();
   if (!at || !kit().op().ask("자료를 지움니까?", "삭제", host::Icon::stop)) return;
   const auto& rows = source_->rows();
-  std::size_t i = *source_->index_of(at);
+  auto i = source_->index_of(at);
+  if (!i) return;
   // The first record of the order has none before it: the cursor stays at the top.
-  store::RecNo before = i > 0 ? rows[i - 1].recno() : 0;
+  store::RecNo before = *i > 0 ? rows[*i - 1].recno() : 0;
   table().set_deleted(at, true);
   grid_->refresh();
   if (source_->rows().empty()) return;
@@ -69,6 +70,7 @@ void PickerForm::delete_record() {
 /// Enter in the code cell of the customer or site picker in manage mode. Returns true when the
 /// key was used up: a full block writes nothing and the cursor stays.
 bool PickerForm::number_code() {
+  if (!kind_.numbering) return false;
   Numbering n = *kind_.numbering;
   std::string typed = grid_->cell_text().toStdString();
   if (!needs_number(n, typed)) return false;

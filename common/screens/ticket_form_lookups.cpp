@@ -52,7 +52,7 @@ std::string typed_in(forms::Box* box) { return std::string(text::trim(box->enter
 }  // namespace
 
 void TicketForm::wire_lookups() {
-  auto double_click = [this](const char* name, std::function<void()> work) {
+  auto double_click = [this](const char* name, const std::function<void()>& work) {
     forms::on_mouse(box(name), QEvent::MouseButtonDblClick, [this, work] { kit().gate().run(work); });
   };
   for (const auto& l : looked) {

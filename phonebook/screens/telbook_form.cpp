@@ -89,7 +89,7 @@ void TelbookForm::wire() {
   panel_->logged = [this] { log_page_->rebind(); };
   panel_->outside_digit = [this] { return outside_digit(book_.settings(), settings_page_->line_kind()); };
   contacts_page_->redial = [this] { panel_->redial(); };
-  chooser_->run = [this](std::function<void()> f) { kit().gate().run(f); };
+  chooser_->run = [this](const std::function<void()>& f) { kit().gate().run(f); };
   chooser_->chosen = [this](const DialRequest& r) { dial(r); };
   on_close = [this] { closing(); };
 }

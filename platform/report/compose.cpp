@@ -84,6 +84,7 @@ class Composer : public Names {
   std::vector<std::string> group_keys(const store::Row& row) {
     const store::Row* before = std::exchange(row_, &row);
     std::vector<std::string> keys;
+    keys.reserve(l_.groups.size());
     for (const auto& g : l_.groups) keys.push_back(plain_text(eval(g.key, g.origin)));
     row_ = before;
     return keys;

@@ -215,8 +215,11 @@ Datum eval_binary(const Node& n, const Names& names) {
   if (op == "and") return truth(a) && truth(eval_node(*n.args[1], names));
   if (op == "or") return truth(a) || truth(eval_node(*n.args[1], names));
   Datum b = eval_node(*n.args[1], names);
-  if (op == "+" && as_number(a) && as_number(b)) return *as_number(a) + *as_number(b);
-  if (op == "+") return plain_text(a) + plain_text(b);
+  if (op == "+") {
+    auto x = as_number(a), y = as_number(b);
+    if (x && y) return *x + *y;
+    return plain_text(a) + plain_text(b);
+  }
   if (op == "-") return number_of(a, op) - number_of(b, op);
   auto c = compare(a, b);
   if (op == "=") return std::is_eq(c);

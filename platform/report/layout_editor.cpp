@@ -138,7 +138,7 @@ QWidget* LayoutEditor::build_panel() {
   shift(&Layout::left, &Layout::right, left_);
   shift(&Layout::top, &Layout::bottom, top_);
 
-  auto button = [this, form, panel](const char* name, const char* caption, auto action) {
+  auto button = [this, panel](const char* name, const char* caption, auto action) {
     auto* b = new QPushButton(caption, panel);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::TabFocus);

@@ -75,7 +75,7 @@ KeyFn joined(std::vector<KeyFn> parts) {
 
 }  // namespace key
 
-Order::Order(const std::vector<Row>& rows, KeyFn key, bool descending,
+Order::Order(const std::vector<Row>& rows, const KeyFn& key, bool descending,
              const std::function<bool(const Row&)>& keep)
     : descending_(descending) {
   entries_.reserve(rows.size());

@@ -34,7 +34,7 @@ class Order {
  public:
   Order() = default;
   /// Orders `rows` by `key`, ties by record number; `keep` leaves rows out (deleted ones, a filter).
-  Order(const std::vector<Row>& rows, KeyFn key, bool descending = false,
+  Order(const std::vector<Row>& rows, const KeyFn& key, bool descending = false,
         const std::function<bool(const Row&)>& keep = {});
 
   std::size_t size() const { return entries_.size(); }

@@ -3,6 +3,7 @@
 #include "common/model/ch_ip.h"
 #include "common/model/songjang.h"
 #include "common/rules/ledger.h"
+#include "platform/text/failure.h"
 
 namespace station {
 
@@ -22,12 +23,14 @@ std::optional<std::string> reroute_refusal(const common::TicketBooks& books, sto
 
 Issued reroute(Shipping& shipping, common::TicketBooks& books, StationState& state, store::RecNo recno,
                const RerouteTo& to) {
+  // The order is found before anything changes: a ticket is never returned to nowhere.
+  auto order = common::find_order(books.schedule, to.order);
+  if (!order) throw text::Failure(text::Fault::bad_value, "예정 번호를 찾을수 없습니다. !!!");
   store::Row ticket = books.tickets.read(recno);
   common::return_ticket(books, recno);
   int plant = reroute_plant(to.digit);
   state.selected_plant = plant;
   PlantQueue& queue = shipping.queue(plant);
-  auto order = common::find_order(books.schedule, to.order);
   queue.fill_reroute(books.schedule.table().read(*order), ticket, to.time, to.digit.empty() ? "0" : to.digit);
   return shipping.issue(plant, ch_ip::reroute_slot, true);
 }

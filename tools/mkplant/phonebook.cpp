@@ -44,8 +44,8 @@ void contact_rows(Rows& out, const store::Row& blank) {
 }
 
 void texts(Rows& out, const store::Row& blank, const store::Field<std::string>& field,
-           std::vector<std::string> values) {
-  for (auto& v : values) {
+           const std::vector<std::string>& values) {
+  for (const auto& v : values) {
     store::Row r = blank;
     r[field] = v;
     out.push_back(r);

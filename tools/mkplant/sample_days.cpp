@@ -136,6 +136,7 @@ SampleDay past_day(const Masters& m, text::Date day) {
   Random r(static_cast<std::uint64_t>(day.julian()));
   std::vector<Order> orders;
   int count = r.between(6, 12);
+  orders.reserve(count);
   bool night = r.percent(15);
   for (int i = 0; i < count; ++i) orders.push_back(draw_order(m, r, night && i == count - 1));
 
@@ -185,6 +186,7 @@ std::vector<store::Row> todays_orders(const Masters& m, text::Date today) {
   Random r(static_cast<std::uint64_t>(today.julian()) * 31);
   auto s = store::Schema::from_specs(yejung::fields());
   std::vector<store::Row> rows;
+  rows.reserve(12);
   for (int i = 0; i < 12; ++i) rows.push_back(order_row(s, i + 1, draw_order(m, r, false)));
   return rows;
 }

@@ -33,7 +33,7 @@ class Browse : public forms::Form {
 
 }  // namespace
 
-void add_on_down(forms::Grid& grid, std::function<store::RecNo()> add) {
+void add_on_down(forms::Grid& grid, const std::function<store::RecNo()>& add) {
   for (int k = 0; k < grid.column_count(); ++k)
     grid.column(k).on_key = [&grid, add, own = grid.column(k).on_key](forms::Key key) {
       if (own && own(key)) return true;

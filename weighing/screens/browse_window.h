@@ -31,7 +31,7 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
 
 /// Down on the last row of `grid` appends the record `add` makes, and the cursor goes there.
 /// Each column's own key handler comes first.
-void add_on_down(forms::Grid& grid, std::function<store::RecNo()> add);
+void add_on_down(forms::Grid& grid, const std::function<store::RecNo()>& add);
 
 /// The shown widths of a grid's columns, in pixels, in column order.
 std::vector<int> shown_widths(const forms::Grid& grid);

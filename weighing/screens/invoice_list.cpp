@@ -247,6 +247,7 @@ void InvoiceList::take_band(store::RecNo recno) {
   auto bands = cx_.at(Area::pp).rows();
   if (bands.empty()) return;
   std::vector<Band> starts;
+  starts.reserve(bands.size());
   for (const auto& b : bands) starts.push_back({b.recno(), "", time_value(b.get(pp::TIME)), {}});
   store::Table& day_file = cx_.at(Area::song_data).table();
   std::string time = day_file.read(recno).get(invoice::TIME);

@@ -6,6 +6,7 @@
 #include "common/model/ch_ip.h"
 #include "common/model/song_prt.h"
 #include "common/rules/corrections.h"
+#include "platform/text/failure.h"
 #include "station/rules/panel_frame.h"
 #include "station/rules/plant_traits.h"
 #include "station/rules/reroute.h"
@@ -120,6 +121,7 @@ TEST_F(Carried, AReRouteToItsOwnOrderKeepsTheBooksAndAWrongOneChangesNothing) {
   Decimal ch = order(1).get(yejung::CH);
   auto tickets = table(Area::tickets).count();
   EXPECT_EQ(*station::reroute_refusal(b, old.recno(), {.order = 9}), "예정 번호를 찾을수 없습니다. !!!");
+  EXPECT_THROW(station::reroute(*shipping, b, state, old.recno(), {.order = 9, .digit = "1"}), text::Failure);
   EXPECT_EQ(table(Area::tickets).read(old.recno()).get(songjang::CHEK_CONT), "");
   ASSERT_EQ(station::reroute(*shipping, b, state, old.recno(), {.order = 1, .time = "-", .digit = "1"}),
             Issued::ticket);
