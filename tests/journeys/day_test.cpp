@@ -50,8 +50,10 @@ TEST(WholeDay, LoadsOfEveryKindAcrossMidnightBalanceWithOneTicketEachAndNoGrowth
   EXPECT_GT(f.returned, 0);
   EXPECT_GT(f.mortar, 0);
   EXPECT_GT(f.after_midnight, 0);
+#ifndef __SANITIZE_ADDRESS__  // the address sanitizer keeps freed memory aside, so the programs grow
   EXPECT_LE(f.station_mb_end, f.station_mb_start * 1.05 + 8) << "the station's memory grew";
   EXPECT_LE(f.office_mb_end, f.office_mb_start * 1.05 + 8) << "the office's memory grew";
+#endif
 }
 
 TEST(WholeDay, TheStationKilledAtRandomMomentsLeavesTablesThatOpenAndEveryPrintedTicketOnFile) {
