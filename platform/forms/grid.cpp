@@ -330,6 +330,13 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
   bool focused = hasFocus() || (cell_ && cell_->hasFocus());
   store_cell();
   leave_current(last_key_);
+  if (currentIndex() != current) {
+    // The leave handler refreshed the rows or moved the cursor, and opened the cell it stands on:
+    // a box opened here, away from the view's current cell, would have its focus move the
+    // cursor back, and the leave handler run again, in a loop.
+    last_key_ = Key::other;
+    return;
+  }
   close_cell();
   open_cell(current);
   viewport()->update();

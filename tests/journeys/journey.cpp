@@ -70,15 +70,26 @@ bool Journey::wait_until(const std::function<bool()>& done, double seconds) {
   return done();
 }
 
-bool Journey::wait_window(const std::string& title, double seconds) {
-  bool shown = wait_until(
+bool Journey::wait_shown(const std::string& title, double seconds) {
+  return wait_until(
       [&] {
         auto found = testing_support::run({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", title});
         return found.status == 0 && !found.out.empty();
       },
       seconds);
-  if (shown) settle();  // the window takes the keyboard once it is up
-  return shown;
+}
+
+bool Journey::wait_window(const std::string& title, double seconds) {
+  // Shown is not enough: on a busy desktop the window manager gives it the keyboard later, and
+  // keys pressed meanwhile go to the window below.
+  bool active = wait_until(
+      [&] {
+        auto found = testing_support::run({"/usr/bin/xdotool", "getactivewindow", "getwindowname"});
+        return found.status == 0 && found.out.find(title) != std::string::npos;
+      },
+      seconds);
+  if (active) settle();  // the program's own first moves in it (a cell entered, a list read)
+  return active;
 }
 
 void Journey::xdotool(std::vector<std::string> args) {

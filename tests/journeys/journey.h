@@ -26,8 +26,11 @@ class Journey {
   /// is given; returns which program it is (0 for the first) for running() and wait_exit().
   int start(const std::string& program, const std::filesystem::path& folder,
             std::vector<std::string> args = {}, const std::filesystem::path& output = {});
-  /// Waits until a window whose title contains `title` is shown; false after `seconds`.
+  /// Waits until a window whose title contains `title` is shown and has the keyboard; false after
+  /// `seconds`.
   bool wait_window(const std::string& title, double seconds = 10);
+  /// Waits until such a window is shown, whichever window has the keyboard; false after `seconds`.
+  bool wait_shown(const std::string& title, double seconds = 10);
   /// Keys by their X names ("Insert", "Tab", "Escape", "Return", "F5"), to the focused window.
   void keys(const std::vector<std::string>& names);
   /// Gives the window whose title contains `title` the keyboard.

@@ -31,8 +31,8 @@ TEST(OfficeJourney, BothStartingOnANewDayMakeOneSetAndTheOfficesOrderReachesTheS
   fs::remove(today(j, "SODBF", "SO"));
   int station = j.start("dispo", j.station());
   int office = j.start("rkuvo", j.office());
-  ASSERT_TRUE(j.wait_window(station_title, 15));
-  ASSERT_TRUE(j.wait_window(office_title, 15));
+  ASSERT_TRUE(j.wait_shown(station_title, 15));  // two programs: one of them has the keyboard
+  ASSERT_TRUE(j.wait_shown(office_title, 15));
   auto schedule = [&] { return store::Table::open(today(j, "YEDBF", "YE")); };
   ASSERT_EQ(schedule()->count(), 1u) << "one schedule with one blank order, whoever came first";
   EXPECT_EQ(store::Table::open(today(j, "SODBF", "SO"))->count(), 0u);

@@ -56,7 +56,8 @@ class KuvoFormTest : public testing::Test {
     window = std::make_unique<common::MainWindow>();
     form = new office::KuvoForm(kit, *session, *window);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The keys go to the focus widget, and a window has one only once it is active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   void TearDown() override { window.reset(); }
 

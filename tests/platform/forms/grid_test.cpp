@@ -353,6 +353,22 @@ TEST_F(GridTest, ReorderedRowsLeaveNoBoxOverAnotherRow) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST_F(GridTest, ALeaveHandlerThatKeepsTheCursorOnItsRowLeavesOneBoxThere) {
+  // As a code cell that refuses a duplicate: the rows are read afresh and the cursor stays.
+  grid->column(1).on_leave = [this](Key) {
+    events.push_back("leave SAHO");
+    grid->refresh();
+    grid->go(1, 1);
+  };
+  grid->go(1, 1);
+  QTest::keyClick(focused(), Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_EQ(grid->current_recno(), 1u);
+  EXPECT_EQ(grid->current_column(), 1);
+  EXPECT_EQ(focused(), grid->indexWidget(grid->currentIndex())) << "the box over the cursor has the keyboard";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "leave SAHO"), 1) << "left once, not in a loop";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
