@@ -209,7 +209,8 @@ void edit_table(forms::Kit& kit, Session& session, forms::Form* owner, const fs:
   if (!owner) centred(window);
 }
 
-void maintain_table(forms::Kit& kit, Session& session, forms::Form* owner, std::function<void()> done) {
+void maintain_table(forms::Kit& kit, Session& session, forms::Form* owner,
+                    const std::function<void()>& done) {
   auto file = choose_file(session, kind_tables, owner);
   if (!file) {
     if (done) done();

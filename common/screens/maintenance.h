@@ -60,6 +60,6 @@ void edit_table(forms::Kit& kit, Session& session, forms::Form* owner, const std
 /// The office's table maintenance: a table chosen in the file dialog, held for exclusive use,
 /// its structure edited and then its rows in the table window, held again; `done` runs when that
 /// window closes, or at once when nothing was chosen or the table could not be held.
-void maintain_table(forms::Kit& kit, Session& session, forms::Form* owner, std::function<void()> done);
+void maintain_table(forms::Kit& kit, Session& session, forms::Form* owner, const std::function<void()>& done);
 
 }  // namespace common

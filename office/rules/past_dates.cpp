@@ -90,6 +90,7 @@ Filled fill_ticket_copy(common::Session& s, Period range) {
 
 void write_ticket_indexes(common::Session& s) {
   std::vector<store::StandaloneIndex> idx;
+  idx.reserve(std::size(orders));
   for (const auto& o : orders)
     idx.push_back({s.local(std::string("SODBF\\") + o.file + ".IDX"), {o.file, o.field}});
   store::Table& copy = s.at(Area::ticket_scratch).table();

@@ -113,7 +113,7 @@ void KuvoForm::build() {
 
 void KuvoForm::wire() {
   auto& bar = *entry_bar_;
-  auto gated = [this](std::function<void()> f) { return [this, f] { kit().gate().run(f); }; };
+  auto gated = [this](const std::function<void()>& f) { return [this, f] { kit().gate().run(f); }; };
   bar.on_tomorrow = gated([this] {
     open_day(EntryDay{clock_.now().date.plus_days(1), false}, " --- 익일 예정 작업중--- ");
   });

@@ -33,7 +33,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       if (c < 0) return row.deleted() ? QStringLiteral("●") : QString();
       return grid_.shown(row, c);
     case Qt::BackgroundRole: {
-      if (c >= 0 && grid_.columns_[c].cell_background) return *grid_.columns_[c].cell_background;
+      if (c >= 0)
+        if (const auto& own = grid_.columns_[c].cell_background) return *own;
       if (c >= 0 && grid_.columns_[c].row_background) {
         QColor own = grid_.columns_[c].row_background(row);
         if (own.isValid()) return own;

@@ -61,11 +61,12 @@ struct Built {
   Losses losses;
 };
 
-Built build(const Table& old, const std::vector<NewField>& fields, std::shared_ptr<const Schema> schema,
-            std::shared_ptr<const MemoFile> memo) {
+Built build(const Table& old, const std::vector<NewField>& fields,
+            const std::shared_ptr<const Schema>& schema, const std::shared_ptr<const MemoFile>& memo) {
   Built out;
   const Schema& from_schema = *old.schema();
   std::vector<int> sources;
+  sources.reserve(fields.size());
   for (const auto& f : fields)
     sources.push_back(f.from ? from_schema.column(*f.from, from_schema.origin()) : -1);
   std::vector<bool> taken(from_schema.fields().size(), false);
@@ -90,6 +91,7 @@ Built build(const Table& old, const std::vector<NewField>& fields, std::shared_p
 
 std::vector<FieldSpec> specs_of(const std::vector<NewField>& fields) {
   std::vector<FieldSpec> specs;
+  specs.reserve(fields.size());
   for (const auto& f : fields) specs.push_back(f.spec);
   return specs;
 }

@@ -34,6 +34,7 @@ IndexTag tag_of(const std::vector<Row>& rows, const Schema& schema, const TagSpe
 void write_structural_index(const Table& table, const std::vector<TagSpec>& tags) {
   std::vector<Row> rows = table.rows();
   std::vector<IndexTag> out;
+  out.reserve(tags.size());
   for (const auto& spec : tags) out.push_back(tag_of(rows, *table.schema(), spec));
   write_cdx(structural_index_path(table.path()), out);
 }

@@ -31,7 +31,7 @@ using model::Area;
 void DispoForm::start_shipping() {
   log_ = std::make_unique<SerialLog>(session_.work, session_.day, clock_, kit().op());
   link_ = std::make_unique<PanelLink>(
-      session_.config, *log_, [this](const ControlRole& from, std::string message) {
+      session_.config, *log_, [this](const ControlRole& from, const std::string& message) {
         // Replies wait while a handler asks or prints, and then run one at a time, in order.
         kit().gate().post([this, from, message] { received(from.plant, from.first_batch_only, message); });
       });

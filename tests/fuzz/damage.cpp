@@ -53,6 +53,7 @@ void survives(const std::function<void()>& read, int round) {
 
 void refused_cleanly(const std::vector<fs::path>& files, const std::function<void()>& read, int round) {
   std::vector<std::string> before;
+  before.reserve(files.size());
   for (const auto& f : files) before.push_back(read_file(f));
   try {
     read();

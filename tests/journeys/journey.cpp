@@ -35,6 +35,7 @@ int Journey::start(const std::string& program, const fs::path& folder, std::vect
   std::vector<std::string> argv{exe};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> c_args;
+  c_args.reserve(argv.size() + 1);
   for (auto& a : argv) c_args.push_back(a.data());
   c_args.push_back(nullptr);
   posix_spawn_file_actions_t actions;

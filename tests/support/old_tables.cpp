@@ -19,7 +19,7 @@ std::string field(const char* name, char type, int length) {
   return f;
 }
 
-std::string padded(std::string s, std::size_t width, bool right) {
+std::string padded(const std::string& s, std::size_t width, bool right) {
   if (s.size() >= width) return s.substr(0, width);
   return right ? std::string(width - s.size(), ' ') + s : s + std::string(width - s.size(), ' ');
 }

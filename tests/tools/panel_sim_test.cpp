@@ -68,6 +68,7 @@ struct Sim {
 Sim start(std::vector<std::string> args, const fs::path& out) {
   args.insert(args.begin(), PANEL_SIM);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t files;

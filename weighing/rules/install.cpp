@@ -139,12 +139,14 @@ void design_slots(const fs::path& folder, const std::vector<MixDesignSeed>& seed
     if (s.code.size() != 5 || s.code[1] != '-' || !mdesign::slot_file(s.code[0])) continue;
     long long nnn = leading_number(s.code.substr(2)).whole();
     if (s.size.empty()) continue;  // mortars are added to loads, not batched here
-    slots[s.code[0]].push_back({(s.code[0] - '0') * 1000 + nnn, &s});
+    slots[s.code[0]].push_back({static_cast<long long>(s.code[0] - '0') * 1000 + nnn, &s});
     slots[s.code[0]].push_back({nnn, &s});
   }
   for (auto& [digit, rows] : slots) {
+    auto file = mdesign::slot_file(digit);
+    if (!file) continue;
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    place(folder / *mdesign::slot_file(digit), mdesign::fields(), [&](Rows& o, const store::Row& blank) {
+    place(folder / *file, mdesign::fields(), [&](Rows& o, const store::Row& blank) {
       for (const auto& [code, seed] : rows) design(o.emplace_back(blank), code, *seed);
     });
   }

@@ -40,6 +40,7 @@ void opening_pass(store::Table& day_file, const store::Table& pp, const Variant&
   std::vector<store::Row> bands = live(pp);
   if (bands.empty()) return;
   std::vector<Band> starts;
+  starts.reserve(bands.size());
   for (const auto& b : bands) starts.push_back({b.recno(), "", time_value(b[pp::TIME]), {}});
   std::string digit = bands.front()[pp::SX];
   const store::Row* in_force = &bands.front();

@@ -81,6 +81,7 @@ forms::Form* open_browse(forms::Kit& kit, forms::Form* owner, store::Cursor& cur
 
 std::vector<int> shown_widths(const forms::Grid& grid) {
   std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(grid.column_count()));
   int marks = grid.model()->columnCount() - grid.column_count();
   for (int c = 0; c < grid.column_count(); ++c) out.push_back(grid.columnWidth(c + marks));
   return out;

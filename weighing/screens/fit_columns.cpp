@@ -49,6 +49,7 @@ class Fitter : public QObject {
     int room = grid_.viewport()->width();
     for (int m = 0; m < marks; ++m) room -= grid_.columnWidth(m);
     std::vector<int> own;
+    own.reserve(static_cast<std::size_t>(grid_.column_count()));
     for (int c = 0; c < grid_.column_count(); ++c)
       own.push_back(grid_.column(c).visible ? grid_.column(c).width : 0);
     auto widths = fitted_widths(own, room, floor_);

@@ -34,14 +34,14 @@ class Upkeep : public testing::Test {
   store::Workspace ws;
   ScriptedOperator op;
 
-  store::Cursor& customers(std::vector<std::string> codes) {
+  store::Cursor& customers(const std::vector<std::string>& codes) {
     auto path = dir / "GER.DBF";
     store::Table::create(path, ger::fields());
     auto& c = ws.open(7, path, "IM_GER");
     for (const auto& code : codes) c.table().append([&](store::Row& r) { r[ger::GCODE] = code; });
     return c;
   }
-  store::Cursor& mixes(std::vector<std::pair<std::string, std::string>> code_and_type) {
+  store::Cursor& mixes(const std::vector<std::pair<std::string, std::string>>& code_and_type) {
     auto path = dir / "BAEHAP.DBF";
     store::Table::create(path, baehap::fields());
     auto& c = ws.open(6, path, "IM_BAEHAP");

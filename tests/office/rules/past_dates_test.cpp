@@ -54,7 +54,7 @@ class PastDates : public testing::Test {
                                        r[yejung::CODE] = code;
                                        r[yejung::SAHO] = std::string(saho);
                                        r[yejung::YE] = Decimal(40);
-                                       r[yejung::CH] = Decimal(code * 10);
+                                       r[yejung::CH] = Decimal(static_cast<std::int64_t>(code) * 10);
                                      }
                                      if (one_deleted) out.back().set_deleted(true);
                                    });

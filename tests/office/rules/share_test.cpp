@@ -76,7 +76,7 @@ TEST_F(Share, WithoutTheShareRetryIgnoreAndAbort) {
 }
 
 TEST_F(Share, TestModeAsksOnceAndMapsNothing) {
-  std::ofstream(office / "config.etc");
+  std::ofstream test_mode(office / "config.etc");
   host::Drives drives(host::Site::read(office));
   op.answer = false;  // "아니요": the data already here
   EXPECT_EQ(reach(drives), office::Share::fallback);

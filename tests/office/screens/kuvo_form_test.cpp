@@ -85,7 +85,7 @@ TEST_F(KuvoFormTest, TheStationSeenStartingAndStoppingAndATicketAtTheNextRefresh
   EXPECT_EQ(message()->text(), "출하관리 씨스템이 꺼졌슴.( 또는 연결이상)");
 
   ship("4866");
-  std::ofstream(station / "CHUL.$$$");
+  std::ofstream(station / "CHUL.$$$").close();
   form->watch_tick();
   EXPECT_FALSE(red());
   EXPECT_EQ(message()->text(), "출하관리 시스템이 작동중(자료확인중...)");
@@ -113,7 +113,7 @@ TEST_F(KuvoFormTest, ARefreshThatBindsTheScheduleAfreshKeepsWhatIsTypedAndTheCur
   // The station comes back and appends an order meanwhile; the office binds its schedule afresh.
   auto schedule = store::Table::open(model::day_file_path(station, model::DayFile::schedule, today));
   schedule->append([](store::Row& r) { r[yejung::CODE] = 99; });
-  std::ofstream(station / "CHUL.$$$");
+  std::ofstream(station / "CHUL.$$$").close();
   form->watch_tick();
   form->refresh();
   EXPECT_EQ(grid.current_recno(), 2u);
@@ -164,7 +164,7 @@ TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAn
     EXPECT_FALSE(qobject_cast<QMessageBox*>(w) && w->isVisible());
 
   ship("4866");  // at the station, while the office cannot see it
-  std::ofstream(station / "CHUL.$$$");
+  std::ofstream(station / "CHUL.$$$").close();
   fs::create_directory_symlink("../../station", share);
   form->watch_tick();
   EXPECT_FALSE(red());

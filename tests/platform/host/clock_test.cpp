@@ -43,7 +43,7 @@ TEST(SystemClock, ATrialDayAloneOrABadTimeKeepsTheHostsTimeOfDay) {
     ::localtime_r(&real, &local);
     text::DateTime now = host::SystemClock().now();
     EXPECT_EQ(now.date, text::Date(2026, 1, 5)) << today;
-    EXPECT_NEAR(now.millis / 1000, (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec, 2) << today;
+    EXPECT_NEAR(now.millis / 1000.0, (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec, 2) << today;
   }
   ::unsetenv("KESTAL_TODAY");
 }

@@ -70,7 +70,7 @@ TEST(SerialPort, BytesGoBothWaysAndAVanishedDeviceIsReported) {
   port.on_failure([&](const text::Failure& f) { failures.push_back(f); });
   port.open(site, "com1", SerialSettings::parse("9600,N,8,1"));
 
-  const std::string frame("\x02\x00\xFF\xC3\xE2\xC7\xCF\r\n\x03", 11);  // binary and CP949 bytes
+  const std::string frame("\x02\x00\xFF\xC3\xE2\xC7\xCF\r\n\x03", 10);  // binary and CP949 bytes
   panel.send(frame);
   EXPECT_TRUE(loop_until([&] { return received.size() >= frame.size(); }));
   EXPECT_EQ(received, frame);

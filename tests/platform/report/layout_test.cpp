@@ -172,6 +172,7 @@ TEST_F(LayoutTest, TotalsResetWithTheirGroupAndPageAndBandsPrintWhenAsked) {
   // Two customers over two pages: the page total starts again on every page, the group total
   // with every customer, the report total never; rows whose detail does not print still count.
   std::vector<std::vector<std::string>> values;
+  values.reserve(9);
   for (int i = 0; i < 5; ++i) values.push_back({"A", "1.00"});
   for (int i = 0; i < 4; ++i) values.push_back({"B", "2.00"});
   store::Result rows =

@@ -40,6 +40,7 @@ std::string run(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;
@@ -134,8 +135,9 @@ Case make_case(IndexTag tag, std::string type, std::vector<std::pair<Value, std:
   return c;
 }
 
-Case text_case(IndexTag tag, const std::vector<std::pair<std::string, std::uint32_t>>& utf8_rows) {
+Case text_case(const IndexTag& tag, const std::vector<std::pair<std::string, std::uint32_t>>& utf8_rows) {
   std::vector<std::pair<std::string, std::uint32_t>> rows;
+  rows.reserve(utf8_rows.size());
   for (const auto& [s, recno] : utf8_rows)
     rows.emplace_back(store::character_key(text::to_cp949(s), tag.key_length), recno);
   return make_case<std::string>(

@@ -52,7 +52,7 @@ class PastShipmentsTest : public testing::Test {
   void SetUp() override {
     report_fixture::write_month(dir.path());
     // Long-distance loads: truck 1201's shipped load and returned load of the 10th, its load of the 11th.
-    auto mark_far = [&](Date day, std::vector<store::RecNo> tickets) {
+    auto mark_far = [&](Date day, const std::vector<store::RecNo>& tickets) {
       auto t = store::Table::open(model::day_file_path(dir.path(), model::DayFile::tickets, day));
       for (auto n : tickets) t->update(n, [](store::Row& r) { r[songjang::HON] = 1; });
     };

@@ -37,6 +37,7 @@ class Shipping : public testing::Test, public PlantFixture {
   /// The fields of a row as the table shows them.
   static std::vector<std::string> texts(const store::Row& r, const std::vector<const char*>& names) {
     std::vector<std::string> out;
+    out.reserve(names.size());
     for (const char* n : names) out.push_back(std::string(n) + "=" + r.text(r.schema().column(n, "")));
     return out;
   }

@@ -57,7 +57,8 @@ class TicketImportTest : public ::testing::Test {
                                    });
   }
 
-  TicketImport import(int plant, text::Date today = text::Date(2026, 1, 5), Firms firms = {"본사 ", {}}) {
+  TicketImport import(int plant, text::Date today = text::Date(2026, 1, 5),
+                      const Firms& firms = {"본사 ", {}}) {
     auto suppan = store::Table::open(dir / "SUPPAN.DBF", store::Mode::exclusive);
     return import_tickets(at, *suppan, variant_of(plant), day, today, firms, op);
   }
