@@ -85,8 +85,7 @@ forms::Form* open_layout_editor(forms::Kit& kit, const Session& session, forms::
       kit.gate().run([editor] { editor->save(); });
   };
   // As large as the screen allows, up to a landscape page at full size, over its owner.
-  QRect room = form->screen()->availableGeometry();
-  form->resize(std::min(1400, room.width() - 10), std::min(940, room.height() - 60));
+  form->resize(1400, 940);
   forms::place_over(*form, owner);
   form->open_child(form, owner);
   return form;

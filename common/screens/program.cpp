@@ -26,7 +26,7 @@ MainWindow::MainWindow() {
   setMinimumSize(size);
   // A screen with no room for that and a title bar (1020 × 715 itself) gets the window maximised
   // within it, so that the message line at the bottom stays in sight.
-  const QSize room = forms::window_room().size();
+  const QSize room = forms::window_room().size() + QSize(forms::side_borders, 0);
   if (room.height() < size.height() || room.width() < size.width()) {
     setMinimumSize(size.boundedTo(room));
     setWindowState(Qt::WindowMaximized);

@@ -76,9 +76,7 @@ ReportForm::ReportForm(forms::Kit& kit, Session& session, ReportContext context,
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  // On a small screen the window, its title bar included, stays within the screen.
-  QRect room = screen()->availableGeometry();
-  resize(std::min(1400, room.width() - 10), std::min(940, room.height() - 60));
+  resize(1400, 940);  // at most: placing it fits it to a smaller screen
   build();
   show_figures(nullptr);
 }
@@ -327,8 +325,7 @@ void ReportForm::print_shown() {
   }
   auto* preview = new report::PreviewWindow(std::move(doc));
   preview->setAttribute(Qt::WA_DeleteOnClose);
-  QRect room = screen()->availableGeometry();
-  preview->resize(std::min(900, room.width() - 10), std::min(980, room.height() - 60));
+  preview->resize(900, 980);
   forms::place_over(*preview, this);
   preview->show();
 }

@@ -10,7 +10,7 @@ namespace forms {
 QRect window_room(const QWidget* near) {
   QScreen* screen = near ? near->screen() : QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return screen->availableGeometry().adjusted(0, 0, 0, -title_bar);
+  return screen->availableGeometry().adjusted(0, 0, -side_borders, -title_bar);
 }
 
 void place_within_screen(QWidget& window, QPoint centre) {

@@ -12,9 +12,11 @@ namespace forms {
 
 /// What a desktop's title bar and borders take, at most.
 inline constexpr int title_bar = 40;
+inline constexpr int side_borders = 10;
 
 /// The room on the screen of `near` (the primary screen without one) for a window placed by its
-/// frame's corner and sized by its inside: the screen's free area less a title bar at the bottom.
+/// frame's corner and sized by its inside: the screen's free area less a title bar at the bottom
+/// and the frame's borders at the side.
 QRect window_room(const QWidget* near = nullptr);
 
 /// Shrinks `window` to the room where it is larger, and centres it on `centre`, kept inside.

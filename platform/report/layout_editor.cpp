@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/placing.h"
 #include "platform/report/layout_canvas.h"
 #include "platform/report/layout_reader.h"
 #include "platform/report/layout_writer.h"
@@ -282,12 +283,8 @@ void LayoutEditor::preview() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(QString::fromStdString("미리보기 - " + path_.filename().string()));
   // Over the editor, and as tall as the screen lets the page show.
-  QRect room = screen()->availableGeometry();
-  QRect at(0, 0, std::min(900, room.width() - 10), std::min(1000, room.height() - 60));
-  at.moveCenter(this->window()->frameGeometry().center());
-  at.moveTop(std::clamp(at.top(), room.top(), room.bottom() - at.height()));
-  at.moveLeft(std::clamp(at.left(), room.left(), room.right() - at.width()));
-  window->setGeometry(at);
+  window->resize(900, 1000);
+  forms::place_over(*window, this);
   window->show();
 }
 
