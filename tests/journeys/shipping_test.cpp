@@ -129,7 +129,9 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   j.type("1");  // confirmed: the frame goes to the panel, then the print question
   std::string first = p1->frame();
   EXPECT_EQ(first.size(), 46u);
-  EXPECT_EQ(first, frame_of(1, "10016005845", "10025501234"));
+  std::string mix = order(1).get(yejung::BCODE);  // the sample's orders differ from day to day
+  mix.erase(1, 1);                                // "1-005" goes as 1005
+  EXPECT_EQ(first, frame_of(1, mix + "6005845", "10025501234"));
   ASSERT_TRUE(j.wait_window("아니오 예"));
   j.keys({"Escape"});  // printed when the load is finished
 
