@@ -1,6 +1,7 @@
 #include "platform/forms/box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -39,6 +40,7 @@ QString Box::value() {
 }
 
 void Box::set_value(const QString& v) {
+  drop_composition();  // a syllable begun on the old value must not land on the new one
   QString shown = v;
   if (lay_out_ && !mask_.empty() && !mask_.number())
     shown = QString::fromStdString(mask_.laid_out(v.toStdString()));
@@ -57,34 +59,52 @@ void Box::resume(const QString& typed, int caret) {
 
 void Box::commit_composition() {
   if (preedit_.isEmpty()) return;
-  QString pending = preedit_;
-  preedit_.clear();
-  QGuiApplication::inputMethod()->reset();  // the input method drops it: we keep it
+  // The input method hands the syllable over as a commit, through the kit like any other.
+  if (hasFocus()) QGuiApplication::inputMethod()->commit();
+  if (preedit_.isEmpty()) return;
+  QString pending = std::exchange(preedit_, QString());
+  QGuiApplication::inputMethod()->reset();  // it did not: we keep the syllable, it drops it
   QInputMethodEvent commit;
   commit.setCommitString(pending);
-  QLineEdit::inputMethodEvent(&commit);
+  inputMethodEvent(&commit);
+}
+
+void Box::drop_composition() {
+  if (!composing_) return;
+  preedit_.clear();
+  composing_ = false;
+  QGuiApplication::inputMethod()->reset();
 }
 
 void Box::inputMethodEvent(QInputMethodEvent* e) {
   QString committed = e->commitString();
+  // A commit with no syllable of ours before it was composed elsewhere: it goes where the
+  // cursor is and never replaces the value.
+  bool stray = !committed.isEmpty() && !composing_;
   preedit_ = e->preeditString();
-  if (committed.isEmpty() || isReadOnly()) {
+  if (!committed.isEmpty()) composing_ = false;
+  if (!preedit_.isEmpty()) composing_ = true;
+  if (isReadOnly() || (committed.isEmpty() && preedit_.isEmpty())) {
     QLineEdit::inputMethodEvent(e);
     return;
   }
-  if (fresh_) {
-    clear();
-    fresh_ = false;
+  if (stray) {
+    deselect();
+  } else if (fresh_) {
+    selectAll();  // the input method's own edit replaces it, and leaves its syllable alone
   }
+  fresh_ = false;
+  edited_ = true;
   QString after = text();
-  after.insert(cursorPosition(), committed);
-  if (!fits(after)) {
+  int at = hasSelectedText() ? selectionStart() : cursorPosition();
+  after.remove(at, static_cast<int>(selectedText().size()));
+  after.insert(at, committed);
+  if (!committed.isEmpty() && !fits(after)) {
     QApplication::beep();
     QInputMethodEvent only_preedit(e->preeditString(), e->attributes());
     QLineEdit::inputMethodEvent(&only_preedit);
     return;
   }
-  edited_ = true;
   QLineEdit::inputMethodEvent(e);
 }
 

@@ -2,7 +2,8 @@
 // number boxes take a number and show it with their mask's places (6.5 typed in "99.99" shows
 // 6.50); text masks keep their literals; free text is limited to the field's bytes in code page
 // 949 and refuses characters outside it. A Hangul syllable still being composed is committed,
-// not dropped, when the box is left or Enter is pressed.
+// not dropped, when the box is left or Enter is pressed; the input method's first pre-edit
+// replaces the value without disturbing the input method, so the word's first jamo stays.
 #pragma once
 
 #include <QLineEdit>
@@ -27,6 +28,8 @@ class Box : public QLineEdit {
   void set_value(const QString& value);
   /// Commits a syllable that is still being composed.
   void commit_composition();
+  /// True from the input method's first pre-edit in the box until its syllable is committed.
+  bool composing() const { return composing_; }
   /// Puts back text that was being typed in a box that was rebuilt.
   void resume(const QString& typed, int caret);
   /// The value as stored, or nothing when it holds no letter or digit: an empty "9-999" box
@@ -55,6 +58,8 @@ class Box : public QLineEdit {
   bool type_masked(const QString& typed);
   void erase_back();
   bool fits(const QString& text) const;
+  /// Has the input method drop what it is composing, as the value under it is replaced.
+  void drop_composition();
 
   Mask mask_;
   bool lay_out_ = true;
@@ -62,6 +67,7 @@ class Box : public QLineEdit {
   bool fresh_ = true;  ///< the next typed character replaces the value
   bool edited_ = false;
   QString preedit_;
+  bool composing_ = false;
 };
 
 }  // namespace forms

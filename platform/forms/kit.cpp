@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QTimer>
 
 #include "platform/forms/error_dialog.h"
@@ -53,6 +54,9 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
 Kit::~Kit() { qApp->removeEventFilter(this); }
 
 bool Kit::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) stray_.key_pressed();
+  if (e->type() == QEvent::InputMethod && stray_.drop(watched, *static_cast<QInputMethodEvent*>(e)))
+    return true;
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

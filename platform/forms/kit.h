@@ -1,5 +1,6 @@
 // What every form of a program shares: the handler gate, the operator's boxes, the program's name
-// for the error dialog, and the guard that keeps input from disabled forms.
+// for the error dialog, the guard that keeps input from disabled forms, and the one that keeps an
+// input method's repeated commit out of the field the cursor moved to.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 
 #include "platform/forms/gate.h"
 #include "platform/forms/key_probe.h"
+#include "platform/forms/stray_commits.h"
 #include "platform/host/operator.h"
 
 class QWidget;
@@ -53,6 +55,7 @@ class Kit : public QObject {
   Gate gate_;
   WindowOperator operator_;
   KeyProbe probe_;
+  StrayCommits stray_;
 };
 
 /// The window that message boxes should stand over.

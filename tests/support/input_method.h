@@ -1,0 +1,48 @@
+// A real Hangul input method for a test on its own X display, so that keys pressed as X events
+// are composed into syllables as on a clerk's desktop. It runs on a D-Bus session of its own,
+// with its configuration in a temporary folder and its Hangul engine on; programs started after
+// it (they inherit the test's environment) type through it. Needs nothing of the machine's own
+// desktop session.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace testing_support {
+
+class InputMethod {
+ public:
+  enum class Kind { fcitx5, ibus };
+
+  /// Starts it and waits until its Hangul engine is on; ready() tells whether that came.
+  explicit InputMethod(Kind kind);
+  ~InputMethod();
+  InputMethod(const InputMethod&) = delete;
+  InputMethod& operator=(const InputMethod&) = delete;
+
+  bool ready() const { return ready_; }
+  /// Waits until a program started since has connected to it, so that its keys are composed;
+  /// false after `seconds`.
+  bool wait_client(double seconds = 15) const;
+
+ private:
+  bool start_bus();
+  bool start_fcitx5();
+  bool start_ibus();
+  /// The bus that the programs reach the input method on.
+  std::string im_bus() const;
+  std::size_t clients() const;
+
+  Kind kind_;
+  TempDir dir_;
+  std::string bus_;
+  pid_t bus_pid_ = -1;
+  pid_t im_pid_ = -1;
+  std::size_t clients_ = 0;  ///< connections on its bus once it was ready
+  bool ready_ = false;
+};
+
+}  // namespace testing_support
