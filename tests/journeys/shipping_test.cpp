@@ -350,3 +350,45 @@ TEST_F(Shipping, TheRestoreBoxKeepsTheKeyboardOnItsWayAlongTheArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int confirm_x = 738;
+
+TEST_F(Shipping, AClickOnAConfirmCellAfterAnotherSlotWasClearedConfirmsTheSlotClicked) {
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start();
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.keys({"Delete"});  // slot 1 cleared in place; the keyboard goes to the schedule
+  j.settle();
+  j.click(title, confirm_x, queue_y(1, 2));
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예")) << (j.screenshot("cleared"), "the digit confirms slot 2");
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10));
+  EXPECT_EQ(tickets()->read(1).get(songjang::CODE), 2);
+  EXPECT_EQ(tickets()->read(1).get(songjang::SAHO), order(2).get(yejung::SAHO));
+  EXPECT_EQ(order(1).get(yejung::NUGE), 0) << "order 1 is not charged";
+  EXPECT_EQ(order(2).get(yejung::NUGE), 1);
+}
+
+TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickOnItsConfirmCell) {
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start();
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예"));
+  j.keys({"Return"});  // issued, and slot 2's load moves up into slot 1
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1 && slot(1, 1).get(ch_ip::CODE) == 2; }, 10));
+  j.settle();
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예", 5)) << (j.screenshot("moved-up"), "asked for the load now there");
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  EXPECT_EQ(tickets()->read(2).get(songjang::CODE), 2);
+}
+
+}  // namespace
