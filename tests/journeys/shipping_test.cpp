@@ -373,7 +373,7 @@ TEST_F(Shipping, AClickOnAConfirmCellAfterAnotherSlotWasClearedConfirmsTheSlotCl
   EXPECT_EQ(order(2).get(yejung::NUGE), 1);
 }
 
-TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickOnItsConfirmCell) {
+TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickAndTheQueuesCopyFollows) {
   waiting(1, 1, 1, "1-001", "6", "1001");
   waiting(1, 2, 2, "1-002", "6", "1002");
   start();
@@ -382,6 +382,13 @@ TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickOnItsConfirmCell)
   ASSERT_TRUE(j.wait_window("아니오 예"));
   j.keys({"Return"});  // issued, and slot 2's load moves up into slot 1
   ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1 && slot(1, 1).get(ch_ip::CODE) == 2; }, 10));
+  auto copied = [&] {  // the queue's export copy: its occupied slots
+    std::vector<int> codes;
+    for (const auto& r : store::Table::open(j.station() / "imsi/CHUL/ch_ip1.dbf")->rows())
+      codes.push_back(r.get(ch_ip::CODE));
+    return codes;
+  };
+  EXPECT_EQ(copied(), std::vector<int>{2}) << "the copy follows the queue, not a step behind";
   j.settle();
   j.click(title, confirm_x, queue_y(1, 1));
   j.type("1");
@@ -389,6 +396,7 @@ TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickOnItsConfirmCell)
   j.keys({"Return"});
   ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
   EXPECT_EQ(tickets()->read(2).get(songjang::CODE), 2);
+  EXPECT_TRUE(j.wait_until([&] { return copied().empty(); }, 5));
 }
 
 }  // namespace
