@@ -227,8 +227,8 @@ void DispoForm::issue_by_list(int plant, int slot) {
 void DispoForm::clear_by_list(int plant, int slot) {
   select(plant);
   std::string p = std::to_string(plant);
-  if (!kit().op().ask(p + "호기" + std::to_string(slot) + " 번 생산 자료를 삭제합니까?", "생산입력 자료 삭제",
-                      host::Icon::stop))
+  if (!kit().op().ask_default_no(p + "호기" + std::to_string(slot) + " 번 생산 자료를 삭제합니까?",
+                                 "생산입력 자료 삭제", host::Icon::stop))
     return;
   shipping_->queue(plant).remove(slot);
   if (slot == 1) state_.panel[plant - 1].batches = 0;  // the one removal that ends slot 1's lock
