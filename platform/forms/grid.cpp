@@ -352,9 +352,12 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 
 void Grid::go(store::RecNo recno, int column) {
   if (!source_ || source_->rows().empty()) return;
+  setFocus(Qt::OtherFocusReason);
+  // Taking the focus runs the leave handler of the box that had it, which may have put the rows
+  // in another order: the record's place is looked up afterwards.
+  if (source_->rows().empty()) return;
   int row = source_->index_of(recno).value_or(0);
   QModelIndex target = model_->index(row, column + mark_columns());
-  setFocus(Qt::OtherFocusReason);
   if (target == currentIndex()) {
     if (cell_) cell_->setFocus(Qt::OtherFocusReason);
     if (!entered_) enter_current();
