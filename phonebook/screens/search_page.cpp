@@ -108,6 +108,8 @@ QWidget* SearchPage::build_search() {
   text_->setObjectName("cboSearch");
   text_->setEditable(true);
   text_->setInsertPolicy(QComboBox::NoInsert);
+  // Enter searches what was typed: a completed name would search "abc상사" for "abc".
+  text_->setCompleter(nullptr);
   text_->setMinimumWidth(260);
   grid->addWidget(text_, 1, 1, 1, 2);
   // The box, not its line, takes the focus: the line hands it over.

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
@@ -48,6 +49,7 @@ Grid::Grid(Gate& gate, QWidget* parent)
     int c = section - mark_columns();
     if (c >= 0 && columns_[c].on_header_click) run(columns_[c].on_header_click);
   });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focus_moved(now); });
 }
 
 Grid::~Grid() {
@@ -352,9 +354,12 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 
 void Grid::go(store::RecNo recno, int column) {
   if (!source_ || source_->rows().empty()) return;
+  setFocus(Qt::OtherFocusReason);
+  // Taking the focus runs the leave handler of the box that had it, which may have put the rows
+  // in another order: the record's place is looked up afterwards.
+  if (source_->rows().empty()) return;
   int row = source_->index_of(recno).value_or(0);
   QModelIndex target = model_->index(row, column + mark_columns());
-  setFocus(Qt::OtherFocusReason);
   if (target == currentIndex()) {
     if (cell_) cell_->setFocus(Qt::OtherFocusReason);
     if (!entered_) enter_current();
@@ -463,9 +468,26 @@ void Grid::key_in_cell(QKeyEvent* e) {
   last_key_ = Key::other;
 }
 
+void Grid::focus_moved(QWidget* now) {
+  // The keyboard was sent elsewhere in this window while another one (a question) stood over it:
+  // the cell saw no focus-out then, and is left now that the window shows where the keyboard went.
+  if (!entered_ || leaving_ || !now || now->window() != window() || now == this || isAncestorOf(now)) return;
+  store_cell();
+  leave_current(Key::other);
+}
+
 void Grid::focusInEvent(QFocusEvent* e) {
   QTableView::focusInEvent(e);
-  if (cell_) cell_->setFocus(e->reason());
+  if (!cell_) return;
+  if (e->reason() != Qt::MouseFocusReason) return cell_->setFocus(e->reason());
+  // A click on a cell gives the grid the keyboard before it moves the cursor there: the cell the
+  // cursor stands on now is entered only when the click leaves the cursor on it.
+  clicked_in_ = true;
+  cell_->setFocus(e->reason());
+  clicked_in_ = false;
+  QTimer::singleShot(0, this, [this] {
+    if (!entered_ && holds_focus(cell_)) enter_current();
+  });
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* e) {
@@ -473,6 +495,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::FocusIn:
       if (leaving_) break;  // a leave that refreshes: its move enters the cell once the leave is done
+      if (clicked_in_) break;
       if ((enter_on_return_ || !window_reason(static_cast<QFocusEvent*>(e)->reason())) && !entered_)
         enter_current();
       enter_on_return_ = false;

@@ -163,6 +163,7 @@ class Grid : public QTableView {
   void store_cell();
   void enter_current();
   void leave_current(Key last);
+  void focus_moved(QWidget* now);
   void key_in_cell(QKeyEvent* event);
   void toggle_check();
   bool move_by_key(Key key);
@@ -192,6 +193,7 @@ class Grid : public QTableView {
   /// A leave handler opened a window over the grid: the cell the cursor went to is entered
   /// when the keyboard comes back.
   bool enter_on_return_ = false;
+  bool clicked_in_ = false;  ///< a click is giving the grid the keyboard: the cell waits to be entered
   Key last_key_ = Key::other;
   Key moved_by_ = Key::other;
 };

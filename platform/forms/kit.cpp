@@ -21,6 +21,11 @@ bool WindowOperator::ask(const std::string& text, const std::string& title, host
   return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
 }
 
+bool WindowOperator::ask_default_no(const std::string& text, const std::string& title, host::Icon icon) {
+  return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon,
+                    false);
+}
+
 void WindowOperator::tell(const std::string& text, const std::string& title, host::Icon icon) {
   tell_ok(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
 }

@@ -24,6 +24,7 @@ class WindowOperator : public host::Operator {
  public:
   explicit WindowOperator(Kit& kit) : kit_(kit) {}
   bool ask(const std::string& text, const std::string& title, host::Icon icon) override;
+  bool ask_default_no(const std::string& text, const std::string& title, host::Icon icon) override;
   void tell(const std::string& text, const std::string& title, host::Icon icon) override;
   host::Choice choose(const std::string& text, const std::string& title) override;
   void message_line(const std::string& text) override;

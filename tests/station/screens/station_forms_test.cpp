@@ -206,7 +206,7 @@ TEST_F(StationForms, EnlargedTheTrucksOfTheDayLeaveTheMessageLineInSightAndGiveT
   EXPECT_EQ(trucks->geometry(), small);
 }
 
-TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
+TEST(SlotLists, ALeaveActsOnceOnTheEntryChosenAndOnNothingWhenNoneWas) {
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   forms::Form form{kit, "dispo"};
   auto* lists = new station::SlotLists(form, true, &form);
@@ -228,27 +228,33 @@ TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list, &e);
   };
+  std::function<void()> tab = [&] { QTest::keyClick(list, Qt::Key_Tab); };
+  std::function<void()> enter = [&] { QTest::keyClick(list, Qt::Key_Return); };
+  std::function<void()> back = [&] { QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier); };
+  std::function<void()> away = [&] { after->setFocus(Qt::OtherFocusReason); };
+  std::function<void()> arrow = [&] { QTest::keyClick(list, Qt::Key_Down); };
   struct Case {
     const char* name;
+    std::function<void()> choose;  ///< what the operator does in the list before leaving it
     std::function<void()> leave;
     std::vector<std::string> did;
   } cases[] = {
-      {"Tab", [&] { QTest::keyClick(list, Qt::Key_Tab); }, {"issue 1-1"}},
-      {"Enter", [&] { QTest::keyClick(list, Qt::Key_Return); }, {"issue 1-1"}},
-      {"Shift+Tab", [&] { QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier); }, {"issue 1-1"}},
-      {"focus moved by code", [&] { after->setFocus(Qt::OtherFocusReason); }, {"issue 1-1"}},
-      {"an arrow", [&] { QTest::keyClick(list, Qt::Key_Down); }, {"on"}},
-      {"a double-click, then Tab",
-       [&] {
-         double_click();
-         QTest::keyClick(list, Qt::Key_Tab);
-       },
-       {"issue 1-1"}},
+      {"Tab, nothing chosen", nullptr, tab, {}},
+      {"Enter, nothing chosen", nullptr, enter, {}},
+      {"focus moved by code, nothing chosen", nullptr, away, {}},
+      {"1 typed, then Tab", [&] { QTest::keyClicks(list, "1"); }, tab, {"issue 1-1"}},
+      {"2 typed, then Enter", [&] { QTest::keyClicks(list, "2"); }, enter, {"issue 1-2"}},
+      {"3 typed, then Shift+Tab", [&] { QTest::keyClicks(list, "3"); }, back, {"issue 1-3"}},
+      {"4 typed, then focus moved by code", [&] { QTest::keyClicks(list, "4"); }, away, {"issue 2-1"}},
+      {"1 typed, then an arrow", [&] { QTest::keyClicks(list, "1"); }, arrow, {"on"}},
+      {"a double-click, then Tab", double_click, tab, {"issue 1-1"}},
   };
+
   for (const auto& c : cases) {
     list->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(list->hasFocus()) << c.name;
     did.clear();
+    if (c.choose) c.choose();
     c.leave();
     QTest::qWait(20);
     EXPECT_EQ(did, c.did) << c.name;
