@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "common/model/baehap.h"
 #include "common/model/ch_ip.h"
 #include "common/model/songjang.h"
 #include "common/rules/corrections.h"
@@ -118,6 +119,26 @@ TEST_F(StationForms, TheMortarFormWritesItsTwoSlotsAndRatioZeroCancels) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
   EXPECT_EQ(queue_bytes(Area::queue1), before);
   EXPECT_EQ(back_to_number, 2);
+}
+
+TEST_F(StationForms, TheMortarFormStoresTheMixsDesignationWhole) {
+  session->open(Area::mixes);
+  table(Area::mixes).append([](store::Row& r) {
+    r[baehap::BCODE] = std::string("3-001");
+    r[baehap::BHCGD] = std::string("1:3");
+    r[baehap::TYPE] = std::string("  -1:3-  몰");  // longer than the box's mask "99-999-99"
+  });
+  QPointer<forms::Form> form = station::open_mortar_form(kit, *session, *pickers, slot(1, 2));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  type(form, "Text4", "1");
+  QTest::keyClicks(keyboard_widget(), "3");
+  enter();
+  EXPECT_EQ(form->findChild<forms::Box*>("Text3")->text(), "  -1:3-  몰") << "shown whole";
+  enter();  // the confirm button
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::M_BHAP), "  -1:3-  몰");
+  EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::M_BCODE), "3-001");
+  EXPECT_EQ(table(Area::queue1).read(3).get(ch_ip::TYPE), "  -1:3-  몰");
 }
 
 TEST_F(StationForms, TheMortarFormOffersNoCloseBoxAndAClosingStillEndsTheMortarChoice) {
