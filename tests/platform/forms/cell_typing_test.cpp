@@ -143,6 +143,7 @@ TEST_F(CellTyping, AMaskCountsCodePageBytesAndKeepsSyllablesWhole) {
 TEST_F(CellTyping, ACellTakesNoMoreThanItsFieldHolds) {
   grid->go(1, slump_col);
   QTest::keyClicks(focused(), "123");
+  EXPECT_EQ(grid->cell_text(), "12") << "the third digit is refused, not cut off unseen";
   QTest::keyClick(focused(), Qt::Key_Tab);
   EXPECT_EQ(stored(slump_col), "12");
   grid->go(1, load_col);  // four bytes with two places: one whole place
