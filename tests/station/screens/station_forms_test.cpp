@@ -18,6 +18,7 @@
 
 #include "common/model/baehap.h"
 #include "common/model/ch_ip.h"
+#include "common/model/hoching.h"
 #include "common/model/songjang.h"
 #include "common/rules/corrections.h"
 #include "common/screens/pickers.h"
@@ -28,6 +29,7 @@
 #include "platform/forms/kit.h"
 #include "station/screens/carried_forms.h"
 #include "station/screens/reroute_form.h"
+#include "station/screens/settings_panel.h"
 #include "station/screens/slot_lists.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
@@ -139,6 +141,30 @@ TEST_F(StationForms, TheMortarFormStoresTheMixsDesignationWhole) {
   EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::M_BHAP), "  -1:3-  몰");
   EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::M_BCODE), "3-001");
   EXPECT_EQ(table(Area::queue1).read(3).get(ch_ip::TYPE), "  -1:3-  몰");
+}
+
+TEST_F(StationForms, TheTicketSettingsNumberBoxesRefuseHangulAndKeepTheirValues) {
+  auto* panel = new station::SettingsPanel(main.form(), session->area(Area::ticket_settings), &main.form());
+  (new QVBoxLayout(&main.form()))->addWidget(panel);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main.form()));
+  auto settings = [this] { return table(Area::ticket_settings).read(1); };
+  Decimal m3 = settings().get(hoching::BATCH_M3_1), air = settings().get(hoching::AIR1);
+  std::string said;  // an error dialog, if one opened
+  answer_next_box(&said);
+  for (const char* name : {"Text7", "Text9"}) {
+    auto* box = main.form().findChild<forms::Box*>(name);
+    QString shown = box->text();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QInputMethodEvent e;
+    e.setCommitString("한");
+    QApplication::sendEvent(box, &e);
+    EXPECT_EQ(box->text(), shown) << name;
+    QTest::mouseClick(main.form().findChild<forms::Box*>("Text12"), Qt::LeftButton);
+  }
+  EXPECT_EQ(settings().get(hoching::BATCH_M3_1), m3);
+  EXPECT_EQ(settings().get(hoching::AIR1), air);
+  QTest::qWait(200);
+  EXPECT_EQ(said, "") << "no dialog";
 }
 
 TEST_F(StationForms, TheMortarFormOffersNoCloseBoxAndAClosingStillEndsTheMortarChoice) {
