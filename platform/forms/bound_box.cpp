@@ -25,7 +25,7 @@ void BoundBox::bind(const QString& mask) {
   const auto& schema = *cursor()->table().schema();
   const auto& f = schema.fields()[schema.column(field_, schema.origin())];
   number_ = f.type == store::Type::number || f.type == store::Type::floating;
-  set_format(mask, number_, number_ ? 0 : f.length);
+  set_field(mask, f);
   reload();
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "platform/forms/mask.h"
+#include "platform/store/schema.h"
 
 namespace forms {
 
@@ -21,6 +22,8 @@ class Box : public QLineEdit {
   /// `mask` on a number (`number` true) or text field; `bytes` limits free text (0: no limit).
   /// `lay_out` false: a text mask guides the typing only, and a value set shows as it is.
   void set_format(const QString& mask, bool number, int bytes = 0, bool lay_out = true);
+  /// The mask of a box bound to `field`: it takes no more than the field holds.
+  void set_field(const QString& mask, const store::FieldSpec& field, bool lay_out = true);
   const Mask& mask() const { return mask_; }
 
   /// The value as it is stored: numbers formatted, masks laid out, composed text committed.
@@ -53,9 +56,16 @@ class Box : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  /// Typing from a key or an input method's commit, as the mask or the field's width allows.
+  bool type(const QString& typed);
+  /// Whether typing goes through the mask rather than into free text.
+  bool typed_by_mask() const { return mask_.number() || !mask_.empty(); }
+  int byte_position(int position) const;  ///< of a cursor position in the text
   bool type_text(const QString& typed);
   bool type_number(const QString& typed);
   bool type_masked(const QString& typed);
+  /// Shows a laid-out text of code page 949 bytes with the cursor before byte `at`.
+  void show_laid_out(const std::string& cp949, int at);
   void erase_back();
   bool fits(const QString& text) const;
   /// Has the input method drop what it is composing, as the value under it is replaced.

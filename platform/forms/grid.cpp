@@ -227,9 +227,11 @@ void Grid::open_cell(const QModelIndex& index) {
   box->setObjectName("Text1");
   box->setFrame(false);
   int f = col.field.isEmpty() ? -1 : source_->schema().find(col.field.toStdString());
-  bool number = f >= 0 && is_number(source_->schema().fields()[f].type);
-  int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
-  box->set_format(col.mask, number, bytes, !col.shows_stored);
+  if (f >= 0) {
+    box->set_field(col.mask, source_->schema().fields()[f], !col.shows_stored);
+  } else {
+    box->set_format(col.mask, false, 0, !col.shows_stored);
+  }
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
   if (col.align) box->setAlignment(col.align | Qt::AlignVCenter);
   if (col.check) box->setAlignment(Qt::AlignCenter);
