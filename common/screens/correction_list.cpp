@@ -189,6 +189,7 @@ QWidget* CorrectionList::buttons() {
   auto* quit = exit_button(row, "Command8", "출하관리 프로그램을 끝냄니다.");
   quit->setFocusPolicy(Qt::NoFocus);
   connect(quit, &QPushButton::clicked, this, [this] { kit().gate().run([this] { this->quit(); }); });
+  set_quit_button(quit);
   layout->addWidget(quit);
   return row;
 }
