@@ -29,10 +29,17 @@ std::vector<text::Failure> PanelLink::open(const host::Site& site) {
       const model::PortSettings& settings = n == 1 ? config_.com1 : config_.com2;
       c.port.open(site, *name, host::SerialSettings::parse(settings.settings()));
     } catch (const text::Failure& failure) {
-      failures.push_back(failure);
+      failures.emplace_back(failure.fault(), std::to_string(c.role.plant) + "호기 " + failure.what(),
+                            failure.where());
     }
   }
   return failures;
+}
+
+std::string one_line(const std::vector<text::Failure>& failures) {
+  std::string line;
+  for (const auto& f : failures) line += (line.empty() ? "" : " / ") + std::string(f.what());
+  return line;
 }
 
 void PanelLink::send(int plant, const store::Table& queue, const PanelState& state, host::Operator& op) {

@@ -164,6 +164,15 @@ TEST_F(TwoPanels, AFrameForAPlantWhosePortTheArrangementLeftClosedNamesThatPort)
   }
 }
 
+TEST_F(TwoPanels, AShortRecordsPortFailuresEachNameTheirPlantOnTheMessageLine) {
+  // Twelve bytes: two plants, plant 1's speed cut after "960", plant 2's port not there at all.
+  auto c = model::parse_record("01002   1960", model::Role::station);
+  station::PanelLink link(c, log, receive);
+  EXPECT_EQ(station::one_line(link.open(site)),
+            "1호기 통신 설정의 패리티이(가) 올바르지 않습니다: 960,,, / 2호기 2번 포트 번호가 설정되어 있지 "
+            "않습니다.");
+}
+
 TEST_F(TwoPanels, AFrameGoesOutWholeOnlyWhenThePlantIsOnLine) {
   auto c = config("2", 0);
   station::PanelLink link(c, log, receive);
