@@ -158,7 +158,7 @@ std::vector<forms::Column> CorrectionList::columns() {
                                                    {Key::f6, Fix::trip_mark}};
     for (auto [key, fix] : keys)
       if (k == key) return act(fix), true;
-    if (k == Key::ctrl_p) return show_width_note(kit(), session_, *grid_, "sujung"), true;
+    if (k == Key::ctrl_p) return show_width_summary(kit(), session_, *grid_, 21), true;
     if (k == Key::esc) return leave(), true;
     return false;
   };
