@@ -6,10 +6,16 @@
 
 namespace common {
 
+std::string width_summary(const std::vector<int>& widths) {
+  std::string summary;
+  for (std::size_t k = 0; k < widths.size(); ++k) summary += fmt::format("{:2} : {:4}\r", k + 1, widths[k]);
+  return summary;
+}
+
 std::string write_column_widths(const std::filesystem::path& file, std::string_view form, int grid,
                                 const std::vector<int>& widths) {
   constexpr std::size_t line_bytes = 37;
-  std::string note, summary;
+  std::string note;
   for (std::size_t k = 0; k < widths.size(); ++k) {
     // A long view name would push the width past the line's last byte: the blanks go first, and
     // the width is never cut.
@@ -17,10 +23,9 @@ std::string write_column_widths(const std::filesystem::path& file, std::string_v
     if (line.size() > line_bytes)
       line = fmt::format(" {}.Grid{}.Column{}.Width={:4}\r", form, grid, k + 1, widths[k]);
     note += line;
-    summary += fmt::format("{:2} : {:4}\r", k + 1, widths[k]);
   }
   store::replace_file(file, note);
-  return summary;
+  return width_summary(widths);
 }
 
 }  // namespace common

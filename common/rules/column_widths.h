@@ -10,8 +10,11 @@
 
 namespace common {
 
-/// Replaces `file` with one line per width of grid `grid` of form `form`; returns the summary
-/// shown to the developer, a line per column: its number, " : " and its width.
+/// The summary shown to the developer: a line per column, its number in two places, " : " and
+/// its width in four, each ended by CR.
+std::string width_summary(const std::vector<int>& widths);
+
+/// Replaces `file` with one line per width of grid `grid` of form `form`; returns the summary.
 std::string write_column_widths(const std::filesystem::path& file, std::string_view form, int grid,
                                 const std::vector<int>& widths);
 

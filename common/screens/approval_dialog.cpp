@@ -52,6 +52,7 @@ class ApprovalDialog : public forms::Form {
       });
     });
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    set_quit_button(cancel);
   }
 
  protected:

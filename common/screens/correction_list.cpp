@@ -158,7 +158,7 @@ std::vector<forms::Column> CorrectionList::columns() {
                                                    {Key::f6, Fix::trip_mark}};
     for (auto [key, fix] : keys)
       if (k == key) return act(fix), true;
-    if (k == Key::ctrl_p) return show_width_note(kit(), session_, *grid_, "sujung"), true;
+    if (k == Key::ctrl_p) return show_width_summary(kit(), session_, *grid_, 21), true;
     if (k == Key::esc) return leave(), true;
     return false;
   };
@@ -189,6 +189,7 @@ QWidget* CorrectionList::buttons() {
   auto* quit = exit_button(row, "Command8", "출하관리 프로그램을 끝냄니다.");
   quit->setFocusPolicy(Qt::NoFocus);
   connect(quit, &QPushButton::clicked, this, [this] { kit().gate().run([this] { this->quit(); }); });
+  set_quit_button(quit);
   layout->addWidget(quit);
   return row;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <fstream>
 
@@ -34,11 +35,11 @@ MainWindow::MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  if (closable_) {
-    e->accept();
-  } else {
-    e->ignore();
-  }
+  if (closable_) return e->accept();
+  e->ignore();
+  // Alt+F4 is the main form's own quit, with its question.
+  auto* form = qobject_cast<forms::Form*>(centralWidget());
+  if (e->spontaneous() && form) QTimer::singleShot(0, form, [form] { form->request_close(); });
 }
 
 namespace {

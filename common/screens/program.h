@@ -27,7 +27,8 @@ class Session;
 class MainWindow : public QMainWindow {
  public:
   MainWindow();
-  /// Lets the window close: only the main form's quit paths end the program.
+  /// Lets the window close: only the main form's quit paths end the program; a close asked for
+  /// by the desktop goes to the main form's quit.
   void allow_close() { closable_ = true; }
 
  protected:

@@ -141,6 +141,7 @@ QWidget* ReportForm::top_bar() {
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   quit->setToolTip("출하관리 프로그램을 끝냄니다.");
   connect(quit, &QPushButton::clicked, this, [this] { kit().gate().run([this] { this->quit(); }); });
+  set_quit_button(quit);
   row->addSpacing(12);
   row->addWidget(print);
   row->addWidget(boxes);

@@ -9,6 +9,9 @@ namespace theme {
 void apply(QApplication& app) {
   QFont font("NanumGothic");
   font.setPixelSize(12);
+  // The desktop's light hinting sets a point at 12 px one pixel below the digits, where it reads
+  // as a comma (3.00 as 300): the glyphs are fitted to the pixels whatever the desktop prefers.
+  font.setHintingPreference(QFont::PreferNoHinting);
   app.setFont(font);
   app.setStyle("Fusion");
   app.setStyleSheet(R"(

@@ -171,6 +171,7 @@ void TicketForm::lay_out() {
           [this] { kit().gate().run([this] { maintain_ticket_layouts(kit(), session_, this); }); });
   auto* quit = exit_button(this, "Command2", "임의 발행 종료");
   connect(quit, &QPushButton::clicked, this, [this] { close_form(); });
+  set_quit_button(quit);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(print);

@@ -77,6 +77,7 @@ TicketView::TicketView(forms::Kit& kit, Session& session, Kind kind, TicketList 
     total_->setText(q(report::format(list_.m3, "9,999,999.99")));
   auto* quit = exit_button(this, "Command1", "출하관리 프로그램을 끝냄니다.");
   connect(quit, &QPushButton::clicked, this, [this] { close(); });
+  set_quit_button(quit);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch(1);
   bottom->addWidget(new QLabel("총합계:", this));

@@ -152,6 +152,7 @@ QWidget* WaterRosterForm::buttons() {
     b->setObjectName(name);
     connect(b, &QPushButton::clicked, this, [this, work = std::move(work)] { kit().gate().run(work); });
     layout->addWidget(b);
+    return b;
   };
   button("Command1", "차 등록", [this] { register_truck(); });
   button("Command2", "추가", [this] { add_row(); });
@@ -161,7 +162,7 @@ QWidget* WaterRosterForm::buttons() {
     delete_row(fmt::format("차번호:{} 운전자:{}\n\n자료를 정말로 지움니까?", row->get(wator::CNO),
                            row->get(wator::NAME)));
   });
-  button("Command4", "감추기", [this] { close(); });
+  set_quit_button(button("Command4", "감추기", [this] { close(); }));
   return row;
 }
 

@@ -70,6 +70,7 @@ QWidget* KuvoForm::build_top() {
   quit_button->setMinimumHeight(0);
   connect(quit_button, &QPushButton::clicked, this,
           [this] { kit().gate().run([this] { quit("레미콘 출하 현황 프로그램 1.0\n종료하시겠습니까?"); }); });
+  set_quit_button(quit_button);
   row->addWidget(title);
   row->addSpacing(16);
   row->addWidget(banner_, 1);

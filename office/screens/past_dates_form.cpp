@@ -193,6 +193,7 @@ QWidget* PastDatesForm::buttons_row() {
   quit_button->setMinimumSize(44, 34);
   connect(quit_button, &QPushButton::clicked, this,
           [this] { kit().gate().run([this] { quit("지난 일자 출하 확인\n 종료하시겠습니까?"); }); });
+  set_quit_button(quit_button);
   line->addWidget(quit_button);
   return row;
 }

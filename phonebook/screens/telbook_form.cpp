@@ -64,6 +64,7 @@ void TelbookForm::build() {
   quit->setObjectName("cmdQuit");
   quit->setToolTip("프로그램을 끝냄니다.");
   connect(quit, &QPushButton::clicked, this, [this] { close(); });
+  set_quit_button(quit);
   layout->addWidget(quit, 0, 2);
   pages_ = new QTabWidget;
   pages_->setObjectName("pageframe");

@@ -1,9 +1,11 @@
 #include "platform/forms/form.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "platform/forms/kit.h"
 
@@ -90,11 +92,38 @@ bool Form::event(QEvent* e) {
       focusNextChild();
       return true;
     }
+    if (k == Key::esc && close_on_esc_) {
+      close();
+      return true;
+    }
   }
   return QWidget::event(e);
 }
 
+bool Form::has_close_box() const {
+  Qt::WindowFlags f = windowFlags();
+  if (f & Qt::FramelessWindowHint) return false;
+  return (f & Qt::WindowCloseButtonHint) || !(f & Qt::CustomizeWindowHint);
+}
+
+void Form::set_quit_button(QAbstractButton* button) { quit_button_ = button; }
+
+void Form::request_close() {
+  if (!input_enabled_ || !quit_button_ || !quit_button_->isEnabled()) return;
+  // The button takes the focus first, as a click does, so the cell being typed into is stored.
+  quit_button_->setFocus(Qt::MouseFocusReason);
+  quit_button_->click();
+}
+
 void Form::closeEvent(QCloseEvent* e) {
+  if (e->spontaneous() && (!has_close_box() || !input_enabled_)) {
+    e->ignore();
+    // Not within the desktop's close, which a close() from the button would join and lose.
+    QTimer::singleShot(0, this, [self = QPointer<Form>(this)] {
+      if (self) self->request_close();
+    });
+    return;
+  }
   if (on_close) kit_.gate().run(on_close);
   if (owner_) {
     owner_->set_input_enabled(true);

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QWidget>
+
+class QAbstractButton;
 #include <functional>
 #include <map>
 #include <vector>
@@ -40,6 +42,15 @@ class Form : public QWidget {
   /// Runs when the form closes, before its owner takes input again.
   std::function<void()> on_close;
 
+  /// The form's way out. A window without a close box can still be asked to close by the
+  /// desktop (Alt+F4): that presses this button as the operator would, so the form asks its own
+  /// question; a form without one refuses such a close, and so does a form waiting for another.
+  void set_quit_button(QAbstractButton* button);
+  /// What a close asked for by the desktop does (the program's window forwards it here).
+  void request_close();
+  /// Esc that no control used closes the form (the text and table windows).
+  void close_on_esc(bool on) { close_on_esc_ = on; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -47,6 +58,7 @@ class Form : public QWidget {
 
  private:
   void watch(QWidget* control);
+  bool has_close_box() const;
 
   Kit& kit_;
   bool input_enabled_ = true;
@@ -55,6 +67,8 @@ class Form : public QWidget {
   std::map<QWidget*, std::vector<std::function<void()>>> enter_;
   std::map<QWidget*, std::vector<std::function<void(Key)>>> leave_;
   Key last_key_ = Key::other;
+  QPointer<QAbstractButton> quit_button_;
+  bool close_on_esc_ = false;
 };
 
 /// Runs the event loop until `window` is gone: a step that must wait for a window's end, while

@@ -101,9 +101,14 @@ void Grid::restyle_cell() {
   // A grid disabled of its own (only shown) takes no typing, so it shows no frame either; one
   // disabled with its form while another is open keeps it.
   bool shown_only = testAttribute(Qt::WA_ForceDisabled);
+  // A colour set for the cell holds for its selected text too, which is what typing replaces.
+  QString selection =
+      cell_colour_.isValid()
+          ? QString(" selection-background-color: %1; selection-color: %2;").arg(back.name(), text.name())
+          : QString();
   cell_->setStyleSheet(
-      QString("QLineEdit { border: 1px solid %3; padding: 0 2px; background: %1; color: %2; }")
-          .arg(back.name(), text.name(), shown_only ? back.name() : QString("#ffd400")));
+      QString("QLineEdit { border: 1px solid %3; padding: 0 2px; background: %1; color: %2;%4 }")
+          .arg(back.name(), text.name(), shown_only ? back.name() : QString("#ffd400"), selection));
   cell_->setToolTip(col.tooltip);
 }
 

@@ -13,6 +13,7 @@ Form* open_table_window(Kit& kit, Form* owner, store::Cursor& cursor, const QStr
   auto* form = new Form(kit, "browse");
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->setWindowTitle(title);
+  form->close_on_esc(true);
   auto* source = new CursorSource(cursor);
   auto* grid = new Grid(kit.gate(), form);
   grid->setObjectName("Grid1");

@@ -14,7 +14,8 @@ class Form;
 class Kit;
 
 /// Opens a window on `cursor`'s table, disabling `owner` meanwhile; `closed` runs when the
-/// operator closes it. The window is not modal for ports and timers: they go on.
+/// operator closes it, by its close box or Esc. The window is not modal for ports and timers:
+/// they go on.
 Form* open_table_window(Kit& kit, Form* owner, store::Cursor& cursor, const QString& title,
                         std::function<void()> closed = {});
 

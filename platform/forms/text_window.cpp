@@ -105,6 +105,7 @@ Form* open_text_window(Kit& kit, Form* owner, const std::filesystem::path& file,
   auto* form = new Form(kit, "textwindow");
   form->setAttribute(Qt::WA_DeleteOnClose);
   form->setWindowTitle(QString::fromStdString(file.filename().string()));
+  form->close_on_esc(true);
   auto* edit = new QPlainTextEdit(form);
   edit->setObjectName("Edit1");
   edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

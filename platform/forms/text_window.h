@@ -24,8 +24,8 @@ Encoding encoding_of(const std::string& bytes);
 QString text_of_bytes(const std::string& bytes, Encoding encoding = Encoding::cp949);
 std::string bytes_of_text(const QString& text, bool crlf = true, Encoding encoding = Encoding::cp949);
 
-/// Opens `file` (an empty window for a file not there yet), disabling `owner` meanwhile. With
-/// `editable`, Ctrl+S saves and closing asks about unsaved changes.
+/// Opens `file` (an empty window for a file not there yet), disabling `owner` meanwhile; Esc
+/// closes it. With `editable`, Ctrl+S saves and closing asks about unsaved changes.
 Form* open_text_window(Kit& kit, Form* owner, const std::filesystem::path& file, bool editable,
                        std::function<void()> closed = {});
 

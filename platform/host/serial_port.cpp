@@ -79,6 +79,8 @@ void SerialPort::close() {
 
 bool SerialPort::is_open() const { return port_->isOpen(); }
 
+void SerialPort::set_name(std::string_view name) { name_ = ascii_upper(name); }
+
 void SerialPort::write(std::string_view bytes) {
   if (!port_->isOpen()) throw Failure(Fault::port, name_ + " 포트가 열려 있지 않습니다.");
   qint64 size = static_cast<qint64>(bytes.size());

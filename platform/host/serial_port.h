@@ -29,6 +29,8 @@ class SerialPort {
   void open(const Site& site, std::string_view name, const SerialSettings& settings);
   void close();
   bool is_open() const;
+  /// The port this control stands for, named in its failures also while it was never opened.
+  void set_name(std::string_view name);
 
   /// Sends `bytes`; what the device does not take at once goes out as the loop runs.
   void write(std::string_view bytes);

@@ -20,18 +20,26 @@ std::vector<text::Failure> PanelLink::open(const host::Site& site) {
   for (int n = 1; n <= 2; ++n) {
     Control& c = controls_[n - 1];
     c.port.close();
+    std::optional<std::string> name = port_name(config_, n);
+    if (name) c.port.set_name(*name);  // a frame sent to a closed control names its port
     if (!c.role.open()) continue;
     try {
-      std::optional<std::string> name = port_name(config_, n);
       if (!name)
         throw text::Failure(text::Fault::port, std::to_string(n) + "번 포트 번호가 설정되어 있지 않습니다.");
       const model::PortSettings& settings = n == 1 ? config_.com1 : config_.com2;
       c.port.open(site, *name, host::SerialSettings::parse(settings.settings()));
     } catch (const text::Failure& failure) {
-      failures.push_back(failure);
+      failures.emplace_back(failure.fault(), std::to_string(c.role.plant) + "호기 " + failure.what(),
+                            failure.where());
     }
   }
   return failures;
+}
+
+std::string one_line(const std::vector<text::Failure>& failures) {
+  std::string line;
+  for (const auto& f : failures) line += (line.empty() ? "" : " / ") + std::string(f.what());
+  return line;
 }
 
 void PanelLink::send(int plant, const store::Table& queue, const PanelState& state, host::Operator& op) {

@@ -63,4 +63,7 @@ class PanelLink {
   std::array<Control, 2> controls_;
 };
 
+/// The failures of opening as one message line, each naming its plant, set apart.
+std::string one_line(const std::vector<text::Failure>& failures);
+
 }  // namespace station

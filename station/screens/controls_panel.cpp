@@ -91,6 +91,7 @@ ControlsPanel::ControlsPanel(forms::Form& form, bool two_plants, QWidget* parent
   QPushButton* quit = button("Command1", "", &on_quit);
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   quit->setToolTip("출하관리 프로그램을 끝냄니다.");
+  form_.set_quit_button(quit);
   buttons->addWidget(quit);
 
   auto* schedule = new QHBoxLayout;

@@ -57,9 +57,7 @@ void DispoForm::start_shipping() {
 
 void DispoForm::open_ports() {
   // A port that will not open is said on the message line; the station goes on without it.
-  std::string said;
-  for (const auto& failure : link_->open(session_.site))
-    said += (said.empty() ? "" : " ") + std::string(failure.what());
+  std::string said = one_line(link_->open(session_.site));
   if (!said.empty()) message(QString::fromStdString(said));
 }
 

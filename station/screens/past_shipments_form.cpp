@@ -163,6 +163,7 @@ QWidget* PastShipmentsForm::top_bar() {
   auto* quit = new QPushButton("감 추 기", bar);
   quit->setObjectName("Command1");
   connect(quit, &QPushButton::clicked, this, [this] { close(); });
+  set_quit_button(quit);
   first->addWidget(quit);
   auto* production = new QLabel("생산", bar);
   QFont bold = production->font();

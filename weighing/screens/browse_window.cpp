@@ -4,7 +4,6 @@
 
 #include <QEventLoop>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -17,15 +16,10 @@ namespace {
 
 class Browse : public forms::Form {
  public:
-  Browse(forms::Kit& kit, store::Cursor& cursor) : forms::Form(kit, "browse"), source_(cursor) {}
-  forms::CursorSource& source() { return source_; }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
-    e->accept();
-    close();
+  Browse(forms::Kit& kit, store::Cursor& cursor) : forms::Form(kit, "browse"), source_(cursor) {
+    close_on_esc(true);
   }
+  forms::CursorSource& source() { return source_; }
 
  private:
   forms::CursorSource source_;

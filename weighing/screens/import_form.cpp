@@ -135,6 +135,7 @@ QWidget* ImportForm::readings() {
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   quit->setToolTip("출하관리 프로그램을 끝냄니다.");
   connect(quit, &QPushButton::clicked, this, [this] { close(); });
+  set_quit_button(quit);
   g->addWidget(add, 0, 3);
   g->addWidget(order_, 1, 3);
   g->addWidget(quit, 0, 4, 2, 1);

@@ -196,6 +196,7 @@ QWidget* InvoiceList::bottom_row() {
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   quit->setToolTip("출하관리 프로그램을 끝냄니다.");
   connect(quit, &QPushButton::clicked, this, [this] { kit().gate().run([this] { this->quit(); }); });
+  set_quit_button(quit);
   l->addWidget(group);
   l->addSpacing(20);
   l->addWidget(new QLabel("총 루베(M3)", row));

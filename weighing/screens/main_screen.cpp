@@ -229,6 +229,7 @@ QWidget* MainScreen::buttons() {
   auto* quit = button("Command6", "", [this] { this->quit(); });
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   quit->setToolTip("출하관리 프로그램을 끝냄니다.");
+  set_quit_button(quit);
   return row;
 }
 

@@ -196,6 +196,7 @@ QWidget* SettingsForm::boxes() {
   quit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   quit->setToolTip("기초자료 관리 나가기!!!");
   connect(quit, &QPushButton::clicked, this, [this] { kit().gate().run([this] { leave(); }); });
+  set_quit_button(quit);
   g->addWidget(quit, 1, 3, 2, 1, Qt::AlignRight);
   g->setColumnStretch(2, 1);
   return panel;

@@ -81,6 +81,7 @@ forms::Form* open_slot_form(ToolContext& cx, forms::Form* owner) {
     idle->setFocus(Qt::OtherFocusReason);
   });
   QObject::connect(quit, &QPushButton::clicked, form, [form] { form->close(); });
+  form->set_quit_button(quit);
   form->open_child(form, owner);
   return form;
 }

@@ -3,6 +3,8 @@
 // corrected and arbitrary tickets printed in both printer modes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -147,6 +149,24 @@ TEST_F(CorrectionsTest, EachCorrectionByKeyAndByButtonOnTheTicketUnderTheCursor)
   EXPECT_TRUE(QTest::qWaitFor([&] { return list.isNull(); }));
   EXPECT_TRUE(main.form().input_enabled());
   EXPECT_FALSE(session->issue.corrected);
+}
+
+TEST_F(CorrectionsTest, CtrlPNotesEachColumnsNumberAndWidthAndShowsTheSame) {
+  issue(1, "5841");
+  open_list();
+  std::string said;
+  answer_next_box(&said);
+  QTest::keyClick(keyboard_widget(), Qt::Key_P, Qt::ControlModifier);
+  std::ifstream in(session->local("REPORT1.DOC"), std::ios::binary);
+  std::string note(std::istreambuf_iterator<char>(in), {});
+  std::string lines;
+  for (int k = 0; k < 21; ++k) {
+    std::string width = std::to_string(list->grid().columnWidth(k));
+    lines += (k < 9 ? " " : "") + std::to_string(k + 1) + " : " + std::string(4 - width.size(), ' ') + width +
+             "\r";
+  }
+  EXPECT_EQ(note, lines);
+  EXPECT_EQ(said, lines);
 }
 
 TEST_F(CorrectionsTest, TheMarkedTicketStaysAmberInTheSortedColumnsAndTheOrdersAreIndexFiles) {

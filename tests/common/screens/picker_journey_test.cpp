@@ -13,6 +13,7 @@
 #include "common/rules/session.h"
 #include "common/screens/main_form.h"
 #include "common/screens/pickers.h"
+#include "common/screens/theme.h"
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
@@ -251,10 +252,41 @@ TEST_F(MixPicker, TheSlumpCellTakesTheTwoDigitsItsFieldHolds) {
   }
 }
 
+/// Pixels of `w` where blue outweighs red: a selection in the desktop's highlight colour.
+int bluish_pixels(QWidget* w) {
+  QImage shot = w->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      QColor c = shot.pixelColor(x, y);
+      n += c.blue() > c.red() + 40;
+    }
+  return n;
+}
+
+TEST_F(CustomerPicker, TheCellsSelectedTextStandsOnTheColourOfTheMode) {
+  for (bool manage : {false, true}) {
+    SCOPED_TRACE(manage ? "manage mode" : "select mode");
+    forms::Form* picker = open("", PickRequest::Mode::manage, manage);
+    ASSERT_TRUE(picker);
+    auto* grid = picker->findChild<forms::Grid*>("Grid1");
+    grid->go(1, 1);
+    auto* cell = qobject_cast<forms::Box*>(focused());
+    ASSERT_TRUE(cell);
+    ASSERT_FALSE(cell->selectedText().isEmpty()) << "typing replaces the cell's text";
+    EXPECT_EQ(bluish_pixels(cell), 0);
+    QColor back = cell->grab().toImage().pixelColor(1, cell->height() / 2);
+    EXPECT_EQ(back, manage ? QColor(128, 255, 128) : QColor(240, 208, 48)) << back.name().toStdString();
+    picker->close();
+    QApplication::processEvents();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  theme::apply(app);  // the pickers as the programs show them
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -28,6 +28,7 @@
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
 #include "tests/common/rules/month_fixture.h"
+#include "tests/support/desktop.h"
 #include "tests/support/message_box.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
@@ -238,6 +239,27 @@ TEST_F(ReportFormTest, TheApprovalDialogClosesWithItsReportForm) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return report.isNull(); }));
   // it worked on the report's figures: a right-click on it once reached the deleted form
   EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(ReportFormTest, AltF4AsksTheQuitsQuestionAndOnTheApprovalDialogCancels) {
+  click("Approvals");
+  QPointer<QWidget> dialog;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "결재난대화상자") dialog = w;
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  testing_support::alt_f4(dialog);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
+  QPointer<ReportForm> report = form;
+  std::string said;
+  testing_support::answer_next_box(&said, false);
+  testing_support::alt_f4(form);
+  EXPECT_EQ(said, " 일보 확인을 종료하시겠습니까?");
+  ASSERT_FALSE(report.isNull()) << "아니오 stays";
+  testing_support::answer_next_box(&said, true);
+  testing_support::alt_f4(form);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return report.isNull(); }));
+  EXPECT_TRUE(main->form().input_enabled());
 }
 
 TEST_F(ReportFormTest, OpenedFromAnotherFormItHoldsTheMainFormTooAndGivesBothBack) {

@@ -146,6 +146,33 @@ TEST_F(TwoPanels, AnOldPanelOnTheSecondControlIsNotLoggedAndAMissingPortLeavesTh
   EXPECT_THROW(half.send(1, *queue, online, op), text::Failure);
 }
 
+TEST_F(TwoPanels, AFrameForAPlantWhosePortTheArrangementLeftClosedNamesThatPort) {
+  testing_support::TempDir dir;
+  ASSERT_TRUE(store::Table::create(dir / "CH_IP1.DBF", ch_ip::fields()));
+  auto queue = store::Table::open(dir / "CH_IP1.DBF");
+  for (auto [bpan, config_com, plant, port] :
+       {std::tuple{"1", 3, 1, "COM1"}, {"1", 1, 2, "COM2"}, {"1", 3, 2, "COM2"}}) {
+    auto c = config(bpan, config_com);
+    station::PanelLink link(c, log, receive);
+    ASSERT_TRUE(link.open(site).empty());
+    try {
+      link.send(plant, *queue, station::PanelState{.online = true}, op);
+      ADD_FAILURE() << "a closed port took the frame";
+    } catch (const text::Failure& f) {
+      EXPECT_EQ(std::string(f.what()), std::string(port) + " 포트가 열려 있지 않습니다.");
+    }
+  }
+}
+
+TEST_F(TwoPanels, AShortRecordsPortFailuresEachNameTheirPlantOnTheMessageLine) {
+  // Twelve bytes: two plants, plant 1's speed cut after "960", plant 2's port not there at all.
+  auto c = model::parse_record("01002   1960", model::Role::station);
+  station::PanelLink link(c, log, receive);
+  EXPECT_EQ(station::one_line(link.open(site)),
+            "1호기 통신 설정의 패리티이(가) 올바르지 않습니다: 960,,, / 2호기 2번 포트 번호가 설정되어 있지 "
+            "않습니다.");
+}
+
 TEST_F(TwoPanels, AFrameGoesOutWholeOnlyWhenThePlantIsOnLine) {
   auto c = config("2", 0);
   station::PanelLink link(c, log, receive);
