@@ -13,6 +13,7 @@
 #include "platform/forms/grid_header.h"
 #include "platform/forms/grid_model.h"
 #include "platform/text/decimal.h"
+#include "platform/text/failure.h"
 
 namespace forms {
 namespace {
@@ -57,6 +58,11 @@ Grid::~Grid() {
 }
 
 void Grid::run(const std::function<void()>& handler) { gate_.run(handler); }
+
+void Grid::tell_damage(const text::Failure& failure, const std::string& what) {
+  if (!told_.insert(what).second) return;
+  QTimer::singleShot(0, this, [this, failure] { run([&failure] { throw failure; }); });
+}
 
 void Grid::set_source(GridSource* source) {
   close_cell();

@@ -10,10 +10,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/forms/grid_source.h"
 #include "platform/forms/keys.h"
+
+namespace text {
+class Failure;
+}
 
 class QKeyEvent;
 
@@ -168,8 +173,12 @@ class Grid : public QTableView {
   void toggle_check();
   bool move_by_key(Key key);
   void run(const std::function<void()>& handler);
+  /// Shows the error dialog for `failure` once the running paint is over, once for each `what`
+  /// (a file's field), however many of its cells are damaged.
+  void tell_damage(const text::Failure& failure, const std::string& what);
 
   Gate& gate_;
+  std::set<std::string> told_;  ///< the damage already told
   GridSource* source_ = nullptr;
   std::unique_ptr<GridModel> model_;
   std::vector<Column> columns_;

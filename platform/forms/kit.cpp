@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QTimer>
 
+#include "platform/forms/application.h"
 #include "platform/forms/error_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
@@ -54,9 +55,13 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
       }),
       operator_(*this) {
   qApp->installEventFilter(this);
+  if (auto* app = qobject_cast<Application*>(qApp)) app->set_gate(&gate_);
 }
 
-Kit::~Kit() { qApp->removeEventFilter(this); }
+Kit::~Kit() {
+  qApp->removeEventFilter(this);
+  if (auto* app = qobject_cast<Application*>(qApp); app && app->gate() == &gate_) app->set_gate(nullptr);
+}
 
 bool Kit::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress) stray_.key_pressed();
