@@ -71,7 +71,9 @@ class CellTyping : public testing::Test {
   QWidget* focused() { return QApplication::focusWidget(); }
   store::Row row() { return ws.at(1).table().read(1); }
   std::string stored(int c) { return row().text(c); }
+  /// As an input method types: the text is composed in the cell first, then committed.
   void commit(const QString& text) {
+    compose(text);
     QInputMethodEvent e;
     e.setCommitString(text);
     QApplication::sendEvent(focused(), &e);
@@ -123,17 +125,17 @@ TEST_F(CellTyping, AMaskCountsCodePageBytesAndKeepsSyllablesWhole) {
   struct Case {
     Col column;
     const char* committed;
-    const char* stored;  // refused whole: what was there stays
+    const char* stored;  // a syllable that no longer fits is refused whole
   } cases[] = {
       {name_col, "가나다라", "가나다라"},
-      {name_col, "가나다라마", "박기사"},
+      {name_col, "가나다라마", "가나다라"},
       {remark_col, "가나다라마", "가나다라마"},
-      {remark_col, "가나다라마바", "비고"},
+      {remark_col, "가나다라마바", "가나다라마"},
   };
   for (const auto& c : cases) {
     reset();
     grid->go(1, c.column);
-    commit(c.committed);
+    for (QChar syllable : QString::fromUtf8(c.committed)) commit(syllable);
     QTest::keyClick(focused(), Qt::Key_Tab);
     EXPECT_EQ(stored(c.column), c.stored) << c.committed;
   }
