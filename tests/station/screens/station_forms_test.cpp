@@ -216,6 +216,27 @@ TEST_F(StationForms, EnlargedTheTrucksOfTheDayGrowTheirStepWithinTheFormAndGiveT
   }
 }
 
+TEST(SlotLists, AnInactiveListDrawsItsEntryInLightCyanOnItsOwnPurple) {
+  forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
+  forms::Form form{kit, "dispo"};
+  auto* lists = new station::SlotLists(form, true, &form);
+  (new QVBoxLayout(&form))->addWidget(lists);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // Where the entry stands, left of the drop-down arrow: RGB(128,255,255) on RGB(128,0,64) and
+  // the blends of the two at the glyphs' edges, all of red 128; a shaded face pales them.
+  QImage shot = lists->manual()->grab().toImage();
+  int text = 0, off = 0;
+  for (int y = 3; y < shot.height() - 3; ++y)
+    for (int x = 3; x < shot.width() / 2; ++x) {
+      QColor c = shot.pixelColor(x, y);
+      off += std::abs(c.red() - 128) > 4;
+      text += c.green() > 200 && c.blue() > 200;
+    }
+  EXPECT_EQ(off, 0) << "pixels of neither colour";
+  EXPECT_GT(text, 0) << "the entry's digit";
+}
+
 TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   forms::Form form{kit, "dispo"};
