@@ -96,7 +96,8 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
   size_->setObjectName("Command9");
   size_->setToolTip("자료를 많이 보이게함");
   connect(size_, &QPushButton::clicked, this, [this] {
-    // The area grows 390 pixels down over what lies below it, and gives the room back.
+    // The area grows down over what lies below it, 390 pixels at the station and 400 at the
+    // office, never past the form's bottom, and gives the room back.
     bool small = size_->text() == "확대";
     size_->setText(small ? "축소" : "확대");
     auto* grid = parentWidget() ? qobject_cast<QGridLayout*>(parentWidget()->layout()) : nullptr;
@@ -109,9 +110,8 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
       stand_in_ = new QWidget(parentWidget());
       stand_in_->setFixedSize(was.size());  // the queues keep their width beside it
       grid->addWidget(stand_in_, place_[0], place_[1], place_[2], place_[3]);
-      int grow = 390;
-      if (keep_in_sight)
-        grow = std::min(grow, keep_in_sight->mapTo(parentWidget(), QPoint()).y() - 3 - was.bottom());
+      int grow = session_.role == model::Role::station ? 390 : 400;
+      grow = std::min(grow, parentWidget()->height() - 1 - was.bottom());
       setGeometry(was.adjusted(0, 0, 0, grow));
       raise();
     } else {

@@ -30,8 +30,6 @@ class TrucksPanel : public QWidget {
   std::function<void()> on_title_double_click;
   /// Right-click on a truck number: that truck's tickets.
   std::function<void()> on_truck_view;
-  /// What "확대" leaves in sight below the enlarged area (the main form's message line).
-  QWidget* keep_in_sight = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

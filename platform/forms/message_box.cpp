@@ -89,7 +89,7 @@ void tell_ok(QWidget* parent, const QString& text, const QString& title, host::I
 
 host::Choice ask_abort_retry_ignore(QWidget* parent, const QString& text, const QString& title) {
   std::unique_ptr<QMessageBox> box(make(parent, text, title, host::Icon::stop));
-  QPushButton* abort = box->addButton("중지", QMessageBox::RejectRole);
+  QPushButton* abort = box->addButton("취소", QMessageBox::RejectRole);  // the texts say 『취소』
   QPushButton* retry = box->addButton("다시 시도", QMessageBox::AcceptRole);
   QPushButton* ignore = box->addButton("무시", QMessageBox::DestructiveRole);
   abort->setObjectName("abort");

@@ -175,7 +175,6 @@ void DispoForm::build() {
   line->addWidget(status_);
   line->addWidget(clock);
   grid->addLayout(line, 6, 0, 1, 2);
-  trucks_->keep_in_sight = message_;  // enlarged, the trucks leave the message line in sight
   grid->setRowStretch(2, 1);
   grid->setColumnStretch(0, 1);
   cover_ = new QPushButton("즐거운 하루의 시작", this);

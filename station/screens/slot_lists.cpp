@@ -60,7 +60,10 @@ void SlotLists::paint(QComboBox* box, bool active) {
     box->setStyleSheet(list_sheet.arg("color: rgb(255,0,0);"));
   } else {
     frame->setStyleSheet(sheet.arg("rgb(128,0,64)", "rgb(205,244,252)"));
-    box->setStyleSheet(list_sheet.arg("color: rgb(128,255,255); background: rgb(128,0,64);"));
+    // With a border of its own the list is drawn in the sheet's colours, not the style's
+    // shaded face that paled the text.
+    box->setStyleSheet(list_sheet.arg(
+        "color: rgb(128,255,255); background: rgb(128,0,64); border: 1px solid #6a6a6a; padding: 1px 4px;"));
   }
 }
 

@@ -226,31 +226,62 @@ TEST_F(StationForms, TheReRouteFormSaysWhatIsWrongAndStaysAndEscLeavesEverything
   kit.message_line = nullptr;
 }
 
-TEST_F(StationForms, EnlargedTheTrucksOfTheDayLeaveTheMessageLineInSightAndGiveTheRoomBack) {
-  QWidget host;
-  auto* grid = new QGridLayout(&host);
-  auto* trucks = new common::TrucksPanel(kit, *session, true, &host);
-  auto* between = new QWidget(&host);
-  between->setFixedHeight(200);
-  auto* message_line = new QLineEdit(&host);
-  grid->addWidget(trucks, 0, 0);
-  grid->addWidget(between, 1, 0);
-  grid->addWidget(message_line, 2, 0);
-  trucks->keep_in_sight = message_line;
-  host.resize(300, 480);
-  host.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-  QRect small = trucks->geometry();
-  auto* size = trucks->findChild<QPushButton*>("Command9");
-  size->click();
-  EXPECT_EQ(size->text(), "축소");
-  EXPECT_EQ(trucks->geometry().top(), small.top());
-  EXPECT_GT(trucks->height(), small.height() + 100) << "it grows over what lies below";
-  EXPECT_LT(trucks->geometry().bottom(), message_line->geometry().top()) << "the message line stays in sight";
-  size->click();
-  QApplication::processEvents();
-  EXPECT_EQ(size->text(), "확대");
-  EXPECT_EQ(trucks->geometry(), small);
+TEST_F(StationForms, EnlargedTheTrucksOfTheDayGrowTheirStepWithinTheFormAndGiveTheRoomBack) {
+  // The station's step is 390 pixels, the office's 400; a form with less room below bounds it.
+  for (auto [role, room, step] : {std::tuple{model::Role::station, 600, 390},
+                                  {model::Role::office, 600, 400},
+                                  {model::Role::station, 300, 390}}) {
+    SCOPED_TRACE(room);
+    common::Session own(role, session->work);
+    own.ws.open(4, session->at(Area::tickets).table().path(), "SONG");
+    QWidget host;
+    auto* grid = new QGridLayout(&host);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    auto* trucks = new common::TrucksPanel(kit, own, true, &host);
+    auto* below = new QWidget(&host);
+    below->setFixedHeight(room - 100);
+    grid->addWidget(trucks, 0, 0);
+    grid->addWidget(below, 1, 0);
+    host.setFixedSize(300, room);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QRect small = trucks->geometry();
+    int grid_height = trucks->grid().height();
+    int grown = std::min(step, room - 1 - small.bottom());
+    EXPECT_EQ(grown < step, room < 400);
+    auto* size = trucks->findChild<QPushButton*>("Command9");
+    size->click();
+    EXPECT_EQ(size->text(), "축소");
+    EXPECT_EQ(trucks->geometry().top(), small.top());
+    EXPECT_EQ(trucks->height(), small.height() + grown);
+    EXPECT_EQ(trucks->grid().height(), grid_height + grown) << "the grid takes all of it";
+    size->click();
+    QApplication::processEvents();
+    EXPECT_EQ(size->text(), "확대");
+    EXPECT_EQ(trucks->geometry(), small);
+  }
+}
+
+TEST(SlotLists, AnInactiveListDrawsItsEntryInLightCyanOnItsOwnPurple) {
+  forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
+  forms::Form form{kit, "dispo"};
+  auto* lists = new station::SlotLists(form, true, &form);
+  (new QVBoxLayout(&form))->addWidget(lists);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // Where the entry stands, left of the drop-down arrow: RGB(128,255,255) on RGB(128,0,64) and
+  // the blends of the two at the glyphs' edges, all of red 128; a shaded face pales them.
+  QImage shot = lists->manual()->grab().toImage();
+  int text = 0, off = 0;
+  for (int y = 3; y < shot.height() - 3; ++y)
+    for (int x = 3; x < shot.width() / 2; ++x) {
+      QColor c = shot.pixelColor(x, y);
+      off += std::abs(c.red() - 128) > 4;
+      text += c.green() > 200 && c.blue() > 200;
+    }
+  EXPECT_EQ(off, 0) << "pixels of neither colour";
+  EXPECT_GT(text, 0) << "the entry's digit";
 }
 
 TEST(SlotLists, ALeaveActsOnceOnTheEntryChosenAndOnNothingWhenNoneWas) {
