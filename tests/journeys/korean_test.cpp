@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "phonebook/rules/tables.h"
 #include "platform/store/table.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/input_method.h"
@@ -44,7 +45,7 @@ class KoreanTyping : public testing::TestWithParam<InputMethod::Kind> {
 // The phone book's window: its boxes and buttons where the form lays them out at 1020 × 715.
 constexpr int name_box[] = {595, 102}, company_box[] = {874, 102}, tel_box[] = {774, 128},
               address_box[] = {731, 232}, grid_name[] = {60, 129}, grid_company[] = {282, 129},
-              first_letter[] = {34, 682};
+              first_letter[] = {34, 682}, zip_box[] = {599, 206};
 
 TEST_P(KoreanTyping, InThePhoneBooksBoxesAndGrid) {
   ASSERT_TRUE(im.ready());
@@ -93,6 +94,26 @@ TEST_P(KoreanTyping, InThePhoneBooksBoxesAndGrid) {
   Snapshot stored = snapshot(contacts);
   for (std::size_t n = 0; n < expected.size() && n < stored.size(); ++n)
     EXPECT_EQ(stored[n], expected[n]) << "contact " << n + 1;
+  j.keys({"alt+x"});
+  EXPECT_EQ(j.wait_exit(), 0);
+}
+
+// fcitx5 turns Hangul on when a program asks; ibus takes no such request (the README says so).
+TEST(Fcitx5KoreanBoxes, TurnHangulOnWhereTheFieldIsKorean) {
+  InputMethod im(InputMethod::Kind::fcitx5, false);
+  ASSERT_TRUE(im.ready());
+  Journey j;
+  j.start("rkuvo", j.office(), {"--telbook"});
+  ASSERT_TRUE(j.wait_window("전화번호부", 15));
+  ASSERT_TRUE(im.wait_client());
+  j.click("전화번호부", zip_box[0], zip_box[1]);
+  j.type("gks");
+  j.click("전화번호부", name_box[0], name_box[1]);
+  j.type("gks");
+  j.click("전화번호부", tel_box[0], tel_box[1]);
+  auto first = [&] { return store::Table::open(j.office() / "zqpphone.dbf")->read(1); };
+  EXPECT_EQ(first().get(phonebook::zqpphone::ZIPCODE), "gks") << "a number box leaves the keyboard as it is";
+  EXPECT_EQ(first().get(phonebook::zqpphone::NAME), "한");
   j.keys({"alt+x"});
   EXPECT_EQ(j.wait_exit(), 0);
 }

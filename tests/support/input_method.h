@@ -17,8 +17,9 @@ class InputMethod {
  public:
   enum class Kind { fcitx5, ibus };
 
-  /// Starts it and waits until its Hangul engine is on; ready() tells whether that came.
-  explicit InputMethod(Kind kind);
+  /// Starts it and waits until its Hangul engine is ready; ready() tells whether that came. With
+  /// `hangul` false the keyboard types Latin letters until the program or the clerk turns Hangul on.
+  explicit InputMethod(Kind kind, bool hangul = true);
   ~InputMethod();
   InputMethod(const InputMethod&) = delete;
   InputMethod& operator=(const InputMethod&) = delete;
@@ -30,8 +31,8 @@ class InputMethod {
 
  private:
   bool start_bus();
-  bool start_fcitx5();
-  bool start_ibus();
+  bool start_fcitx5(bool hangul);
+  bool start_ibus(bool hangul);
   /// The bus that the programs reach the input method on.
   std::string im_bus() const;
   std::size_t clients() const;
