@@ -6,6 +6,7 @@
 #include <map>
 
 #include "phonebook/rules/tables.h"
+#include "platform/host/clock.h"
 #include "platform/store/table.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/input_method.h"
@@ -98,6 +99,52 @@ TEST_P(KoreanTyping, InThePhoneBooksBoxesAndGrid) {
   EXPECT_EQ(j.wait_exit(), 0);
 }
 
+// The station's main form: the shipper box, the classification box beside it, the first order's
+// truck remark ("차량현황") and its number cell.
+constexpr int shipper_box[] = {597, 581}, class_box[] = {722, 581}, first_remark[] = {957, 335},
+              first_order[] = {27, 335};
+
+TEST_P(KoreanTyping, AtTheStationsBoxGridAndPicker) {
+  ASSERT_TRUE(im.ready());
+  fs::path settings = j.station() / "MADBF/HOCHING.DBF";
+  fs::path schedule = j.station() / "YEDBF" / ("YE" + host::SystemClock().now().date.stamp() + ".DBF");
+  Snapshot expected_settings = snapshot(settings), expected_schedule = snapshot(schedule);
+  j.start("dispo", j.station());
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+  ASSERT_TRUE(im.wait_client());
+  auto click = [&](const int(&at)[2]) { j.click("레미콘 출하관리 시스템", at[0], at[1]); };
+
+  // The shipper printed on tickets, left by a click on the classification, which keeps "보통".
+  click(shipper_box);
+  hangul("rlarltk");
+  click(class_box);
+  expected_settings[0]["출하자"] = "김기사";
+  // The first order's truck remark, stored by Tab.
+  click(first_remark);
+  hangul("gksqlc");
+  j.keys({"Tab"});
+  expected_schedule[0]["REMK"] = "한빛";
+  EXPECT_TRUE(j.wait_until([&] { return snapshot(settings) == expected_settings; }, 3));
+  EXPECT_TRUE(j.wait_until([&] { return snapshot(schedule) == expected_schedule; }, 3));
+  EXPECT_EQ(snapshot(settings), expected_settings);
+  EXPECT_EQ(snapshot(schedule), expected_schedule);
+
+  // A new order, and the customer picker's name search: 한솔 finds the one customer it begins.
+  click(first_order);
+  j.keys({"Insert"});
+  ASSERT_TRUE(j.wait_window("거래처관리"));
+  hangul("gksthf");
+  j.keys({"Return", "Return"});
+  std::size_t added = expected_schedule.size();
+  ASSERT_TRUE(j.wait_until([&] {
+    auto rows = snapshot(schedule);
+    return rows.size() > added && !rows[added]["SCODE"].empty();
+  })) << (j.screenshot("korean-picker"), "see korean-picker.png");
+  EXPECT_EQ(snapshot(schedule)[added]["SCODE"], "200003");
+  j.screenshot(std::string("korean-station-") +
+               (GetParam() == InputMethod::Kind::fcitx5 ? "fcitx5" : "ibus"));
+}
+
 // fcitx5 turns Hangul on when a program asks; ibus takes no such request (the README says so).
 TEST(Fcitx5KoreanBoxes, TurnHangulOnWhereTheFieldIsKorean) {
   InputMethod im(InputMethod::Kind::fcitx5, false);
@@ -109,7 +156,7 @@ TEST(Fcitx5KoreanBoxes, TurnHangulOnWhereTheFieldIsKorean) {
   j.click("전화번호부", zip_box[0], zip_box[1]);
   j.type("gks");
   j.click("전화번호부", name_box[0], name_box[1]);
-  j.type("gks");
+  for (const char* key : {"g", "k", "s"}) j.keys({key});  // at a clerk's pace: composed as it comes
   j.click("전화번호부", tel_box[0], tel_box[1]);
   auto first = [&] { return store::Table::open(j.office() / "zqpphone.dbf")->read(1); };
   EXPECT_EQ(first().get(phonebook::zqpphone::ZIPCODE), "gks") << "a number box leaves the keyboard as it is";
