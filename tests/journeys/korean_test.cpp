@@ -112,6 +112,11 @@ TEST_P(KoreanTyping, AtTheStationsBoxGridAndPicker) {
   j.start("dispo", j.station());
   ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
   ASSERT_TRUE(im.wait_client());
+  // The day opened and its copies written: the station has put its cursor where it starts.
+  ASSERT_TRUE(j.wait_until([&] {
+    return fs::exists(j.station() / "imsi/CHUL" / ("ye" + host::SystemClock().now().date.stamp() + ".dbf"));
+  }));
+  j.settle();
   auto click = [&](const int(&at)[2]) { j.click("레미콘 출하관리 시스템", at[0], at[1]); };
 
   // The shipper printed on tickets, left by a click on the classification, which keeps "보통".
