@@ -86,22 +86,35 @@ std::vector<std::string> bus_call(const std::string& bus, const std::string& met
 
 }  // namespace
 
-InputMethod::InputMethod(Kind kind) : kind_(kind) {
+InputMethod::InputMethod(Kind kind, bool hangul) : kind_(kind) {
   // Everything the input method and the programs look up goes to this test's own folder.
-  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
+  set_env("XDG_CONFIG_HOME", (dir_ / "config").string());
+  set_env("XDG_CACHE_HOME", (dir_ / "cache").string());
   fs::create_directories(dir_ / "run");
   fs::permissions(dir_ / "run", fs::perms::owner_all);
-  setenv("XDG_RUNTIME_DIR", (dir_ / "run").c_str(), 1);
+  set_env("XDG_RUNTIME_DIR", (dir_ / "run").string());
   if (!start_bus()) return;
-  ready_ = kind == Kind::fcitx5 ? start_fcitx5() : start_ibus();
+  ready_ = kind == Kind::fcitx5 ? start_fcitx5(hangul) : start_ibus(hangul);
   clients_ = clients();
-  setenv("QT_IM_MODULE", kind == Kind::fcitx5 ? "fcitx" : "ibus", 1);
+  set_env("QT_IM_MODULE", kind == Kind::fcitx5 ? "fcitx" : "ibus");
 }
 
 InputMethod::~InputMethod() {
   stop(im_pid_);
   stop(bus_pid_);
+  for (auto it = saved_env_.rbegin(); it != saved_env_.rend(); ++it) {  // the first value last
+    if (it->second) {
+      setenv(it->first.c_str(), it->second->c_str(), 1);
+    } else {
+      unsetenv(it->first.c_str());
+    }
+  }
+}
+
+void InputMethod::set_env(const std::string& name, const std::string& value) {
+  const char* was = getenv(name.c_str());
+  saved_env_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+  setenv(name.c_str(), value.c_str(), 1);
 }
 
 bool InputMethod::start_bus() {
@@ -118,18 +131,20 @@ bool InputMethod::start_bus() {
   bus_pid_ = spawn({"/usr/bin/dbus-daemon", "--nofork", "--config-file=" + (dir_ / "bus.conf").string()},
                    dir_ / "dbus.log");
   bus_ = "unix:path=" + socket.string();
-  setenv("DBUS_SESSION_BUS_ADDRESS", bus_.c_str(), 1);
-  return bus_pid_ > 0 && wait_for([&] { return !bus_call(bus_, "ListNames").empty(); }, 10);
+  set_env("DBUS_SESSION_BUS_ADDRESS", bus_);
+  return bus_pid_ > 0 &&
+         wait_for([&] { return fs::exists(socket) && !bus_call(bus_, "ListNames").empty(); }, 10);
 }
 
-bool InputMethod::start_fcitx5() {
+bool InputMethod::start_fcitx5(bool hangul) {
   write_file(dir_ / "config/fcitx5/profile",
              "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=hangul\n\n"
              "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
              "[Groups/0/Items/1]\nName=hangul\nLayout=\n\n"
              "[GroupOrder]\n0=Default\n");
-  // Hangul from the first key, in every window.
-  write_file(dir_ / "config/fcitx5/config", "[Behavior]\nActiveByDefault=True\nShareInputState=All\n");
+  // Hangul from the first key, or only once asked for.
+  write_file(dir_ / "config/fcitx5/config", std::string("[Behavior]\nShareInputState=All\nActiveByDefault=") +
+                                                (hangul ? "True" : "False") + "\n");
   im_pid_ = spawn(
       {"/usr/bin/fcitx5", "--disable", "all", "--enable", "dbus,dbusfrontend,xcb,keyboard,hangul", "--keep"},
       dir_ / "fcitx5.log");
@@ -138,16 +153,17 @@ bool InputMethod::start_fcitx5() {
                               auto owned = bus_call(bus_, "NameHasOwner", {"string:org.fcitx.Fcitx5"});
                               if (owned.empty() || owned[0] != "true") return false;
                               auto name = run({"/usr/bin/fcitx5-remote", "-n"});
-                              return name.status == 0 && name.out == "hangul\n";
+                              return name.status == 0 && name.out == (hangul ? "hangul\n" : "keyboard-us\n");
                             },
                             15);
 }
 
-bool InputMethod::start_ibus() {
+bool InputMethod::start_ibus(bool hangul) {
   // The Hangul engine reads its settings through GSettings: a key file here, in Hangul mode.
-  setenv("GSETTINGS_BACKEND", "keyfile", 1);
+  set_env("GSETTINGS_BACKEND", "keyfile");
   write_file(dir_ / "config/glib-2.0/settings/keyfile",
-             "[org/freedesktop/ibus/engine/hangul]\ninitial-input-mode='hangul'\n");
+             std::string("[org/freedesktop/ibus/engine/hangul]\ninitial-input-mode='") +
+                 (hangul ? "hangul" : "latin") + "'\n");
   im_pid_ =
       spawn({"/usr/bin/ibus-daemon", "--panel=disable", "--xim=false", "--config=/usr/libexec/ibus-memconf"},
             dir_ / "ibus.log");
