@@ -154,6 +154,32 @@ TEST(QueueCells, ANumberTypedIntoAnEmptySlotIsDroppedWhenALoadMovesIntoIt) {
   EXPECT_EQ(desk.slot(1).get(ch_ip::CODE), 3);
 }
 
+TEST(QueueCells, AHangulLetterInTheVolumeOrTruckCellIsRefusedAndTheValueKept) {
+  QueueDesk desk(1);
+  ASSERT_TRUE(desk.shown());
+  desk.session->open(Area::trucks);  // the truck cell looks its number up
+  desk.load(1, 1, "1001", 1);
+  desk.panel->refresh();
+  std::string told;  // an error dialog, if one opened
+  answer_next_box(&told);
+  auto commit = [](const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(keyboard_widget(), &e);
+  };
+  desk.at(1, QueuePanel::volume);
+  desk.type("4");
+  commit("ㄱ");
+  desk.press(Qt::Key_Return);
+  EXPECT_EQ(desk.slot(1).get(ch_ip::LUBE), Decimal(4));
+  desk.at(1, QueuePanel::truck);
+  commit("한");
+  desk.press(Qt::Key_Return);
+  EXPECT_EQ(desk.slot(1).get(ch_ip::CNO), "1001");
+  QTest::qWait(200);
+  EXPECT_EQ(told, "") << "no dialog";
+}
+
 TEST(QueueCells, ALockedSlotKeepsWhatIsTypedIntoItsTruckTimeAndVolume) {
   QueueDesk desk(1);
   ASSERT_TRUE(desk.shown());
