@@ -96,6 +96,7 @@ TEST_F(CellTyping, HangulIsRefusedInNumberAndDigitCellsLikeALatinLetter) {
       {time_col, "", "한", false, "1730"},
       {time_col, "12", "ㄱ", true, "12"},
       {slump_col, "1", "ㄴ", false, "1"},
+      {volume_col, "30", "ㄱ5", false, "305.00"},  // the digit a Hangul letter comes with counts
   };
   for (const auto& c : cases) {
     reset();
@@ -123,12 +124,12 @@ TEST_F(CellTyping, AMaskCountsCodePageBytesAndKeepsSyllablesWhole) {
   struct Case {
     Col column;
     const char* committed;
-    const char* stored;  // refused whole: what was there stays
+    const char* stored;
   } cases[] = {
       {name_col, "가나다라", "가나다라"},
-      {name_col, "가나다라마", "박기사"},
+      {name_col, "가나다라마", "가나다라"},  // as four keys would: the fifth finds no room
       {remark_col, "가나다라마", "가나다라마"},
-      {remark_col, "가나다라마바", "비고"},
+      {remark_col, "가나다라마바", "비고"},  // free text takes a commit whole or not at all
   };
   for (const auto& c : cases) {
     reset();
