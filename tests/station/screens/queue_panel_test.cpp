@@ -160,8 +160,7 @@ TEST(QueueCells, AHangulLetterInTheVolumeOrTruckCellIsRefusedAndTheValueKept) {
   desk.session->open(Area::trucks);  // the truck cell looks its number up
   desk.load(1, 1, "1001", 1);
   desk.panel->refresh();
-  std::string told;  // an error dialog, if one opened
-  answer_next_box(&told);
+  testing_support::BoxWatch boxes;  // an error dialog, had one opened, is answered
   auto commit = [](const QString& text) {
     QInputMethodEvent e;
     e.setCommitString(text);
@@ -176,8 +175,8 @@ TEST(QueueCells, AHangulLetterInTheVolumeOrTruckCellIsRefusedAndTheValueKept) {
   commit("한");
   desk.press(Qt::Key_Return);
   EXPECT_EQ(desk.slot(1).get(ch_ip::CNO), "1001");
-  QTest::qWait(200);
-  EXPECT_EQ(told, "") << "no dialog";
+  QTest::qWait(100);
+  EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
 }
 
 TEST(QueueCells, ALockedSlotKeepsWhatIsTypedIntoItsTruckTimeAndVolume) {
