@@ -13,7 +13,8 @@ namespace {
 void look_for_box(std::string* text, bool yes, int tries) {
   QTimer::singleShot(50, [text, yes, tries] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+      // A box is answered once it has its buttons: it may be seen while it is being made.
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->defaultButton()) {
         if (text) *text = box->text().toStdString();
         QAbstractButton* answer = box->defaultButton();
         for (auto* b : box->buttons())
