@@ -116,14 +116,7 @@ void Box::inputMethodEvent(QInputMethodEvent* e) {
   }
   QInputMethodEvent only_preedit(e->preeditString(), e->attributes());
   if (typed_by_mask()) {
-    // Committed text is typing like any key: the mask takes it or refuses it whole.
-    if (!committed.isEmpty()) {
-      if (type(committed)) {
-        edited_ = true;
-      } else {
-        QApplication::beep();
-      }
-    }
+    type_committed(committed);
     QLineEdit::inputMethodEvent(&only_preedit);
     return;
   }
@@ -144,6 +137,20 @@ void Box::inputMethodEvent(QInputMethodEvent* e) {
     return;
   }
   QLineEdit::inputMethodEvent(e);
+}
+
+void Box::type_committed(const QString& committed) {
+  bool refused = false;
+  for (qsizetype i = 0; i < committed.size();) {
+    qsizetype n = committed[i].isHighSurrogate() && i + 1 < committed.size() ? 2 : 1;
+    if (type(committed.mid(i, n))) {
+      edited_ = true;
+    } else {
+      refused = true;
+    }
+    i += n;
+  }
+  if (refused) QApplication::beep();
 }
 
 bool Box::type(const QString& typed) {
@@ -175,19 +182,12 @@ bool Box::type_number(const QString& typed) {
 bool Box::type_masked(const QString& typed) {
   std::string utf8 = typed.toStdString();
   if (!text::fits_cp949(utf8)) return false;
-  std::string in = text::to_cp949(utf8);
   // A value shown as it is takes the mask's layout once it is typed into.
   std::string t = fresh_ ? mask_.blank_text() : mask_.laid_out(cp949_of(text()));
-  int at = fresh_ ? 0 : byte_position(cursorPosition());
-  for (std::size_t i = 0; i < in.size();) {
-    std::size_t n = text::is_lead_byte(static_cast<unsigned char>(in[i])) && i + 1 < in.size() ? 2 : 1;
-    auto next = mask_.put(t, at, std::string_view(in).substr(i, n));
-    if (!next) return false;
-    at = *next;
-    i += n;
-  }
+  auto next = mask_.put(t, fresh_ ? 0 : byte_position(cursorPosition()), text::to_cp949(utf8));
+  if (!next) return false;
   fresh_ = false;
-  show_laid_out(t, at);
+  show_laid_out(t, *next);
   return true;
 }
 

@@ -56,8 +56,11 @@ class Box : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  /// Typing from a key or an input method's commit, as the mask or the field's width allows.
+  /// One character typed, from a key or an input method, as the mask or the field's width allows.
   bool type(const QString& typed);
+  /// Text an input method committed into a masked or number box, typed like keys one character
+  /// at a time: each is taken or refused as its key would be.
+  void type_committed(const QString& committed);
   /// Whether typing goes through the mask rather than into free text.
   bool typed_by_mask() const { return mask_.number() || !mask_.empty(); }
   int byte_position(int position) const;  ///< of a cursor position in the text

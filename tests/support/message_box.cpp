@@ -13,7 +13,8 @@ namespace {
 void look_for_box(std::string* text, bool yes, int tries) {
   QTimer::singleShot(50, [text, yes, tries] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+      // A box is answered once it has its buttons: it may be seen while it is being made.
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->defaultButton()) {
         if (text) *text = box->text().toStdString();
         QAbstractButton* answer = box->defaultButton();
         for (auto* b : box->buttons())
@@ -28,6 +29,19 @@ void look_for_box(std::string* text, bool yes, int tries) {
 }  // namespace
 
 void answer_next_box(std::string* text, bool yes) { look_for_box(text, yes, 60); }
+
+BoxWatch::BoxWatch() : timer_(std::make_unique<QTimer>()) {
+  QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->defaultButton()) {
+        texts_.push_back(box->text().toStdString());
+        box->defaultButton()->click();
+      }
+  });
+  timer_->start(50);
+}
+
+BoxWatch::~BoxWatch() = default;
 
 QWidget* keyboard_widget() {
   QElapsedTimer waited;

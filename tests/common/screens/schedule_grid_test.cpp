@@ -177,8 +177,7 @@ TEST_P(ScheduleGridTest, AHangulLetterInANumberOrDigitCellIsRefusedAndTheValueKe
     e.setCommitString(text);
     QApplication::sendEvent(focused(), &e);
   };
-  std::string said;  // an error dialog, if one opened: answered so that the test goes on
-  testing_support::answer_next_box(&said);
+  testing_support::BoxWatch boxes;  // an error dialog, had one opened, is answered
   grid().go(1, ScheduleGrid::scheduled);
   QTest::keyClicks(focused(), "30");
   commit("ㄱ");
@@ -189,8 +188,8 @@ TEST_P(ScheduleGridTest, AHangulLetterInANumberOrDigitCellIsRefusedAndTheValueKe
   commit("한");
   QTest::keyClick(focused(), Qt::Key_Return);
   EXPECT_EQ(table().read(1).get(y::F_TIME), last);
-  QTest::qWait(200);
-  EXPECT_EQ(said, "") << "no dialog";
+  QTest::qWait(100);
+  EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
 }
 
 TEST_P(ScheduleGridTest, EnterOnACustomerWithoutCodeOpensItsPickerOnlyAtTheStation) {

@@ -118,8 +118,7 @@ TEST_F(WaterRosterFormTest, TheDriversCellHoldsEightBytesOfWholeSyllables) {
     r[wator::NAME] = std::string("박기사");
   });
   form->grid().refresh();
-  std::string said;  // an error dialog, if one opened
-  testing_support::answer_next_box(&said);
+  testing_support::BoxWatch boxes;  // an error dialog, had one opened, is answered
   form->grid().go(1, 1);
   EXPECT_EQ(form->grid().cell_text(), "박기사  ");
   auto commit = [](const QString& text) {
@@ -134,8 +133,8 @@ TEST_F(WaterRosterFormTest, TheDriversCellHoldsEightBytesOfWholeSyllables) {
   commit("아");  // the eight bytes are full
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(session->at(model::Area::water_trips).table().read(1).get(wator::NAME), "김기수님");
-  QTest::qWait(200);
-  EXPECT_EQ(said, "") << "no dialog";
+  QTest::qWait(100);
+  EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(CellTyping, HangulIsRefusedInNumberAndDigitCellsLikeALatinLetter) {
       {time_col, "", "한", false, "1730"},
       {time_col, "12", "ㄱ", true, "12"},
       {slump_col, "1", "ㄴ", false, "1"},
+      {volume_col, "30", "ㄱ5", false, "305.00"},  // the digit a Hangul letter comes with counts
   };
   for (const auto& c : cases) {
     reset();

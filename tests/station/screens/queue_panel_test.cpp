@@ -154,6 +154,31 @@ TEST(QueueCells, ANumberTypedIntoAnEmptySlotIsDroppedWhenALoadMovesIntoIt) {
   EXPECT_EQ(desk.slot(1).get(ch_ip::CODE), 3);
 }
 
+TEST(QueueCells, AHangulLetterInTheVolumeOrTruckCellIsRefusedAndTheValueKept) {
+  QueueDesk desk(1);
+  ASSERT_TRUE(desk.shown());
+  desk.session->open(Area::trucks);  // the truck cell looks its number up
+  desk.load(1, 1, "1001", 1);
+  desk.panel->refresh();
+  testing_support::BoxWatch boxes;  // an error dialog, had one opened, is answered
+  auto commit = [](const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(keyboard_widget(), &e);
+  };
+  desk.at(1, QueuePanel::volume);
+  desk.type("4");
+  commit("ㄱ");
+  desk.press(Qt::Key_Return);
+  EXPECT_EQ(desk.slot(1).get(ch_ip::LUBE), Decimal(4));
+  desk.at(1, QueuePanel::truck);
+  commit("한");
+  desk.press(Qt::Key_Return);
+  EXPECT_EQ(desk.slot(1).get(ch_ip::CNO), "1001");
+  QTest::qWait(100);
+  EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
+}
+
 TEST(QueueCells, ALockedSlotKeepsWhatIsTypedIntoItsTruckTimeAndVolume) {
   QueueDesk desk(1);
   ASSERT_TRUE(desk.shown());

@@ -149,8 +149,7 @@ TEST_F(StationForms, TheTicketSettingsNumberBoxesRefuseHangulAndKeepTheirValues)
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main.form()));
   auto settings = [this] { return table(Area::ticket_settings).read(1); };
   Decimal m3 = settings().get(hoching::BATCH_M3_1), air = settings().get(hoching::AIR1);
-  std::string said;  // an error dialog, if one opened
-  answer_next_box(&said);
+  testing_support::BoxWatch boxes;  // an error dialog, had one opened, is answered
   for (const char* name : {"Text7", "Text9"}) {
     auto* box = main.form().findChild<forms::Box*>(name);
     QString shown = box->text();
@@ -163,8 +162,8 @@ TEST_F(StationForms, TheTicketSettingsNumberBoxesRefuseHangulAndKeepTheirValues)
   }
   EXPECT_EQ(settings().get(hoching::BATCH_M3_1), m3);
   EXPECT_EQ(settings().get(hoching::AIR1), air);
-  QTest::qWait(200);
-  EXPECT_EQ(said, "") << "no dialog";
+  QTest::qWait(100);
+  EXPECT_TRUE(boxes.texts().empty()) << boxes.texts().front();
 }
 
 TEST_F(StationForms, TheMortarFormOffersNoCloseBoxAndAClosingStillEndsTheMortarChoice) {
