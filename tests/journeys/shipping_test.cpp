@@ -118,12 +118,16 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   waiting(1, 2, 2, "1-002", "5.5", "1234");
   waiting(2, 1, 3, "2-015", "5.5", "87");
   start({1});
-  complete_order_one("12", "5845");
-  j.type("1");  // 12 m³ do not fit the frame: refused, nothing sent, the volume typed again
-  EXPECT_TRUE(p1->quiet(1.0));
+  j.click(title, 27, order_y(1));
+  j.keys({"Return"});  // into plant 1's queue; the keyboard goes to its m3
+  j.type("12");
+  j.keys({"Return"});  // 12 m³ do not fit the frame: refused where typed, the m3 typed again
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_NE(slot(1, 1).get(ch_ip::LUBE), Decimal(12));
   j.type("6");
-  j.keys({"Return", "Return"});
-  j.keys({"Return", "Return"});  // the truck stays, the driver
+  j.keys({"Return", "Return"});  // m3, then the printed volume proposed
+  j.type("5845");
+  j.keys({"Return", "Return"});  // the truck looked up, the driver
   j.type("0301");                // the loading time
   j.keys({"Return"});
   j.type("1");  // confirmed: the frame goes to the panel, then the print question
