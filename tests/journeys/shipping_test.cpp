@@ -427,4 +427,25 @@ TEST_F(Shipping, TheListsPassedThroughActOnNothingAndTheDeleteQuestionDefaultsTo
   EXPECT_EQ(ticket_count(), 0u);
 }
 
+TEST_F(Shipping, AStationKilledInTheMiddleOfALoadIssuesItNoSecondTicketWhenItComesBack) {
+  auto p1 = panel(1);
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start({1});
+  p1->say("B");
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10));
+  j.kill();
+  start({1});
+  p1->say("B");  // the same load's next batch
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_EQ(ticket_count(), 1u) << (j.screenshot("restarted"), "no second ticket");
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1) << "charged once";
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(6));
+  p1->say("N");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10026001002"));
+  p1->say("B");  // the next load has no ticket yet
+  EXPECT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  EXPECT_EQ(tickets()->read(2).get(songjang::CODE), 2);
+}
+
 }  // namespace
