@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -56,9 +57,10 @@ TEST(DispoForm, PreviewChosenOnTheReportFormShowsOnTheTicketPrintSwitch) {
     EXPECT_TRUE(option(preview ? "인쇄안함" : "인쇄 함")->isChecked())
         << "the station's switch shows whether its tickets print";
   }
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != window.get()) delete w;
+  std::vector<QPointer<QWidget>> left;  // the windows it opened, once their owners have gone
+  for (QWidget* w : QApplication::topLevelWidgets()) left.emplace_back(w);
   window.reset();
+  for (const auto& w : left) delete w.data();
   fs::current_path(was);
 }
 
