@@ -183,7 +183,7 @@ TEST_F(Shipping, OffLineTheTicketIsIssuedAtOnceAndRecordedEvenWhenThePrinterFail
   j.keys({"Return"});  // "송장을 인쇄 합니까?" yes: issued, printed and out of the queue
   ASSERT_TRUE(printed("SONG10-0001"));
   EXPECT_EQ(ticket_count(), 1u);
-  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
+  EXPECT_TRUE(j.wait_until([&] { return slot(1, 1).get(ch_ip::CODE) == 0; }, 5)) << "out once printed";
   EXPECT_EQ(order(1).get(yejung::NUGE), 1);
   EXPECT_TRUE(p1->quiet(0.5)) << "nothing goes to a panel that is off-line";
 
