@@ -187,9 +187,9 @@ std::vector<Column> QueuePanel::columns() {
     auto slot = slot_in_hand();
     auto refusal = volume_refusal(plant_traits(plant_.plant), m3);
     if (!refusal || !slot) return keep("LUBE", m3);
-    message(*refusal);  // the panel would batch another volume: typed again, where it was typed
-    grid_->refresh();
+    grid_->refresh();  // the panel would batch another volume: typed again, where it was typed
     grid_->go(static_cast<store::RecNo>(*slot), volume);
+    message(*refusal);  // over the cell's own prompt
   };
   cols[printed].on_leave = [this](Key) {
     if (grid_->cell_edited()) keep("S_LUBE", text::Decimal::from_text(grid_->cell_text().toStdString()));
