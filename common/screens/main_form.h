@@ -27,6 +27,8 @@ class MainForm {
   virtual void focus_schedule(int column) = 0;
   /// The one-line message box; the office has none and ignores it.
   virtual void message(const QString& text) = 0;
+  /// The print switch (송장인쇄) was set on another form: the main form's own switch shows it.
+  virtual void print_switch_changed() {}
   /// m³ shipped today: the sum of CH over the schedule.
   virtual text::Decimal shipped_today() const = 0;
 };

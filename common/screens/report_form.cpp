@@ -333,6 +333,7 @@ void ReportForm::print_shown() {
 
 void ReportForm::choose_preview() {
   session_.issue.print = !kit().op().ask("미리보기로 설정하시겠습니가?", "미리보기 설정", host::Icon::stop);
+  if (on_print_switch) on_print_switch();
 }
 
 void ReportForm::open_approvals() {
@@ -363,6 +364,7 @@ ReportForm* open_report_form(forms::Kit& kit, Session& session, MainForm& dispo,
   });
   if (!data) return nullptr;
   auto* form = new ReportForm(kit, session, std::move(context), std::move(*data));
+  form->on_print_switch = [&dispo] { dispo.print_switch_changed(); };
   if (!owner) owner = &dispo.form();
   // Opened over another form, the report holds the main form as well and gives it back on closing.
   QPointer<forms::Form> main = owner != &dispo.form() ? &dispo.form() : nullptr;

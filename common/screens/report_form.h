@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,8 @@ class ReportForm : public forms::Form {
   void print_shown();
   /// Asks whether reports (and the station's tickets) are to be previewed instead of printed.
   void choose_preview();
+  /// After the answer: the main form shows the switch as it now stands.
+  std::function<void()> on_print_switch;
   void open_approvals();
 
   const ReportContext& context() const { return context_; }

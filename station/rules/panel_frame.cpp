@@ -42,7 +42,7 @@ Frame build_frame(const PlantTraits& plant, std::span<const Slot> slots) {
   frame.bytes += plant.frame_head;
   for (int k = 0; k < frame_slots; ++k) {
     const Slot* slot = k < static_cast<int>(slots.size()) ? &slots[k] : nullptr;
-    if (slot && slot->code != 0 && !volume_fits(slot->lube)) frame.emptied.push_back(k + 1);
+    if (slot && slot->code != 0 && !volume_fits(slot->lube)) frame.unfit.push_back(k + 1);
     frame.bytes += slot ? slot_text(*slot) : std::string(slot_width, '0');
     // The panels keep a place after slot 1 that the station never fills.
     if (k == 0) frame.bytes += std::string(slot_width, '0');
@@ -51,12 +51,10 @@ Frame build_frame(const PlantTraits& plant, std::span<const Slot> slots) {
   return frame;
 }
 
-std::string sent_message(const PlantTraits& plant, const Frame& frame) {
-  std::string text(plant.sent_text);
-  if (frame.emptied.empty()) return text;
-  text += " 빈 칸으로 보냄:";
-  for (int slot : frame.emptied) text += " " + std::to_string(slot + plant.screen_offset) + "번";
-  return text + " (m3 0.00~9.99 밖)";
+std::string unsent_message(const PlantTraits& plant, const Frame& frame) {
+  std::string text = std::string(plant.volume_name) + " 판넬에 보내지 않았습니다:";
+  for (int slot : frame.unfit) text += " " + std::to_string(slot + plant.screen_offset) + "번";
+  return text + " 칸의 m3가 0.00 에서 9.99 밖입니다. 고친 뒤 다시 보내세요.";
 }
 
 std::optional<std::string> volume_refusal(const PlantTraits& plant, const text::Decimal& lube) {

@@ -3,8 +3,9 @@
 // plant 2. A frame always carries the whole picture, so sending it again is the resend.
 //
 // A slot's volume goes as three digits of hundredths of a m³. A volume the digits cannot carry
-// (below 0, or 10 m³ and more) would reach the panel as another volume: its confirmation is
-// refused, and in a frame sent for another reason its slot goes empty.
+// (below 0, or 10 m³ and more) would reach the panel as another volume, or as an empty slot that
+// the panel's replies still act on: it is refused where it is typed and at confirmation, and a
+// frame that would carry one is not sent at all.
 #pragma once
 
 #include <array>
@@ -49,15 +50,15 @@ std::string slot_text(const Slot& slot);
 
 struct Frame {
   std::string bytes;
-  std::vector<int> emptied;  ///< queue slots sent empty because their volume does not fit
+  std::vector<int> unfit;  ///< filled queue slots whose volume does not fit: the frame is not to go
 };
 
 /// The frame of a plant from its first three slots (fewer count as empty).
 Frame build_frame(const PlantTraits& plant, std::span<const Slot> slots);
 
-/// The message line after a frame was handed to the port: the plant's success text, and which
-/// slots, numbered as the queue grid shows them, went empty.
-std::string sent_message(const PlantTraits& plant, const Frame& frame);
+/// The message line when a frame was held back: which slots, numbered as the queue grid shows
+/// them, hold a volume the panel cannot be told.
+std::string unsent_message(const PlantTraits& plant, const Frame& frame);
 
 /// Why confirming a slot of this volume on-line is refused; nothing when it fits.
 std::optional<std::string> volume_refusal(const PlantTraits& plant, const text::Decimal& lube);

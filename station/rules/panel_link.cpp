@@ -46,8 +46,9 @@ void PanelLink::send(int plant, const store::Table& queue, const PanelState& sta
   if (!state.online) return;
   const PlantTraits& traits = plant_traits(plant);
   Frame frame = build_frame(traits, first_slots(queue));
+  if (!frame.unfit.empty()) return op.message_line(unsent_message(traits, frame));  // never a load as empty
   controls_[control_of(config_, plant) - 1].port.write(frame.bytes);
-  op.message_line(sent_message(traits, frame));
+  op.message_line(std::string(traits.sent_text));
 }
 
 void PanelLink::ended(Control& c, std::string message) {

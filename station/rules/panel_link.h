@@ -42,7 +42,8 @@ class PanelLink {
   std::vector<text::Failure> open(const host::Site& site);
 
   /// Sends `plant`'s frame from the first three slots of its `queue` when the plant is on-line,
-  /// and says so on the message line. Throws Failure(port) when the plant's control is closed.
+  /// and says so on the message line; a frame that cannot carry a load's volume is held back and
+  /// said so instead. Throws Failure(port) when the plant's control is closed.
   void send(int plant, const store::Table& queue, const PanelState& state, host::Operator& op);
 
   /// Told what went wrong when an open port fails or its device goes away.

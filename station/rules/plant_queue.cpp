@@ -1,8 +1,11 @@
 #include "station/rules/plant_queue.h"
 
 #include "common/model/ch_ip.h"
+#include "common/model/songjang.h"
 #include "common/model/yejung.h"
+#include "common/rules/tickets.h"
 #include "platform/text/cp949.h"
+#include "station/rules/issued_note.h"
 
 namespace station {
 namespace q = ch_ip;
@@ -49,6 +52,57 @@ PlantQueue::PlantQueue(common::Session& session, const IssueTraits& traits)
     : session_(session), traits_(traits) {
   if (!session_.area(traits_.queue).is_open()) return;  // told at the start; its uses fail alike
   for (int s = 1; s <= queue_slots; ++s) load_in(s);    // loads left from the last run
+  restore_marks();
+}
+
+namespace {
+
+bool same_load(const store::Row& slot, const IssuedLoad& l) {
+  return slot.get(q::CODE) == l.order && text::trim(slot.get(q::CNO)) == l.truck;
+}
+
+}  // namespace
+
+void PlantQueue::restore_marks() {
+  const auto* tickets =
+      session_.area(model::Area::tickets).is_open() ? &session_.at(model::Area::tickets).table() : nullptr;
+  for (const IssuedLoad& l : read_issued_note(issued_note_path(session_.work, traits_.plant))) {
+    // A ticket of the day that never reached its file was taken off its order at the start.
+    if (l.ticket && tickets && l.day == session_.day && !common::find_ticket(*tickets, *l.ticket)) continue;
+    std::optional<int> at;
+    for (int s = 0; s <= queue_slots && !at; ++s) {  // its own slot first, then wherever it moved
+      int k = s == 0 ? l.slot : s;
+      if (k >= 1 && k <= queue_slots && marks_.at(k).load && !marks_.at(k).issued() && same_load(slot(k), l))
+        at = k;
+    }
+    if (!at) continue;
+    marks_.at(*at).ticket = l.ticket;
+    marks_.at(*at).companion = l.companion;
+    marks_.at(*at).issued_on = l.day;
+  }
+}
+
+void PlantQueue::changed() {
+  std::vector<IssuedLoad> issued;
+  for (int s = 1; s <= queue_slots; ++s) {
+    const SlotMark& m = marks_.at(s);
+    if (!m.issued()) continue;
+    store::Row r = slot(s);
+    issued.push_back({.slot = s,
+                      .order = r.get(q::CODE),
+                      .truck = std::string(text::trim(r.get(q::CNO))),
+                      .ticket = m.ticket,
+                      .companion = m.companion,
+                      .day = m.issued_on.empty() ? session_.day : m.issued_on});
+  }
+  write_issued_note(issued_note_path(session_.work, traits_.plant), issued);
+  if (on_change) on_change();
+}
+
+void PlantQueue::mark_issued(int s, std::optional<int> number) {
+  marks_.at(s).ticket = number;
+  marks_.at(s).issued_on = session_.day;
+  changed();
 }
 
 store::Table& PlantQueue::table() const { return session_.at(traits_.queue).table(); }

@@ -71,6 +71,10 @@ class PlantQueue {
   void fill_reroute(const store::Row& order, const store::Row& ticket, const std::string& time,
                     const std::string& digit);
 
+  /// The load in `slot` has ticket `number`, and the note of issued loads says so before the
+  /// ticket is written; nothing clears the mark when the issue fails.
+  void mark_issued(int slot, std::optional<int> number);
+
   /// The load in `slot`; 0 when it is empty.
   LoadId load_in(int slot);
   std::optional<int> slot_of(LoadId load) const { return marks_.slot_of(load); }
@@ -85,9 +89,10 @@ class PlantQueue {
   store::Row empty_slot() const;
   void ensure_slots(int count);
   void fill_companion(int slot, const store::Row& order, const store::Row& written);
-  void changed() const {
-    if (on_change) on_change();
-  }
+  /// After every change of the table or the marks: the note of issued loads follows.
+  void changed();
+  /// The marks of the loads left from the last run, as its note has them.
+  void restore_marks();
 
   common::Session& session_;
   const IssueTraits& traits_;

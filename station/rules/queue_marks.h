@@ -1,12 +1,14 @@
 // What the station knows of the loads in a plant's queue beyond the queue table: which load stands
 // in each slot, and which ticket it has. A load keeps its identity while the queue moves up, so a
 // screen that is editing a load, or a picker that will fill one, finds it again wherever it went.
-// The marks live in memory only: after a restart every load counts as not issued.
+// The queue keeps them in a note of the station's own, so that they survive a restart.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#include "platform/text/date.h"
 
 namespace station {
 
@@ -22,6 +24,7 @@ struct SlotMark {
   LoadId load = 0;
   std::optional<int> ticket;  ///< number (CONO) of the load's ticket
   bool companion = false;     ///< a mortar batch: its truck's ticket is the load's before it
+  text::Date issued_on;       ///< the day of the file that holds its ticket
 
   /// No ticket is to be issued for it (again).
   bool issued() const { return ticket || companion; }

@@ -74,18 +74,31 @@ Issued Shipping::issue(int plant, int s, bool print) {
     return Issued::no_order;
   }
   store::Row buffer;
-  queue.mark(s).ticket = record_ticket(t, slot, *order, time, buffer);
+  record_ticket(queue, s, slot, *order, time, buffer);
   bool printed = !print || this->print(t.sheet, buffer);
   if (screen_.ticket_issued) screen_.ticket_issued(slot.get(q::CNO));
   schedule.go(*order);
   return printed ? Issued::ticket : Issued::unprinted;
 }
 
-int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store::RecNo order,
-                            const std::string& time, store::Row& buffer) {
+void Shipping::record_ticket(PlantQueue& queue, int s, const store::Row& slot, store::RecNo order,
+                             const std::string& time, store::Row& buffer) {
+  int number = common::next_ticket_number(session_.at(Area::tickets).table());
+  // The load counts as issued before its order is charged: a station stopped after the ticket is
+  // on file does not issue it again, and one stopped before finds no ticket of that number.
+  queue.mark_issued(s, number);
+  try {
+    book(queue.traits(), slot, order, number, time, buffer);
+  } catch (...) {
+    queue.mark_issued(s, std::nullopt);
+    throw;
+  }
+}
+
+void Shipping::book(const IssueTraits& t, const store::Row& slot, store::RecNo order, int number,
+                    const std::string& time, store::Row& buffer) {
   auto& schedule = session_.at(Area::schedule).table();
   auto& tickets = session_.at(Area::tickets).table();
-  int number = common::next_ticket_number(tickets);
   const auto note = booking_note_path(session_.work);
   write_booking_note(note, {.day = session_.day,
                             .order = order,
@@ -108,7 +121,6 @@ int Shipping::record_ticket(const IssueTraits& t, const store::Row& slot, store:
       if (*alive) flush_books();
     });
   }
-  return number;
 }
 
 bool Shipping::print(common::Sheet sheet, const store::Row& buffer) {

@@ -88,8 +88,12 @@ class Shipping : public PanelEffects {
 
  private:
   std::string ticket_time(const store::Row& slot) const;
-  int record_ticket(const IssueTraits& t, const store::Row& slot, store::RecNo order, const std::string& time,
-                    store::Row& buffer);
+  /// Ticket `next number` for the load in `slot`: marked issued, then booked.
+  void record_ticket(PlantQueue& queue, int slot, const store::Row& row, store::RecNo order,
+                     const std::string& time, store::Row& buffer);
+  /// Charges the order, appends ticket `number` and fills the plant's print buffer.
+  void book(const IssueTraits& t, const store::Row& slot, store::RecNo order, int number,
+            const std::string& time, store::Row& buffer);
   /// False when the printer failed; the operator has been told.
   bool print(common::Sheet sheet, const store::Row& buffer);
   bool may_leave(const PlantQueue& q, int slot) const;

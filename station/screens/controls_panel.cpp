@@ -167,6 +167,8 @@ QPushButton* ControlsPanel::button(const char* name, const char* caption, std::f
   return b;
 }
 
+void ControlsPanel::show_print(bool print) { (print ? print_on_ : print_off_)->setChecked(true); }
+
 void ControlsPanel::reset() {
   offline_[0]->setChecked(true);
   offline_[1]->setChecked(true);

@@ -42,6 +42,8 @@ class ControlsPanel : public QWidget {
   std::function<void()> to_clearing_list, to_manual_list, to_confirm_cell;
   /// Puts every switch on its start position: both plants off-line, printing, three batches.
   void reset();
+  /// The print switch as another form set it.
+  void show_print(bool print);
 
  private:
   QWidget* plant_switch(int plant);

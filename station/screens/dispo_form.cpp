@@ -315,6 +315,8 @@ void DispoForm::message(const QString& text) {
 
 text::Decimal DispoForm::shipped_today() const { return totals_->shipped(); }
 
+void DispoForm::print_switch_changed() { controls_->show_print(session_.issue.print); }
+
 void DispoForm::keyPressEvent(QKeyEvent* e) {
   if (e->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(e);
   kit().gate().run([this] {

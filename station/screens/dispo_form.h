@@ -50,6 +50,7 @@ class DispoForm : public forms::Form, public common::MainForm {
   void message(const QString& text) override;
   void show_order(store::RecNo order) override;
   text::Decimal shipped_today() const override;
+  void print_switch_changed() override;
 
   common::ScheduleGrid& schedule() { return *schedule_; }
   QueuePanel& queue(int plant) { return *queues_[plant - 1]; }

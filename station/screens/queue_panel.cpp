@@ -181,10 +181,19 @@ std::vector<Column> QueuePanel::columns() {
     else
       message(name + " 생산량을 입력하세요.");
   };
-  for (auto [col, field] : {std::pair{volume, "LUBE"}, {printed, "S_LUBE"}})
-    cols[col].on_leave = [this, field](Key) {
-      if (grid_->cell_edited()) keep(field, text::Decimal::from_text(grid_->cell_text().toStdString()));
-    };
+  cols[volume].on_leave = [this](Key) {
+    if (!grid_->cell_edited()) return;
+    auto m3 = text::Decimal::from_text(grid_->cell_text().toStdString());
+    auto slot = slot_in_hand();
+    auto refusal = volume_refusal(plant_traits(plant_.plant), m3);
+    if (!refusal || !slot) return keep("LUBE", m3);
+    grid_->refresh();  // the panel would batch another volume: typed again, where it was typed
+    grid_->go(static_cast<store::RecNo>(*slot), volume);
+    message(*refusal);  // over the cell's own prompt
+  };
+  cols[printed].on_leave = [this](Key) {
+    if (grid_->cell_edited()) keep("S_LUBE", text::Decimal::from_text(grid_->cell_text().toStdString()));
+  };
   cols[printed].on_enter = [this, name] {
     entered();
     store::Row r = shipping_.queue(plant_.plant).slot(current_slot());

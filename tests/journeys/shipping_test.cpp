@@ -118,12 +118,16 @@ TEST_F(Shipping, OnLineTheFramesGoOutByteForByteAndTheRepliesMakeTheTicket) {
   waiting(1, 2, 2, "1-002", "5.5", "1234");
   waiting(2, 1, 3, "2-015", "5.5", "87");
   start({1});
-  complete_order_one("12", "5845");
-  j.type("1");  // 12 m³ do not fit the frame: refused, nothing sent, the volume typed again
-  EXPECT_TRUE(p1->quiet(1.0));
+  j.click(title, 27, order_y(1));
+  j.keys({"Return"});  // into plant 1's queue; the keyboard goes to its m3
+  j.type("12");
+  j.keys({"Return"});  // 12 m³ do not fit the frame: refused where typed, the m3 typed again
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_NE(slot(1, 1).get(ch_ip::LUBE), Decimal(12));
   j.type("6");
-  j.keys({"Return", "Return"});
-  j.keys({"Return", "Return"});  // the truck stays, the driver
+  j.keys({"Return", "Return"});  // m3, then the printed volume proposed
+  j.type("5845");
+  j.keys({"Return", "Return"});  // the truck looked up, the driver
   j.type("0301");                // the loading time
   j.keys({"Return"});
   j.type("1");  // confirmed: the frame goes to the panel, then the print question
@@ -179,7 +183,7 @@ TEST_F(Shipping, OffLineTheTicketIsIssuedAtOnceAndRecordedEvenWhenThePrinterFail
   j.keys({"Return"});  // "송장을 인쇄 합니까?" yes: issued, printed and out of the queue
   ASSERT_TRUE(printed("SONG10-0001"));
   EXPECT_EQ(ticket_count(), 1u);
-  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
+  EXPECT_TRUE(j.wait_until([&] { return slot(1, 1).get(ch_ip::CODE) == 0; }, 5)) << "out once printed";
   EXPECT_EQ(order(1).get(yejung::NUGE), 1);
   EXPECT_TRUE(p1->quiet(0.5)) << "nothing goes to a panel that is off-line";
 
@@ -421,6 +425,27 @@ TEST_F(Shipping, TheListsPassedThroughActOnNothingAndTheDeleteQuestionDefaultsTo
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 1) << "the load stays";
   EXPECT_EQ(ticket_count(), 0u);
+}
+
+TEST_F(Shipping, AStationKilledInTheMiddleOfALoadIssuesItNoSecondTicketWhenItComesBack) {
+  auto p1 = panel(1);
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start({1});
+  p1->say("B");
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10));
+  j.kill();
+  start({1});
+  p1->say("B");  // the same load's next batch
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_EQ(ticket_count(), 1u) << (j.screenshot("restarted"), "no second ticket");
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1) << "charged once";
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(6));
+  p1->say("N");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10026001002"));
+  p1->say("B");  // the next load has no ticket yet
+  EXPECT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  EXPECT_EQ(tickets()->read(2).get(songjang::CODE), 2);
 }
 
 }  // namespace

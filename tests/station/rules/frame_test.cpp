@@ -77,24 +77,18 @@ TEST(PanelFrame, FramesOfBothPlantsByteForByte) {
     station::Frame frame = build_frame(plant_traits(plant), slots);
     EXPECT_EQ(frame.bytes, want) << plant;
     EXPECT_EQ(frame.bytes.size(), plant == 1 ? 46u : 49u);
-    EXPECT_TRUE(frame.emptied.empty());
+    EXPECT_TRUE(frame.unfit.empty());
   }
 }
 
-TEST(PanelFrame, AVolumeThePanelCannotTakeGoesEmptyAndIsRefusedAtConfirmation) {
+TEST(PanelFrame, AVolumeThePanelCannotTakeHoldsTheFrameBackAndIsRefusedWhereItIsTyped) {
   const Slot ok{5, "1-234", m3("6.00"), "0123"}, big{6, "1-234", m3("12.00"), "0124"};
   station::Frame frame = build_frame(plant_traits(2), std::vector<Slot>{ok, big, big});
-  EXPECT_EQ(frame.bytes,
-            "\x02"
-            "80\x14"
-            "12346000123" +
-                zeros + zeros + zeros + "\x03");
-  EXPECT_EQ(frame.emptied, (std::vector<int>{2, 3}));
+  EXPECT_EQ(frame.unfit, (std::vector<int>{2, 3}));
   // Plant 2's slots are 4 to 6 on screen.
-  EXPECT_EQ(station::sent_message(plant_traits(2), frame),
-            "2호기 자료 전송 성공! 빈 칸으로 보냄: 5번 6번 (m3 0.00~9.99 밖)");
-  EXPECT_EQ(station::sent_message(plant_traits(1), build_frame(plant_traits(1), std::vector<Slot>{ok})),
-            "1호기 자료 전송 성공!");
+  EXPECT_EQ(
+      station::unsent_message(plant_traits(2), frame),
+      "2 호기 판넬에 보내지 않았습니다: 5번 6번 칸의 m3가 0.00 에서 9.99 밖입니다. 고친 뒤 다시 보내세요.");
 
   for (const char* bad : {"10.00", "-0.01", "99.99"})
     EXPECT_EQ(station::volume_refusal(plant_traits(1), m3(bad)),

@@ -1,5 +1,6 @@
 #include "station/rules/panel_link.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -205,4 +206,12 @@ TEST_F(TwoPanels, AFrameGoesOutWholeOnlyWhenThePlantIsOnLine) {
             "12346000123" +
                 zeros + zeros + zeros + "\x03");
   EXPECT_EQ(op.lines, (std::vector<std::string>{"1호기 자료 전송 성공!", "2호기 자료 전송 성공!"}));
+
+  queue->update(2, [](store::Row& row) {  // a load of 12 m³ behind: the frame cannot tell it
+    row[ch_ip::CODE] = 4;
+    row[ch_ip::LUBE] = text::Decimal(12);
+  });
+  link.send(1, *queue, station::PanelState{.online = true}, op);
+  EXPECT_EQ(one.take(1, std::chrono::milliseconds(100)), "") << "no frame with the load as an empty slot";
+  EXPECT_THAT(op.lines.back(), testing::HasSubstr("보내지 않았습니다: 2번"));
 }

@@ -16,6 +16,7 @@
 #include "platform/text/cp949.h"
 #include "platform/text/failure.h"
 #include "station/rules/booking_note.h"
+#include "station/rules/issued_note.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/run.h"
 
@@ -338,6 +339,42 @@ TEST_F(ThreeBatches, TheFinishPrintsTheFinishedLoadsOwnTicketWithTheFinishTime) 
   ASSERT_EQ(pdfs().size(), 3u);
   EXPECT_THAT(pdf_text(pdfs()[2]), HasSubstr("No.2"));
   EXPECT_EQ(table(Area::print_plant1).read(1).get(song_prt::F_CARNO), "1001");
+}
+
+TEST_F(ThreeBatches, ARestartInTheMiddleOfALoadIssuesItNoSecondTicketUnlessItsTicketNeverReachedTheFile) {
+  orders({{.code = 1}, {.code = 2}});
+  load(1, 1, "1001");
+  load(1, 2, "1002");
+  station::Mortar mortar{.ratio = "3", .code = "3-002", .designation = "  -1:3-  몰", .volume = Decimal(1)};
+  ASSERT_FALSE(shipping->queue(1).carry_mortar(3, mortar));
+  load(1, 2, "1003", 3);  // a mortar load in slot 3, its batch in slot 4
+  reply("B", 10);
+  ASSERT_EQ(tickets(), 1);
+  auto restart = [&] {
+    shipping = std::make_unique<station::Shipping>(*session, state, op, clock, station::ShippingScreen{});
+    panel = {.online = true};  // a new run counts no batch yet
+  };
+
+  restart();
+  reply("B", 11);
+  EXPECT_EQ(tickets(), 1) << "the load in the middle of its batches has its ticket";
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1);
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(7));
+  reply("N", 12);  // the finished load leaves; its ticket printed with the finish time
+  ASSERT_EQ(pdfs().size(), 1u);
+  EXPECT_THAT(pdf_text(pdfs().back()), HasSubstr("14:12"));
+
+  // Stopped after the load was marked, before its ticket was written: it is issued at its batch.
+  station::write_issued_note(station::issued_note_path(session->work, 1),
+                             {{.slot = 1, .order = 2, .truck = "1002", .ticket = 2, .day = day}});
+  restart();
+  reply("BN", 13);
+  EXPECT_EQ(tickets(), 2);
+  EXPECT_EQ(ticket(2).get(songjang::CODE), 2);
+  reply("BN", 14);  // the mortar load, then its batch, which moved up with its mark over the restarts
+  restart();
+  reply("BN", 15);
+  EXPECT_EQ(tickets(), 3) << "a mortar batch has no ticket of its own";
 }
 
 TEST_F(ThreeBatches, AFinishWithoutATicketOrOfAMortarBatchPrintsNothing) {
