@@ -158,11 +158,9 @@ std::string trimmed(const Row& r, const store::Field<std::string>& f) {
   return std::string(text::trim(r.get(f)));
 }
 
-/// The first order of the buffer's customer, site and mix, compared whole: a blank code in the
-/// buffer names no order.
+/// The first order of the buffer's customer, site and mix, compared whole: an order without a
+/// site code is the order of a ticket without one.
 std::optional<RecNo> matching_order(const store::Cursor& schedule, const Row& buffer) {
-  for (auto f : {so::SCODE, so::HCODE, so::BCODE})
-    if (trimmed(buffer, f).empty()) return std::nullopt;
   for (const auto& o : schedule.rows()) {
     bool same = true;
     for (auto f : {so::SCODE, so::HCODE, so::BCODE}) same = same && trimmed(o, f) == trimmed(buffer, f);

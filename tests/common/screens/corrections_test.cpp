@@ -251,6 +251,30 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
   EXPECT_EQ(order(2).get(yejung::NUGE), 2);
 }
 
+TEST_F(CorrectionsTest, ACorrectedTicketOfAnOrderWithoutASiteCodeStaysOnThatOrder) {
+  table(Area::schedule).update(1, [](store::Row& r) { r[yejung::HCODE] = std::string(); });
+  issue(1, "5841");
+  auto orders_before = table(Area::schedule).count();
+  open_list();
+  key(Qt::Key_F4);
+  QPointer<QWidget> form;
+  for (auto* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+  ASSERT_TRUE(form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  auto* volume = form->findChild<forms::Box*>("Text10");
+  QTest::mouseClick(volume, Qt::LeftButton);
+  QTest::keyClicks(volume, "5");
+  QTest::keyClick(volume, Qt::Key_Tab);
+  answer_next_box();  // "송장 인쇄 하시겠습니까?"
+  form->findChild<QPushButton*>("Command1")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_EQ(table(Area::schedule).count(), orders_before) << "no new order";
+  EXPECT_EQ(ticket(1).get(songjang::CODE), 1);
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(5)) << "order 1 has the corrected volume back";
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1);
+}
+
 TEST_F(CorrectionsTest, ACorrectionWithoutItsTicketSaysSoAndWritesNothing) {
   issue(1, "5841");
   open_correction_books(*session);
