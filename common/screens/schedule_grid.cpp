@@ -442,7 +442,7 @@ void ScheduleGrid::on_mix_code_enter() {
   auto found = first_beginning_with(mixes, baehap::BCODE, typed);
   if (!found) return open_picker(as_int(Master::mixes), typed, 0);
   model::MixParts parts{found->get(baehap::BGMAX), found->get(baehap::BHCGD), found->get(baehap::BSLMP),
-                        found->get(baehap::REMK), found->get(baehap::HONH)};
+                        found->get(baehap::REMK), found->get(baehap::HONH), baehap::remk_width_of(found->schema())};
   std::string type = model::designation(parts, model::Derivation::by_code).type;
   mixes.table().update(found->recno(), [&](store::Row& r) { r[baehap::TYPE] = type; });
   store::RecNo at = grid_->current_recno();
