@@ -13,11 +13,11 @@ namespace model {
 
 /// A mix's fields as the BAEHAP record stores them.
 struct MixParts {
-  std::string size;      ///< BGMAX
-  std::string strength;  ///< BHCGD
-  std::string slump;     ///< BSLMP
-  std::string remk;      ///< REMK, the classification
-  std::string honh;      ///< HONH, the admixture
+  std::string size;                     ///< BGMAX
+  std::string strength;                 ///< BHCGD
+  std::string slump;                    ///< BSLMP
+  std::string remk;                     ///< REMK, the classification
+  std::string honh;                     ///< HONH, the admixture
   int remk_width = baehap::remk_width;  ///< REMK's width in the plant's own table
 };
 

@@ -13,8 +13,8 @@
 namespace common {
 
 struct TextTicketTexts {
-  std::string place;        ///< the plant's place name, printed beside the customer
-  text::Decimal day_total;  ///< the day's shipped m³ as the main form shows it
+  std::string place;                    ///< the plant's place name, printed beside the customer
+  text::Decimal day_total;              ///< the day's shipped m³ as the main form shows it
   int remk_width = baehap::remk_width;  ///< where the admixture begins in HONHWA
 };
 

@@ -88,8 +88,9 @@ TEST_F(ReportsTest, EveryReportOfTheMonthHasTheFiguresWorkedOutByHand) {
         "월_회전수", "da_nuge", "mo_nuge", "회전_1", "회전_2"},
        {"1201|김철수|14.50|3|4.00|1|18.50|4|0.00|0|4|5|5|2|1",
         "1202|이영희|4.00|1|0.00|0|4.00|1|6.00|1|3|0|3|1|0",
-        "1203|박민수|22.00|5|0.00|0|22.00|5|0.00|0|5|0|0|2|3", "9001|최대리||||||||||4|6||"},  // its trip of the 1st is no trip of the period
-       "17.50",  // the last day's m³
+        "1203|박민수|22.00|5|0.00|0|22.00|5|0.00|0|5|0|0|2|3",
+        "9001|최대리||||||||||4|6||"},  // its trip of the 1st is no trip of the period
+       "17.50",                         // the last day's m³
        "11.50"},
       {6,
        {"DATE", "SCODE", "CONO", "출하량"},
