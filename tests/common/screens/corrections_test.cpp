@@ -100,6 +100,15 @@ class CorrectionsTest : public testing::Test, public PlantFixture {
     QTest::keyClick(keyboard_widget(), k);
     return asked;
   }
+  /// F4 answered "예": the ticket form for the corrected ticket, once it has the keyboard.
+  QPointer<QWidget> correct_by_f4() {
+    key(Qt::Key_F4);
+    QPointer<QWidget> form;
+    for (auto* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+    if (form && !QTest::qWaitForWindowActive(form)) ADD_FAILURE() << "the ticket form has no keyboard";
+    return form;
+  }
   std::string button(const char* name, bool yes = true) {
     std::string asked;
     answer_next_box(&asked, yes);
@@ -206,12 +215,8 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
     session->issue.print = !dos;  // the text page goes out even with printing off
     if (dos) QTest::keyClick(keyboard_widget(), Qt::Key_Up);
     main.standing = 1;
-    key(Qt::Key_F4);
-    QPointer<QWidget> form;
-    for (auto* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+    QPointer<QWidget> form = correct_by_f4();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     EXPECT_FALSE(list->input_enabled());
     auto* customer = form->findChild<forms::Box*>("Text2");
     QTest::mouseClick(customer, Qt::LeftButton);
@@ -256,12 +261,8 @@ TEST_F(CorrectionsTest, ACorrectedTicketOfAnOrderWithoutASiteCodeStaysOnThatOrde
   issue(1, "5841");
   auto orders_before = table(Area::schedule).count();
   open_list();
-  key(Qt::Key_F4);
-  QPointer<QWidget> form;
-  for (auto* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+  QPointer<QWidget> form = correct_by_f4();
   ASSERT_TRUE(form);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   auto* volume = form->findChild<forms::Box*>("Text10");
   QTest::mouseClick(volume, Qt::LeftButton);
   QTest::keyClicks(volume, "5");
