@@ -143,7 +143,11 @@ TEST_F(Carried, AReturnedTicketDeletedAndRestoredIsReturnedAgainAndTouchesNoOrde
   auto b = books();
   ASSERT_TRUE(common::delete_ticket(b, old.recno()));
   EXPECT_EQ(orders_now(), after_reroute) << "its volume is off its order already";
-  EXPECT_EQ(table(Area::ticket_scratch).read(old.recno()).get(songjang::CHEK_CONT), "삭제");
+  for (Area a : {Area::tickets, Area::ticket_scratch}) {  // the day's file says what the list says
+    store::Row t = table(a).read(old.recno());
+    EXPECT_EQ(t.get(songjang::CHEK), static_cast<int>(model::Chek::deleted));
+    EXPECT_EQ(t.get(songjang::CHEK_CONT), "삭제");
+  }
   auto again = books();  // the list opened again: the copy still shows it deleted
   EXPECT_EQ(table(Area::ticket_scratch).read(old.recno()).get(songjang::CHEK_CONT), "삭제");
   ASSERT_TRUE(common::restore_ticket(again, old.recno()));
