@@ -24,6 +24,9 @@ inline constexpr int remk_width = 10;
 inline constexpr int honh_width = 20;
 
 std::vector<store::FieldSpec> fields();
+/// REMK's width in a plant's own mix table: HONHWA holds the classification at that width, then
+/// the admixture. Ours when the table has no REMK.
+int remk_width_of(const store::Schema& mixes);
 /// T_SAHO orders by the designation itself.
 std::vector<model::IndexTag> tags();
 

@@ -7,15 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/model/baehap.h"
+
 namespace model {
 
 /// A mix's fields as the BAEHAP record stores them.
 struct MixParts {
-  std::string size;      ///< BGMAX
-  std::string strength;  ///< BHCGD
-  std::string slump;     ///< BSLMP
-  std::string remk;      ///< REMK, the classification
-  std::string honh;      ///< HONH, the admixture
+  std::string size;                     ///< BGMAX
+  std::string strength;                 ///< BHCGD
+  std::string slump;                    ///< BSLMP
+  std::string remk;                     ///< REMK, the classification
+  std::string honh;                     ///< HONH, the admixture
+  int remk_width = baehap::remk_width;  ///< REMK's width in the plant's own table
 };
 
 /// The three ways a designation is written, each with its own rule.
@@ -34,6 +37,10 @@ struct Designation {
 /// behind them "picked" puts the first three bytes of the classification padded to its stored
 /// width followed by the admixture, cut on a whole syllable.
 Designation designation(const MixParts& mix, Derivation how);
+
+/// The admixture named by a HONHWA (UTF-8), whole: what follows the classification, which fills
+/// REMK's width as the plant's mix table has it.
+std::string admixture_of(std::string_view honhwa, int remk_width);
 
 /// The mortar ratio digit: the character after the first ":", "9" (general) when there is none.
 std::string mortar_ratio(std::string_view designation);

@@ -41,6 +41,11 @@ std::vector<store::FieldSpec> fields() {
           text_field("HONHWA", remk_width + honh_width)};
 }
 std::vector<IndexTag> tags() { return {{"T_CODE", "BCODE"}, {"T_SAHO", "TYPE"}}; }
+
+int remk_width_of(const store::Schema& mixes) {
+  int at = mixes.find(REMK.name);
+  return at < 0 ? remk_width : mixes.fields()[at].length;
+}
 }  // namespace baehap
 
 namespace carno {

@@ -1,6 +1,8 @@
 #include "common/rules/corrections.h"
 
+#include <algorithm>
 #include <array>
+#include <sstream>
 
 #include "common/model/plant.h"
 #include "common/model/song_prt.h"
@@ -8,6 +10,8 @@
 #include "common/rules/schedule_rows.h"
 #include "common/rules/session.h"
 #include "common/rules/ticket_counts.h"
+#include "platform/host/read_whole.h"
+#include "platform/store/save.h"
 #include "platform/text/cp949.h"
 
 namespace common {
@@ -18,7 +22,7 @@ using store::Row;
 
 TicketBooks correction_books(Session& s) {
   return {s.at(model::Area::tickets).table(), s.at(model::Area::ticket_scratch).table(),
-          s.at(model::Area::schedule)};
+          s.at(model::Area::schedule), s.work / "RETURNED.$$$"};
 }
 
 namespace {
@@ -74,10 +78,10 @@ std::optional<Row> ticket_at(const TicketBooks& b, RecNo recno) {
 
 namespace {
 
-/// Writes the status into the day's file and the copy; either may show another word than the
-/// status's own.
+/// Writes the status into the day's file, with the status's own word, and into the copy, which
+/// may show another ("복구").
 Row set_status(TicketBooks& b, RecNo recno, Chek chek, std::string_view copy_word,
-               const std::function<void(Row&)>& also = {}, std::string_view file_word = {}) {
+               const std::function<void(Row&)>& also = {}) {
   auto write = [&](store::Table& t, std::string_view word) {
     Row out;
     t.update(recno, [&](Row& r) {
@@ -89,7 +93,7 @@ Row set_status(TicketBooks& b, RecNo recno, Chek chek, std::string_view copy_wor
     return out;
   };
   write(b.copy, copy_word);
-  return write(b.tickets, file_word.empty() ? model::chek_word(static_cast<int>(chek)) : file_word);
+  return write(b.tickets, model::chek_word(static_cast<int>(chek)));
 }
 
 std::optional<RecNo> order_of(TicketBooks& b, const Row& ticket) {
@@ -100,23 +104,53 @@ void take_off_order(TicketBooks& b, const Row& ticket) {
   if (auto o = order_of(b, ticket)) take_off(b.schedule.table(), *o, ticket.get(so::LUBE));
 }
 
+/// The note's line of ticket `recno` of the day's file.
+std::string returned_line(const TicketBooks& b, RecNo recno) {
+  return b.tickets.path().filename().string() + " " + std::to_string(recno);
+}
+
+std::vector<std::string> returned_lines(const TicketBooks& b) {
+  std::vector<std::string> lines;
+  std::istringstream in(host::read_whole(b.returned_note).value_or(""));
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+void note_returned(const TicketBooks& b, RecNo recno, bool deleted) {
+  if (b.returned_note.empty()) return;
+  std::vector<std::string> lines = returned_lines(b);
+  std::erase(lines, returned_line(b, recno));
+  if (deleted) lines.push_back(returned_line(b, recno));
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\n";
+  store::replace_file(b.returned_note, bytes);
+}
+
+/// Whether a deleted ticket was a returned one, and the note forgets it. The word of a day's
+/// file written before the note was kept says so too.
+bool was_returned(const TicketBooks& b, RecNo recno, const Row& ticket) {
+  bool noted = !b.returned_note.empty() && std::ranges::count(returned_lines(b), returned_line(b, recno)) > 0;
+  if (noted) note_returned(b, recno, false);
+  return noted || text::trim(ticket.get(so::CHEK_CONT)) == "회차";
+}
+
 }  // namespace
 
 bool delete_ticket(TicketBooks& b, RecNo recno) {
   auto ticket = ticket_at(b, recno);
   if (!ticket || ticket->get(so::CHEK) == static_cast<int>(Chek::deleted)) return false;
   if (counts(*ticket)) take_off_order(b, *ticket);
-  // A returned ticket keeps its word in the day's file, so that a restore returns it again: its
-  // load counts on the order it was sent on to.
-  bool returned = ticket->get(so::CHEK) == static_cast<int>(Chek::returned);
-  set_status(b, recno, Chek::deleted, "삭제", {}, returned ? "회차" : "삭제");
+  // A returned ticket's load counts on the order it was sent on to: a restore returns it again.
+  if (ticket->get(so::CHEK) == static_cast<int>(Chek::returned)) note_returned(b, recno, true);
+  set_status(b, recno, Chek::deleted, "삭제");
   return true;
 }
 
 bool restore_ticket(TicketBooks& b, RecNo recno) {
   auto ticket = ticket_at(b, recno);
   if (!ticket || ticket->get(so::CHEK) != static_cast<int>(Chek::deleted)) return false;
-  if (text::trim(ticket->get(so::CHEK_CONT)) == "회차") {
+  if (was_returned(b, recno, *ticket)) {
     mark_ticket(b, recno, Chek::returned);
     return true;
   }
@@ -158,11 +192,9 @@ std::string trimmed(const Row& r, const store::Field<std::string>& f) {
   return std::string(text::trim(r.get(f)));
 }
 
-/// The first order of the buffer's customer, site and mix, compared whole: a blank code in the
-/// buffer names no order.
+/// The first order of the buffer's customer, site and mix, compared whole: an order without a
+/// site code is the order of a ticket without one.
 std::optional<RecNo> matching_order(const store::Cursor& schedule, const Row& buffer) {
-  for (auto f : {so::SCODE, so::HCODE, so::BCODE})
-    if (trimmed(buffer, f).empty()) return std::nullopt;
   for (const auto& o : schedule.rows()) {
     bool same = true;
     for (auto f : {so::SCODE, so::HCODE, so::BCODE}) same = same && trimmed(o, f) == trimmed(buffer, f);

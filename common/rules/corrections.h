@@ -5,6 +5,7 @@
 // the order of its customer, site and mix.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct TicketBooks {
   store::Table& tickets;
   store::Table& copy;
   store::Cursor& schedule;
+  /// The station's own note of the returned tickets it deleted: the day's file says "삭제" of
+  /// them as of every deleted ticket, and a restore returns them again. Empty: no note is kept.
+  std::filesystem::path returned_note{};
 };
 
 class Session;

@@ -119,7 +119,7 @@ ChoiceWrites cement_click_writes(const store::Row& cement, const ChoiceCase& c) 
 store::Row derive_for_choosing(store::Table& mixes, store::RecNo recno) {
   mixes.update(recno, [](store::Row& r) {
     model::MixParts parts{r.get(baehap::BGMAX), r.get(baehap::BHCGD), r.get(baehap::BSLMP),
-                          r.get(baehap::REMK), r.get(baehap::HONH)};
+                          r.get(baehap::REMK),  r.get(baehap::HONH),  baehap::remk_width_of(r.schema())};
     model::Designation d = model::designation(parts, model::Derivation::picked);
     r[baehap::TYPE] = d.type;
     r[baehap::HONHWA] = d.honhwa.value_or("");

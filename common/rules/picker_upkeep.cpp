@@ -4,6 +4,7 @@
 
 #include "common/model/baehap.h"
 #include "platform/store/save.h"
+#include "platform/text/cp949.h"
 
 namespace common {
 namespace {
@@ -29,7 +30,8 @@ int count_with_code(const store::Cursor& master, std::string_view field, std::st
 bool refuse_duplicate(store::Cursor& master, std::string_view field, store::RecNo edited,
                       host::Operator& op) {
   std::string code = code_of(master.table().read(edited), field);
-  if (count_with_code(master, field, code) < 2) return false;
+  // Records left without a code share none: they are cleaned up when a station picker closes.
+  if (text::trim(code).empty() || count_with_code(master, field, code) < 2) return false;
   op.tell("이미존재", "", host::Icon::none);
   master.table().update(edited,
                         [&](store::Row& r) { r.set(store::Field<std::string>(field), std::string()); });

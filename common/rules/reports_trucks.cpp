@@ -33,15 +33,19 @@ struct Water {
   int last_day = 0, month = 0;
 };
 
-/// Water trips of each truck and driver, in their order: of the period's last day and of the month.
+/// Water trips of each truck and driver, in their order: of the period's last day and of all the
+/// period's days. The month's days before the period are no trips of it.
 std::map<std::string, std::pair<store::Row, Water>> water_trips(const ReportSources& in) {
   std::map<std::string, std::pair<store::Row, Water>> trucks;
   auto key = by({"CNO", "NAME"});
+  const auto& period = in.month.period;
   for (const auto& day : in.water)
     for (const auto& w : day.rows) {
+      text::Date on = wator::date_of(w, day.day);
+      if (!period.contains(on)) continue;
       auto& [row, trips] = trucks.try_emplace(key(w), w, Water{}).first->second;
       int n = w.get(wator::WA_NUGE1);
-      if (wator::date_of(w, day.day) == in.month.period.last) trips.last_day += n;
+      if (on == period.last) trips.last_day += n;
       trips.month += n;
     }
   return trucks;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/model/designation.h"
 #include "common/model/hoching.h"
 #include "common/model/song_prt.h"
 #include "platform/host/printer_port.h"
@@ -34,15 +35,6 @@ int leading_number(std::string_view s) {
   return v;
 }
 
-/// The last `width` bytes of `cp949`; a character the cut would split gives its place to a blank.
-std::string tail_bytes(std::string_view cp949, std::size_t width) {
-  std::size_t at = 0;
-  while (at < cp949.size() && cp949.size() - at > width)
-    at += text::is_lead_byte(static_cast<unsigned char>(cp949[at])) ? 2 : 1;
-  std::string tail(cp949.substr(std::min(at, cp949.size())));
-  return blanks(std::min(width, cp949.size()) - tail.size()) + tail;
-}
-
 /// What one copy of the ticket shows, each item as the bytes it prints.
 struct Items {
   std::string mark1, mark2, order_load, year, month, day, customer, place, site, truck, driver, hour, minute,
@@ -64,10 +56,13 @@ std::string mortar_of(const store::Row& b) {
          fmt::format("{:>5}", b.get(song_prt::MOLLUBE).rounded(2).to_string(2)) + to_cp949("㎥");
 }
 
-std::string admixture_of(const store::Row& b) {
-  std::string honhwa = stored(b, "HONHWA");  // its end as stored, blanks included: a fixed width
+/// The admixture whole, without the classification in front of it; a short one keeps the
+/// 16 places the page has for it, so the right copy stays in its column.
+std::string admixture_of(const store::Row& b, int remk_width) {
+  std::string honhwa = b.get(song_prt::HONHWA);
   if (text::trim(honhwa).empty()) return {};
-  return to_cp949("혼화제:") + tail_bytes(honhwa, 16);
+  std::string name = to_cp949(model::admixture_of(honhwa, remk_width));
+  return to_cp949("혼화제:") + name + blanks(name.size() < 16 ? 16 - name.size() : 0);
 }
 
 /// The day's total in its 7 places with 3 decimals. A busy day's total gives up decimals rather
@@ -108,7 +103,7 @@ Items items(const store::Row& b, const store::Row& settings, const TextTicketTex
   it.cement = stored(b, "SIMEN");
   it.klass = stored(settings, hoching::CLASS.name);
   it.mortar = mortar_of(b);
-  it.admixture = admixture_of(b);
+  it.admixture = admixture_of(b, texts.remk_width);
   it.shipper = stored(settings, hoching::SHIPPER.name);
   it.previous_truck = stored(b, "F_CARNO");
   it.serial = fmt::format("{:>3}", b.get(song_prt::CONO));

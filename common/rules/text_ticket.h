@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/model/baehap.h"
 #include "platform/host/site.h"
 #include "platform/store/row.h"
 #include "platform/text/decimal.h"
@@ -12,8 +13,9 @@
 namespace common {
 
 struct TextTicketTexts {
-  std::string place;        ///< the plant's place name, printed beside the customer
-  text::Decimal day_total;  ///< the day's shipped m³ as the main form shows it
+  std::string place;                    ///< the plant's place name, printed beside the customer
+  text::Decimal day_total;              ///< the day's shipped m³ as the main form shows it
+  int remk_width = baehap::remk_width;  ///< where the admixture begins in HONHWA
 };
 
 /// The page of the ticket in `buffer` (a print buffer's record), with the ticket settings

@@ -2,13 +2,28 @@
 
 #include <fmt/format.h>
 
+#include "common/model/baehap.h"
+#include "common/model/designation.h"
 #include "common/model/songjang.h"
+#include "common/model/work_area.h"
 #include "platform/report/compose.h"
 #include "platform/report/layout_reader.h"
 #include "platform/report/output.h"
 
 namespace common {
 namespace {
+
+/// REMK's width in the plant's mix table, where a ticket's HONHWA has its admixture behind.
+int plant_remk_width(const Session& s) {
+  int mixes = static_cast<int>(model::Area::mixes);
+  return s.ws.is_open(mixes) ? baehap::remk_width_of(*s.ws.at(mixes).table().schema()) : baehap::remk_width;
+}
+
+TextTicketTexts texts_of(const TicketPrinting& how) {
+  TextTicketTexts texts = how.texts;
+  texts.remk_width = plant_remk_width(how.session);
+  return texts;
+}
 
 report::Document compose_ticket(const Session& s, Sheet sheet, const store::Row& buffer,
                                 const store::Row& settings) {
@@ -26,6 +41,7 @@ report::Document compose_ticket(const Session& s, const report::Layout& layout, 
     auto it = s.site.texts.find(text);
     data.variables[text] = it == s.site.texts.end() ? std::string() : it->second;
   }
+  data.variables["admixture"] = model::admixture_of(buffer.get(songjang::HONHWA), plant_remk_width(s));
   return report::compose(layout, data);
 }
 
@@ -34,7 +50,7 @@ void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buff
   const Session& s = how.session;
   if (s.issue.print) {
     if (s.config.text_tickets()) {
-      print_text_page(s.site, text_ticket(buffer, settings, how.texts));
+      print_text_page(s.site, text_ticket(buffer, settings, texts_of(how)));
     } else {
       report::print(compose_ticket(s, sheet, buffer, settings), {.pdf_folder = s.site.pdf});
     }
@@ -47,7 +63,7 @@ void print_ticket(const TicketPrinting& how, Sheet sheet, const store::Row& buff
 void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
                       const store::Row& settings) {
   const Session& s = how.session;
-  if (s.config.text_tickets()) return print_text_page(s.site, text_ticket(buffer, settings, how.texts));
+  if (s.config.text_tickets()) return print_text_page(s.site, text_ticket(buffer, settings, texts_of(how)));
   if (s.issue.print) {
     report::print(compose_ticket(s, sheet, buffer, settings), {.pdf_folder = s.site.pdf});
   } else if (how.preview) {

@@ -183,6 +183,16 @@ void ScheduleGrid::go_first(int column) {
   grid_->go(source_->rows().front().recno(), column);
 }
 
+bool ScheduleGrid::behind_file() const {
+  if (!source_ || !session_.ws.is_open(static_cast<int>(model::Area::schedule))) return false;
+  std::vector<store::Row> on_file = session_.at(model::Area::schedule).rows();
+  const auto& shown = source_->rows();
+  auto same = [](const store::Row& a, const store::Row& b) {
+    return a.recno() == b.recno() && a.bytes() == b.bytes();
+  };
+  return !std::equal(on_file.begin(), on_file.end(), shown.begin(), shown.end(), same);
+}
+
 void ScheduleGrid::open_picker(int master, const std::string& look_code, int mode) {
   session_.pick.look_code = look_code;
   session_.pick.head = static_cast<Mode>(mode);
@@ -441,8 +451,9 @@ void ScheduleGrid::on_mix_code_enter() {
   auto& mixes = session_.at(model::Area::mixes);
   auto found = first_beginning_with(mixes, baehap::BCODE, typed);
   if (!found) return open_picker(as_int(Master::mixes), typed, 0);
-  model::MixParts parts{found->get(baehap::BGMAX), found->get(baehap::BHCGD), found->get(baehap::BSLMP),
-                        found->get(baehap::REMK), found->get(baehap::HONH)};
+  model::MixParts parts{found->get(baehap::BGMAX), found->get(baehap::BHCGD),
+                        found->get(baehap::BSLMP), found->get(baehap::REMK),
+                        found->get(baehap::HONH),  baehap::remk_width_of(found->schema())};
   std::string type = model::designation(parts, model::Derivation::by_code).type;
   mixes.table().update(found->recno(), [&](store::Row& r) { r[baehap::TYPE] = type; });
   store::RecNo at = grid_->current_recno();

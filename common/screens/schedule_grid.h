@@ -95,6 +95,8 @@ class ScheduleGrid : public QWidget {
   void delete_row();
   /// Goes to the first row, or nowhere when there is none.
   void go_first(int column);
+  /// Whether the schedule on file differs from the rows shown: another program changed it.
+  bool behind_file() const;
 
   /// The station's key dispatcher: every key of the No cell, F5 and F6 of every cell, F11 and
   /// F12 of the name cells. Returns true when the key was used.

@@ -74,6 +74,7 @@ class Workspace {
   Cursor& open(int area, const std::filesystem::path& path, std::string alias, Mode mode = Mode::shared);
   /// The cursor in `area`; throws when nothing is open there.
   Cursor& at(int area);
+  const Cursor& at(int area) const { return const_cast<Workspace&>(*this).at(area); }
   bool is_open(int area) const { return cursors_.count(area) != 0; }
   void close(int area) { cursors_.erase(area); }
   void close_all() { cursors_.clear(); }

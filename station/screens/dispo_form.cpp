@@ -272,6 +272,15 @@ void DispoForm::set_up() {
   kit().op().pause(0.1);
   cover_->hide();
   update();
+  connect(&follow_, &QTimer::timeout, this, [this] { kit().gate().post([this] { follow_office(); }); });
+  follow_.start(2000);
+}
+
+/// The office enters, changes and deletes today's orders: the schedule and its totals follow at
+/// the refresh of the shared tables, though never under an operator typing in the schedule.
+void DispoForm::follow_office() {
+  if (!schedule_ || schedule_->grid().cell_edited() || !schedule_->behind_file()) return;
+  tot_yejung();
 }
 
 void DispoForm::tot_yejung() {

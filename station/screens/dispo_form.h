@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 #include <memory>
 
 #include "common/screens/main_form.h"
@@ -68,6 +69,7 @@ class DispoForm : public forms::Form, public common::MainForm {
   /// Asks, and ends the event loop on "예"; false on "아니오".
   bool quit(host::Icon icon = host::Icon::none);
   void simulate_panel();
+  void follow_office();
   void open_settings_table();
   // The link to the panels and the station's keys (dispo_link.cpp).
   void start_shipping();
@@ -94,6 +96,7 @@ class DispoForm : public forms::Form, public common::MainForm {
   common::MainWindow& window_;
   StationState state_;
   host::SystemClock clock_;
+  QTimer follow_;  ///< the schedule and totals follow the office's changes
   std::unique_ptr<common::Pickers> pickers_;
   std::unique_ptr<SerialLog> log_;
   std::unique_ptr<PanelLink> link_;

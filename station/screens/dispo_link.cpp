@@ -192,9 +192,15 @@ bool DispoForm::key_chk(Key k, bool from_schedule) {
       if (!from_schedule) return false;
       int plant = state_.selected_plant;
       store::RecNo order = schedule_->grid().current_recno();
+      store::Row row = order ? session_.at(Area::schedule).table().read(order) : store::Row();
+      // The office numbers an order 0 and deletes it: one it took away since the grid last
+      // showed it is no load, and the schedule follows instead.
+      if (order && (row.get(yejung::CODE) == 0 || (row.deleted() && session_.ws.hide_deleted))) {
+        tot_yejung();
+        return true;
+      }
       if (order) {
-        auto entry = shipping_->queue(plant).enter(session_.at(Area::schedule).table().read(order),
-                                                   std::nullopt, kit().op());
+        auto entry = shipping_->queue(plant).enter(row, std::nullopt, kit().op());
         QueuePanel& q = queue(plant);
         q.refresh();
         q.grid().go(entry.slot ? static_cast<store::RecNo>(entry.slot) : 1, QueuePanel::volume);

@@ -65,6 +65,47 @@ TEST(StationJourney, OpensTheDayAddsAnOrderAndQuits) {
   EXPECT_FALSE(fs::exists(j.station() / "CHUL.$$$"));
 }
 
+TEST(StationJourney, TheScheduleAndItsTotalsFollowTheOfficesChangesWhileTheStationIdles) {
+  Journey j;
+  j.start("dispo", j.station());
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+  auto copy = j.station() / "imsi/CHUL" / ("ye" + host::SystemClock().now().date.stamp() + ".dbf");
+  ASSERT_TRUE(j.wait_until([&] { return fs::exists(copy); }));
+  j.settle();
+  // The office, over the share: a new order, a changed one, and one numbered 0 and deleted.
+  auto schedule = store::Table::open(today(j, "YEDBF", "YE"));
+  ASSERT_GE(schedule->count(), 3u);
+  int last = 0;
+  for (const auto& r : schedule->rows()) last = std::max(last, r.get(yejung::CODE));
+  int gone = schedule->read(2).get(yejung::CODE);
+  schedule->append([&](store::Row& r) {
+    r[yejung::CODE] = last + 1;
+    r[yejung::SAHO] = std::string("사무실 입력분");
+    r[yejung::YE] = text::Decimal(33);
+  });
+  schedule->update(1, [](store::Row& r) { r[yejung::YE] = text::Decimal::from_text("77.5"); });
+  schedule->update(2, [](store::Row& r) { r[yejung::CODE] = 0; });
+  schedule->set_deleted(2, true);
+  text::Decimal scheduled;
+  for (const auto& r : schedule->rows())
+    if (!r.deleted()) scheduled += r.get(yejung::YE);
+
+  auto copied = [&] {
+    auto rows = store::Table::open(copy)->rows();
+    text::Decimal sum;
+    bool added = false, deleted_shown = false;
+    for (const auto& r : rows) {
+      sum += r.get(yejung::YE);
+      added = added || r.get(yejung::CODE) == last + 1;
+      deleted_shown = deleted_shown || r.get(yejung::CODE) == gone || r.get(yejung::CODE) == 0;
+    }
+    return added && !deleted_shown && sum == scheduled;
+  };
+  EXPECT_TRUE(j.wait_until(copied, 4)) << "within the 2-second refresh, nothing pressed"
+                                       << (j.screenshot("station-follows"), "; see station-follows.png");
+  EXPECT_EQ(j.quit(), 0);
+}
+
 TEST(StationJourney, AMissingTableGivesTheErrorDialogAndTheDayGoesOn) {
   // A master, the ticket settings, a queue, the schedule (template and today's file) and the
   // folder of the export copies.

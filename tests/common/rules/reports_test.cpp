@@ -88,8 +88,9 @@ TEST_F(ReportsTest, EveryReportOfTheMonthHasTheFiguresWorkedOutByHand) {
         "월_회전수", "da_nuge", "mo_nuge", "회전_1", "회전_2"},
        {"1201|김철수|14.50|3|4.00|1|18.50|4|0.00|0|4|5|5|2|1",
         "1202|이영희|4.00|1|0.00|0|4.00|1|6.00|1|3|0|3|1|0",
-        "1203|박민수|22.00|5|0.00|0|22.00|5|0.00|0|5|0|0|2|3", "9001|최대리||||||||||4|7||"},
-       "17.50",  // the last day's m³
+        "1203|박민수|22.00|5|0.00|0|22.00|5|0.00|0|5|0|0|2|3",
+        "9001|최대리||||||||||4|6||"},  // its trip of the 1st is no trip of the period
+       "17.50",                         // the last day's m³
        "11.50"},
       {6,
        {"DATE", "SCODE", "CONO", "출하량"},
@@ -161,7 +162,7 @@ TEST_F(ReportsTest, TheTruckReportsChartCountsPlantsFromTicketsOnly) {
   EXPECT_THAT(r.chart->series[1].values,
               ElementsAreArray({1.0, 0.0, 3.0, 0.0}));  // the water truck is no plant-2 truck
   EXPECT_EQ(column_sum(r, "회전수").to_string(0), "9");
-  EXPECT_EQ(column_sum(r, "mo_nuge").to_string(0), "15");
+  EXPECT_EQ(column_sum(r, "mo_nuge").to_string(0), "14") << "the water trips of the period's days";
   Report mixes = m.report(4);
   EXPECT_EQ(chart_text(*mixes.chart), "\t25-180-08\t25-210-12\t25-240-15\r\n\t   6.00\t  17.00\t  17.50\r\n");
 }

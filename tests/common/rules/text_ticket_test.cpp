@@ -1,6 +1,8 @@
 // The text ticket byte for byte, and the items that change with the ticket.
 #include "common/rules/text_ticket.h"
 
+#include "common/model/designation.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ struct Sample {
     b[BNO] = "3";
     b[MOLTAL] = "2";
     b[MOLLUBE] = Decimal::from_text("1.5");
-    b[HONHWA] = "AE감수제 고성능형 표준";
+    b[HONHWA] = "보통      AE감수제 고성능형";  // the classification at its width, then the admixture
     b[F_CARNO] = "0712";
     b[CONO] = 37;
     b[S_TEL] = "031-555-0101";
@@ -65,8 +67,7 @@ TEST(TextTicket, IsTwoCopiesAtFixedColumnsWithThePrintersCodes) {
   std::string mix = wide(to_cp949("25mm쇄")) + n(3) + wide("135") + W0 + n(3) + wide("10") + W0 + n(6) +
                     wide("25") + W0 + n(7) + to_cp949("보통") + n(26) + W0;
   std::string klass = to_cp949("보통") + n(26), mortar = to_cp949("몰탈 1:2    1.50㎥");
-  // The admixture field's last 16 bytes as stored: the syllable cut at their start gives a blank.
-  std::string admixture = to_cp949("혼화제: 형 표준") + n(8), shipper = to_cp949("김영호") + n(14);
+  std::string admixture = to_cp949("혼화제:AE감수제 고성능형"), shipper = to_cp949("김영호") + n(14);
   std::vector<std::string> lines(48);
   lines[0] = W0 + n(4) + wide(mark1) + n(60) + W1 + mark1;
   lines[1] = W0 + n(4) + wide(mark2) + n(35) + wide(load) + n(9) + wide(mark2) + n(38) + wide(load);
@@ -108,11 +109,13 @@ TEST(TextTicket, ItemsFollowTheMixTheLoadAndThePhones) {
       {"a long site leaves no room for its remark",
        [](store::Row& r) { r[song_prt::HYUN] = "판교 제2테크노밸리 신축공사 3공구"; },
        to_cp949("판교 제2테크노밸리 신축공사 3공구-") + n(39), to_cp949("3공구-3공구")},
-      {"a long admixture shows its end on whole syllables",
-       [](store::Row& r) { r[song_prt::HONHWA] = "AE감수제 고성능형 표준X"; },
-       wide(to_cp949("혼화제: 형 표준X") + n(7)), ""},
-      {"a short admixture keeps its places", [](store::Row& r) { r[song_prt::HONHWA] = "AE제"; },
-       wide(to_cp949("혼화제:") + n(16)) + n(21), "AE"},
+      {"a long admixture is printed whole",
+       [](store::Row& r) { r[song_prt::HONHWA] = "고강도    고성능AE감수제표준"; },
+       wide(to_cp949("혼화제:고성능AE감수제표준")), "고강도"},
+      {"a short admixture keeps its places", [](store::Row& r) { r[song_prt::HONHWA] = "보통      AE제"; },
+       wide(to_cp949("혼화제:AE제") + n(12)) + n(21), "보통"},
+      {"a classification alone names no admixture", [](store::Row& r) { r[song_prt::HONHWA] = "보통"; },
+       wide(to_cp949("혼화제:") + n(16)), "보통"},
       {"no admixture, no label", [](store::Row& r) { r[song_prt::HONHWA] = ""; }, "", to_cp949("혼화제")},
   };
   for (const auto& c : cases) {
@@ -123,6 +126,17 @@ TEST(TextTicket, ItemsFollowTheMixTheLoadAndThePhones) {
     if (!c.unseen.empty()) {
       EXPECT_THAT(page, Not(HasSubstr(c.unseen))) << c.name;
     }
+  }
+}
+
+TEST(TextTicket, APlantsOwnMixTableWithAWiderClassificationStillPrintsTheWholeAdmixture) {
+  for (int remk_width : {10, 20}) {
+    model::MixParts mix{"25", "240", "15", "고강도", "AE감수제", remk_width};
+    Sample s;
+    s.b[song_prt::HONHWA] = *model::designation(mix, model::Derivation::picked).honhwa;
+    std::string page = common::text_ticket(s.b, s.settings.rows().front(),
+                                           {.place = "본사", .day_total = {}, .remk_width = remk_width});
+    EXPECT_THAT(page, HasSubstr(wide(to_cp949("혼화제:AE감수제") + n(8)))) << remk_width;
   }
 }
 

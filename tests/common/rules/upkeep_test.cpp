@@ -58,8 +58,8 @@ TEST_F(Upkeep, ACustomerCodeThatAnotherHasIsRefusedAndEmptied) {
   auto& c = customers({"123456", "100000", "123456", "", ""});
   EXPECT_FALSE(refuse_duplicate(c, "GCODE", 2, op));
   EXPECT_TRUE(op.shown.empty());
-  EXPECT_TRUE(refuse_duplicate(c, "GCODE", 4, op)) << "two records left without a code";
-  op.shown.clear();
+  EXPECT_FALSE(refuse_duplicate(c, "GCODE", 4, op)) << "two records left without a code share none";
+  EXPECT_TRUE(op.shown.empty());
   EXPECT_TRUE(refuse_duplicate(c, "GCODE", 3, op));
   EXPECT_EQ(op.shown, std::vector<std::string>{"이미존재"});
   EXPECT_EQ(c.table().read(3).get(ger::GCODE), "");

@@ -102,6 +102,15 @@ class CorrectionsTest : public testing::Test, public PlantFixture {
     QTest::keyClick(keyboard_widget(), k);
     return asked;
   }
+  /// F4 answered "예": the ticket form for the corrected ticket, once it has the keyboard.
+  QPointer<QWidget> correct_by_f4() {
+    key(Qt::Key_F4);
+    QPointer<QWidget> form;
+    for (auto* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+    if (form && !QTest::qWaitForWindowActive(form)) ADD_FAILURE() << "the ticket form has no keyboard";
+    return form;
+  }
   std::string button(const char* name, bool yes = true) {
     std::string asked;
     answer_next_box(&asked, yes);
@@ -226,12 +235,8 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
     session->issue.print = !dos;  // the text page goes out even with printing off
     if (dos) QTest::keyClick(keyboard_widget(), Qt::Key_Up);
     main.standing = 1;
-    key(Qt::Key_F4);
-    QPointer<QWidget> form;
-    for (auto* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "kuvo_song" && w->isVisible()) form = w;
+    QPointer<QWidget> form = correct_by_f4();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     EXPECT_FALSE(list->input_enabled());
     auto* customer = form->findChild<forms::Box*>("Text2");
     QTest::mouseClick(customer, Qt::LeftButton);
@@ -269,6 +274,26 @@ TEST_F(CorrectionsTest, ACorrectedTicketMovesToTheOrderOfItsCustomerAndIsPrinted
   EXPECT_EQ(order(1).get(yejung::NUGE), 0);
   EXPECT_EQ(order(2).get(yejung::CH), Decimal(10));
   EXPECT_EQ(order(2).get(yejung::NUGE), 2);
+}
+
+TEST_F(CorrectionsTest, ACorrectedTicketOfAnOrderWithoutASiteCodeStaysOnThatOrder) {
+  table(Area::schedule).update(1, [](store::Row& r) { r[yejung::HCODE] = std::string(); });
+  issue(1, "5841");
+  auto orders_before = table(Area::schedule).count();
+  open_list();
+  QPointer<QWidget> form = correct_by_f4();
+  ASSERT_TRUE(form);
+  auto* volume = form->findChild<forms::Box*>("Text10");
+  QTest::mouseClick(volume, Qt::LeftButton);
+  QTest::keyClicks(volume, "5");
+  QTest::keyClick(volume, Qt::Key_Tab);
+  answer_next_box();  // "송장 인쇄 하시겠습니까?"
+  form->findChild<QPushButton*>("Command1")->click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_EQ(table(Area::schedule).count(), orders_before) << "no new order";
+  EXPECT_EQ(ticket(1).get(songjang::CODE), 1);
+  EXPECT_EQ(order(1).get(yejung::CH), Decimal(5)) << "order 1 has the corrected volume back";
+  EXPECT_EQ(order(1).get(yejung::NUGE), 1);
 }
 
 TEST_F(CorrectionsTest, ACorrectionWithoutItsTicketSaysSoAndWritesNothing) {

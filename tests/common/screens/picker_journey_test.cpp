@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/model/baehap.h"
@@ -280,6 +283,34 @@ TEST_F(CustomerPicker, TheCellsSelectedTextStandsOnTheColourOfTheMode) {
     picker->close();
     QApplication::processEvents();
   }
+}
+
+TEST_F(CustomerPicker, AnEmptyCodeCellIsLeftWithoutAWordWhileOthersAreEmptyToo) {
+  auto& customers = session.at(model::Area::customers).table();
+  for (int i = 0; i < 2; ++i) customers.append([](store::Row&) {});
+  std::vector<std::string> said;
+  QTimer answers;  // every box the picker shows is read and answered
+  QObject::connect(&answers, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        said.push_back(box->text().toStdString());
+        box->defaultButton()->click();
+      }
+  });
+  answers.start(50);
+  forms::Form* picker = open("", PickRequest::Mode::manage, true);
+  ASSERT_TRUE(picker);
+  auto* grid = picker->findChild<forms::Grid*>("Grid1");
+  grid->go(5, 0);
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QTest::qWait(300);
+  EXPECT_TRUE(said.empty()) << "no 이미존재 for a code nobody has";
+  EXPECT_EQ(grid->current_column(), 1) << "Tab got out of the cell";
+  grid->go(1, 0);
+  QTest::keyClicks(focused(), "100001");
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  QTest::qWait(300);
+  EXPECT_EQ(said.back(), "이미존재") << "a code that another has is still refused";
 }
 
 }  // namespace

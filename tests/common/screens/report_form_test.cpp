@@ -102,7 +102,7 @@ TEST_F(ReportFormTest, EachReportShowsItsOwnTotalsAndTheTruckReportItsSumsAndCha
     if (b->isVisible() && !b->objectName().startsWith("period") && !b->objectName().startsWith("month"))
       sums.push_back(b->text().toStdString());
   EXPECT_THAT(sums, Contains("40.50"));
-  EXPECT_THAT(sums, Contains("15"));  // water trips of the month
+  EXPECT_THAT(sums, Contains("14"));  // water trips of the period's days
   // A busy month's sums show whole: each m³ box holds its mask's widest value, "99,999.99".
   int m3_boxes = 0;
   for (auto* b : form->findChildren<QLineEdit*>())

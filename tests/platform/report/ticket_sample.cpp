@@ -55,7 +55,9 @@ TicketSample ticket_sample(const std::string& bno, const std::string& site_remar
 report::Data TicketSample::data() const {
   report::Data d{.rows = buffer.rows()};
   d.tables.emplace("HOCHING", settings.rows().front());
-  d.variables = {{"tform7", std::string("대한레미콘(주)")}, {"plant_place", std::string("용인공장")}};
+  d.variables = {{"tform7", std::string("대한레미콘(주)")},
+                 {"plant_place", std::string("용인공장")},
+                 {"admixture", std::string("AE감수제")}};  // what follows the mix's classification
   return d;
 }
 
