@@ -38,6 +38,16 @@ using common::ScheduleGrid;
 
 namespace {
 
+/// Every caption a window takes, in turn.
+struct Captions : QObject {
+  std::vector<std::string> seen;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::WindowTitleChange)
+      seen.push_back(static_cast<QWidget*>(watched)->windowTitle().toStdString());
+    return false;
+  }
+};
+
 class KuvoFormTest : public testing::Test {
  protected:
   testing_support::TempDir dir;
@@ -48,6 +58,7 @@ class KuvoFormTest : public testing::Test {
   std::unique_ptr<common::Session> session;
   std::unique_ptr<common::MainWindow> window;
   office::KuvoForm* form = nullptr;
+  Captions captions;
 
   void SetUp() override {
     ASSERT_EQ(testing_support::run({KESTAL_BIN "/mkplant", dir.path().string(), "--sample"}).status, 0);
@@ -57,6 +68,7 @@ class KuvoFormTest : public testing::Test {
     session->drives.map_share('G', session->config.ccom_name, session->config.ssha_name);
     session->station = session->drives.host(office::share_prefix(session->config) + "DISPO");
     window = std::make_unique<common::MainWindow>();
+    window->installEventFilter(&captions);
     form = new office::KuvoForm(kit, *session, *window);
     window->show();
     // The keys go to the focus widget, and a window has one only once it is active.
@@ -81,6 +93,26 @@ class KuvoFormTest : public testing::Test {
         });
   }
 };
+
+TEST_F(KuvoFormTest, OpeningTheDayShowsEachStepAndOpensTheChartAndSideTables) {
+  EXPECT_EQ(
+      captions.seen,
+      (std::vector<std::string>{
+          "예정 자료 초기화 작업중", "금일 예정 자료 초기화 작업중", "송장 자료 초기화 작업중",
+          "금일 송장 자료 초기화 작업중", "1호기입력 자료 초기화 작업중", "2호기입력 자료 초기화 작업중",
+          "차량 자료 초기화 작업중", "규격 자료 초기화 작업중", "거래처 자료 초기화 작업중",
+          "현장 자료 초기화 작업중", "기초 자료 초기화 작업중", "골재 자료 초기화 작업중",
+          "시멘트 자료 초기화 작업중", "그래프 자료 초기화 작업중", "송장인쇄 자료 초기화 작업중",
+          "임시 예정 자료 초기화 작업중", "현황 자료 초기화 작업중", "레미콘 출하현황 시스템"}));
+  for (auto [area, alias] : {std::pair{model::Area::chart, "KUVO_GR"},
+                             {model::Area::chart1, "KUVO_GR1"},
+                             {model::Area::chart2, "KUVO_GR2"},
+                             {model::Area::office_side, "IM_KUVO"}}) {
+    ASSERT_TRUE(session->ws.is_open(static_cast<int>(area))) << alias;
+    EXPECT_EQ(session->at(area).alias(), alias);
+  }
+  EXPECT_EQ(session->at(model::Area::office_side).table().path(), office / "YEDBF/KUVO.DBF");
+}
 
 TEST_F(KuvoFormTest, TheStationSeenStartingAndStoppingAndATicketAtTheNextRefresh) {
   form->watch_tick();
