@@ -71,7 +71,7 @@ bool KuvoForm::open_tables(bool quiet) {
       continue;
     }
     window_.setWindowTitle(step.caption);
-    kit().gate().run(step.work);
+    kit().gate().run({.screen = "레미콘 출하현황 시스템", .action = step.caption}, step.work);
   }
   return true;
 }

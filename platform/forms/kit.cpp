@@ -61,7 +61,10 @@ Kit::~Kit() {
 }
 
 Place Kit::locate(Place p) const {
-  if (p.screen.empty()) p.screen = screen_of(input_on_ ? input_on_.data() : active_window());
+  QWidget* on = input_on_ ? input_on_.data() : active_window();
+  for (QWidget* w : QApplication::topLevelWidgets())  // before any window has the keyboard
+    if (!on && w->isVisible() && !w->windowTitle().isEmpty()) on = w;
+  if (p.screen.empty()) p.screen = screen_of(on);
   if (p.action.empty() && input_on_) p.action = input_;
   return p;
 }

@@ -23,8 +23,10 @@ std::string quoted(const QString& name) { return "「" + name.trimmed().toStdStr
 /// The column of the grid cell the event is about: under the pointer, or the cursor's.
 QString column_of(const QAbstractItemView& view, const QWidget* w, const QEvent& e) {
   QModelIndex at = view.currentIndex();
-  if (auto* m = dynamic_cast<const QMouseEvent*>(&e))
-    at = view.indexAt(view.viewport()->mapFrom(w, m->position().toPoint()));
+  // Through the screen: `w` may be the head or the frame, outside the viewport.
+  if (auto* m = dynamic_cast<const QMouseEvent*>(&e);
+      m && (w == view.viewport() || view.viewport()->isAncestorOf(w)))
+    at = view.indexAt(view.viewport()->mapFromGlobal(w->mapToGlobal(m->position().toPoint())));
   if (!at.isValid() || !view.model()) return {};
   return view.model()->headerData(at.column(), Qt::Horizontal).toString();
 }
