@@ -22,7 +22,7 @@ constexpr std::array<AreaInfo, 28> map{{
     {Area::cements, "MADBF", "SIMENT", false, false, "SIMENT", "SIMENT"},
     {Area::ticket_scratch, "SODBF", "IM_SONG", false, true, "IM_SONG", "IM_SONG"},
     {Area::print_plant1, "SODBF", "SONG_PRT", false, false, "SONG_PRT", ""},
-    {Area::office_side, "", "IM_KUVO", false, true, "", "IM_KUVO"},
+    {Area::office_side, "YEDBF", "KUVO", false, true, "", "IM_KUVO"},
     {Area::schedule_scratch, "YEDBF", "IM_YEJUNG", false, true, "IM_YEJUNG", "IM_YEJUNG"},
     {Area::print_plant2, "SODBF", "SONG2_PRT", false, false, "SONG2_PRT", ""},
     {Area::print_own, "SODBF", "SONG3_PRT", false, true, "SONG3_PRT", "SONG3_PRT"},

@@ -153,8 +153,23 @@ void ScheduleGrid::rebind() {
 }
 
 bool ScheduleGrid::row_shipped() const {
-  auto r = grid_->current_row();
-  return r && r->get(y::CH) > text::Decimal{};
+  store::RecNo at = grid_->current_recno();
+  if (!source_ || !at) return false;
+  const store::Table& table = source_->cursor().table();
+  store::RecNo held = source_->holding(at);
+  return held <= table.count() && table.read_locked(held).get(y::CH) > text::Decimal{};
+}
+
+bool ScheduleGrid::change_unshipped(store::RecNo recno, const std::function<void(store::Row&)>& change,
+                                    const char* refusal) {
+  bool shipped = false;
+  source_->cursor().table().update(source_->holding(recno), [&](store::Row& r) {
+    shipped = r.get(y::CH) > text::Decimal{};
+    if (!shipped) change(r);
+  });
+  grid_->refresh();  // what the station wrote shows too
+  if (shipped && refusal) kit_.op().tell(refusal, "", host::Icon::none);
+  return !shipped;
 }
 
 bool ScheduleGrid::issue_mode() const { return session_.issue.arbitrary || session_.issue.corrected; }
@@ -232,10 +247,15 @@ void ScheduleGrid::delete_row() {
     return;
   }
   if (!kit_.op().ask("삭제 하시겠습니까?", "아니오 예", host::Icon::question)) return;
-  store::RecNo at = source_->holding(session_.pick.recpos);
-  auto& table = session_.at(model::Area::schedule).table();
-  if (role_.del_zeroes_number) table.update(at, [](store::Row& r) { r[y::CODE] = 0; });
-  table.set_deleted(at, true);
+  // The station may have shipped on it while the question stood.
+  bool deleted = change_unshipped(
+      session_.pick.recpos,
+      [this](store::Row& r) {
+        if (role_.del_zeroes_number) r[y::CODE] = 0;
+        r.set_deleted(true);
+      },
+      "출하량이 있는 것은 삭제가 안됩니다.");
+  if (!deleted) return;
   session_.ws.hide_deleted = true;  // also in restore mode: the box stays ticked, the marks stay shown
   dispo_.tot_yejung();
   grid_->refresh();
@@ -432,17 +452,22 @@ void ScheduleGrid::on_code_left(int c) {
       text::cp949_width(code) > static_cast<std::size_t>(row->schema().fields()[field].length))
     return kit_.op().tell("코드가 입력란보다 깁니다: " + code, "",
                           host::Icon::exclamation);  // nothing is written
-  if (customers) {
-    grid_->write(at, {{"SCODE", code},
-                      {"SAHO", found->get(ger::GERAE)},
-                      {"S_TEL", found->get(ger::TEL)},
-                      {"S_GER", found->get(ger::REMK)}});
-  } else {
-    grid_->write(at, {{"HCODE", code},
-                      {"HYUN", found->get(hyun::HYUNJANG)},
-                      {"H_TEL", found->get(hyun::TEL)},
-                      {"S_HYUN", found->get(hyun::REMK)}});
-  }
+  change_unshipped(
+      at,
+      [&](store::Row& r) {  // an order shipped meanwhile keeps its customer and site
+        if (customers) {
+          r[yejung::SCODE] = code;
+          r[yejung::SAHO] = found->get(ger::GERAE);
+          r[yejung::S_TEL] = found->get(ger::TEL);
+          r[yejung::S_GER] = found->get(ger::REMK);
+        } else {
+          r[yejung::HCODE] = code;
+          r[yejung::HYUN] = found->get(hyun::HYUNJANG);
+          r[yejung::H_TEL] = found->get(hyun::TEL);
+          r[yejung::S_HYUN] = found->get(hyun::REMK);
+        }
+      },
+      nullptr);
 }
 
 void ScheduleGrid::on_mix_code_enter() {
@@ -456,12 +481,17 @@ void ScheduleGrid::on_mix_code_enter() {
                         found->get(baehap::HONH),  baehap::remk_width_of(found->schema())};
   std::string type = model::designation(parts, model::Derivation::by_code).type;
   mixes.table().update(found->recno(), [&](store::Row& r) { r[baehap::TYPE] = type; });
-  store::RecNo at = grid_->current_recno();
-  grid_->write(at, "BCODE", found->get(baehap::BCODE));
-  grid_->write(at, "BHAP", type);
   // The admixture comes along as the picker brings it, so the ticket names it.
-  grid_->write(at, "HONHWA", model::designation(parts, model::Derivation::picked).honhwa.value_or(""));
-  grid_->set_cell_text(q(found->get(baehap::BCODE)));
+  std::string honhwa = model::designation(parts, model::Derivation::picked).honhwa.value_or("");
+  bool changed = change_unshipped(
+      grid_->current_recno(),
+      [&](store::Row& r) {
+        r[y::BCODE] = found->get(baehap::BCODE);
+        r[y::BHAP] = type;
+        r[y::HONHWA] = honhwa;
+      },
+      refused_change);
+  if (changed) grid_->set_cell_text(q(found->get(baehap::BCODE)));
 }
 
 void ScheduleGrid::on_name_enter(int c) {

@@ -97,6 +97,14 @@ class ScheduleGrid : public QWidget {
   void go_first(int column);
   /// Whether the schedule on file differs from the rows shown: another program changed it.
   bool behind_file() const;
+  /// Whether the order at the cursor has shipments, read from the file under its lock: the
+  /// station ships while the office looks at rows read earlier.
+  bool row_shipped() const;
+  /// Lets `change` change the order at `recno` of the grid unless it has shipments, which are
+  /// tested under the same lock as the change is written; otherwise tells `refusal` (when
+  /// given). Returns whether it was changed.
+  bool change_unshipped(store::RecNo recno, const std::function<void(store::Row&)>& change,
+                        const char* refusal);
 
   /// The station's key dispatcher: every key of the No cell, F5 and F6 of every cell, F11 and
   /// F12 of the name cells. Returns true when the key was used.
@@ -116,7 +124,6 @@ class ScheduleGrid : public QWidget {
   void on_remarks_click();
   void make_site_typed();
   void open_picker(int master, const std::string& look_code, int mode);
-  bool row_shipped() const;
   bool issue_mode() const;
   void refuse_shipped();
   void new_row();

@@ -43,14 +43,17 @@ void KuvoForm::delete_checked() {
   auto row = grid.current_row();
   entry_bar_->untick_delete();
   if (!row) return;
-  if (row->get(yejung::CH) > text::Decimal{}) {
-    kit().op().tell("출하량이 있는 것은 삭제 안됩니다.", "", host::Icon::none);
+  const char* refusal = "출하량이 있는 것은 삭제 안됩니다.";
+  if (schedule_->row_shipped()) {  // as it is on file: the station ships while the office looks
+    kit().op().tell(refusal, "", host::Icon::none);
     return;
   }
   QString number = QString("%1").arg(row->get(yejung::CODE), 2);
   std::string question = ("예정(" + number + ")을 삭제합니까?\n\n예정 번호를 필히 확인하세요.").toStdString();
   if (!kit().op().ask(question, "예정삭제확인", host::Icon::stop)) return;
-  grid.source()->set_deleted(row->recno(), true);
+  if (!schedule_->change_unshipped(
+          row->recno(), [](store::Row& r) { r.set_deleted(true); }, refusal))
+    return;
   session_.ws.hide_deleted = true;
   tot_yejung();
   grid.refresh();

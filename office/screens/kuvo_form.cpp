@@ -24,6 +24,7 @@
 #include "office/screens/totals_box.h"
 #include "platform/forms/clock_label.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/place_words.h"
 #include "platform/forms/table_window.h"
 
 namespace office {
@@ -132,8 +133,13 @@ void KuvoForm::wire() {
     session_.pick.isediting = true;
     pickers_->open(common::Master::trucks);
   };
-  connect(&watch_timer_, &QTimer::timeout, this, [this] { kit().gate().post([this] { watch_tick(); }); });
-  connect(&refresh_timer_, &QTimer::timeout, this, [this] { kit().gate().post([this] { refresh(); }); });
+  auto timed = [this](void (KuvoForm::*work)(), const char* what) {
+    return [this, work, what] {
+      kit().gate().post([this, work] { (this->*work)(); }, {forms::screen_of(this), what});
+    };
+  };
+  connect(&watch_timer_, &QTimer::timeout, this, timed(&KuvoForm::watch_tick, "2초마다 출하실 확인"));
+  connect(&refresh_timer_, &QTimer::timeout, this, timed(&KuvoForm::refresh, "30초마다 현황 새로 읽기"));
 }
 
 void KuvoForm::set_up() {

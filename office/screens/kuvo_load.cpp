@@ -28,16 +28,21 @@ bool KuvoForm::open_tables(bool quiet) {
     std::function<void()> work;
   };
   auto open = [this](Area a) { return [this, a] { session_.open(a); }; };
+  // A new day's file as at the station's start: the schedule with its one order numbered 1, the
+  // tickets empty; another day's are plain copies of the templates.
+  auto make = [this](model::DayFile kind) {
+    return [this, kind] {
+      if (entry_.today) {
+        model::create_day_file(session_.station, kind, entry_.day);
+      } else if (kind == model::DayFile::schedule) {
+        model::prepare_other_day(session_.station, entry_.day);
+      }
+    };
+  };
   const Step steps[] = {
-      {"예정 자료 초기화 작업중",
-       [this] {
-         if (entry_.today) {
-           model::open_day(session_.station, entry_.day, model::Role::office);
-         } else {
-           model::prepare_other_day(session_.station, entry_.day);
-         }
-       }},
+      {"예정 자료 초기화 작업중", make(model::DayFile::schedule)},
       {"금일 예정 자료 초기화 작업중", [this] { common::open_schedule(session_, entry_.day); }},
+      {"송장 자료 초기화 작업중", make(model::DayFile::tickets)},
       {"금일 송장 자료 초기화 작업중", [this] { so_pos_ = common::open_tickets(session_, entry_.day); }},
       {"1호기입력 자료 초기화 작업중", open(Area::queue1)},
       {"2호기입력 자료 초기화 작업중", open(Area::queue2)},
@@ -48,7 +53,13 @@ bool KuvoForm::open_tables(bool quiet) {
       {"기초 자료 초기화 작업중", open(Area::ticket_settings)},
       {"골재 자료 초기화 작업중", open(Area::aggregates)},
       {"시멘트 자료 초기화 작업중", open(Area::cements)},
+      {"그래프 자료 초기화 작업중",
+       [this] {
+         for (Area a : {Area::chart, Area::chart1, Area::chart2}) session_.open(a);
+       }},
       {"송장인쇄 자료 초기화 작업중", open(Area::print_own)},
+      {"임시 예정 자료 초기화 작업중", [] {}},
+      {"현황 자료 초기화 작업중", open(Area::office_side)},
   };
   for (const auto& step : steps) {
     if (quiet) {
@@ -60,7 +71,7 @@ bool KuvoForm::open_tables(bool quiet) {
       continue;
     }
     window_.setWindowTitle(step.caption);
-    kit().gate().run(step.work);
+    kit().gate().run({.screen = "레미콘 출하현황 시스템", .action = step.caption}, step.work);
   }
   return true;
 }

@@ -73,6 +73,8 @@ void KuvoForm::refresh() {
     queues_[0]->grid().refresh();
     if (session_.config.two_plants()) queues_[1]->grid().refresh();
     if (modes_.editing || other_screen_) {
+      // The totals and trucks wait, but the orders show what the station has shipped meanwhile.
+      schedule_->grid().refresh();
       message(message_->text() + " --- 예정 작업중--- ");
       return;
     }

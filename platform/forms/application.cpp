@@ -19,7 +19,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     caught = text::Failure(text::Fault::program, e.what());
   }
   QTimer::singleShot(0, this, [this, f = *caught] {
-    if (gate_) return gate_->run([&f] { throw f; });
+    if (gate_) return gate_->run({.screen = {}, .action = "화면 처리"}, [&f] { throw f; });
     std::fprintf(stderr, "%s\n", f.what());  // no kit yet or any more: nothing to show it on
   });
   return true;

@@ -4,25 +4,32 @@
 
 namespace forms {
 
-void Gate::guarded(const std::function<void()>& handler, const std::source_location& where) {
+std::string Place::text() const {
+  if (screen.empty()) return action;
+  if (action.empty()) return screen;
+  return screen + ": " + action;
+}
+
+void Gate::guarded(const std::function<void()>& handler, const Place& place) {
   ++depth_;
   try {
     handler();
   } catch (const text::Failure& f) {
-    on_error_(f, where.function_name());
+    on_error_(f, place);
   } catch (const std::exception& e) {
-    on_error_(text::Failure(text::Fault::program, e.what(), where), where.function_name());
+    on_error_(text::Failure(text::Fault::program, e.what()), place);
   }
   --depth_;
 }
 
-void Gate::run(const std::function<void()>& handler, std::source_location where) {
-  guarded(handler, where);
+void Gate::run(Place place, const std::function<void()>& handler) {
+  guarded(handler, located(std::move(place)));
   drain();
 }
 
-void Gate::post(std::function<void()> handler, std::source_location where) {
-  queue_.emplace_back(std::move(handler), where);
+void Gate::post(std::function<void()> handler, Place place) {
+  // Located as it comes: by the time it runs the operator may be elsewhere.
+  queue_.emplace_back(std::move(handler), located(std::move(place)));
   drain();
 }
 
@@ -30,9 +37,9 @@ void Gate::drain() {
   if (depth_ > 0 || draining_) return;
   draining_ = true;
   while (!queue_.empty() && depth_ == 0) {
-    auto [handler, where] = std::move(queue_.front());
+    auto [handler, place] = std::move(queue_.front());
     queue_.pop_front();
-    guarded(handler, where);
+    guarded(handler, place);
   }
   draining_ = false;
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/gate.h"
 #include "platform/forms/grid_header.h"
 #include "platform/forms/grid_model.h"
+#include "platform/forms/place_words.h"
 #include "platform/text/decimal.h"
 #include "platform/text/failure.h"
 
@@ -61,7 +62,9 @@ void Grid::run(const std::function<void()>& handler) { gate_.run(handler); }
 
 void Grid::tell_damage(const text::Failure& failure, const std::string& what) {
   if (!told_.insert(what).second) return;
-  QTimer::singleShot(0, this, [this, failure] { run([&failure] { throw failure; }); });
+  QTimer::singleShot(0, this, [this, failure] {
+    gate_.run({.screen = screen_of(this), .action = "표의 자료 보이기"}, [&failure] { throw failure; });
+  });
 }
 
 void Grid::set_source(GridSource* source) {

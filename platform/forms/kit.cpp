@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "platform/forms/application.h"
 #include "platform/forms/error_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/place_words.h"
 
 namespace forms {
 
@@ -50,10 +52,11 @@ void WindowOperator::pause(double seconds) {
 Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
     : program_(std::move(program)),
       quit_(std::move(quit)),
-      gate_([this, error_icon](const text::Failure& f, const std::string& handler) {
-        show_error(active_window(), f, handler, program_, quit_, error_icon);
+      gate_([this, error_icon](const text::Failure& f, const Place& place) {
+        show_error(active_window(), f, place, program_, quit_, error_icon);
       }),
       operator_(*this) {
+  gate_.locate = [this](Place given) { return locate(std::move(given)); };
   qApp->installEventFilter(this);
   if (auto* app = qobject_cast<Application*>(qApp)) app->set_gate(&gate_);
 }
@@ -63,10 +66,45 @@ Kit::~Kit() {
   if (auto* app = qobject_cast<Application*>(qApp); app && app->gate() == &gate_) app->set_gate(nullptr);
 }
 
+Place Kit::locate(Place p) const {
+  QWidget* on = input_on_ ? input_on_.data() : active_window();
+  for (QWidget* w : QApplication::topLevelWidgets())  // before any window has the keyboard
+    if (!on && w->isVisible() && !w->windowTitle().isEmpty()) on = w;
+  if (p.screen.empty()) p.screen = screen_of(on);
+  if (p.action.empty() && input_on_) p.action = input_;
+  return p;
+}
+
+void Kit::note_input(QObject* watched, const QEvent& e) {
+  switch (e.type()) {
+    case QEvent::Timer:
+    case QEvent::MetaCall:
+    case QEvent::SockAct:
+      input_on_ = nullptr;
+      return;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+      break;
+    default:
+      return;
+  }
+  auto* w = qobject_cast<QWidget*>(watched);
+  auto stamp = static_cast<const QInputEvent&>(e).timestamp();
+  if (!w || input_event_ == std::pair{&e, stamp}) return;
+  input_event_ = {&e, stamp};
+  input_on_ = w;
+  input_ = action_of(w, e);
+}
+
 bool Kit::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::KeyPress) stray_.key_pressed();
   if (e->type() == QEvent::InputMethod && stray_.drop(watched, *static_cast<QInputMethodEvent*>(e)))
     return true;
+  note_input(watched, *e);
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

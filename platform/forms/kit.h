@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -51,12 +52,20 @@ class Kit : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  /// Keeps the operator's key or click being handed out, for the error dialog's place; an
+  /// event that is no operator's (a timer, a port) forgets it.
+  void note_input(QObject* watched, const QEvent& event);
+  Place locate(Place given) const;
+
   QString program_;
   std::function<void()> quit_;
   Gate gate_;
   WindowOperator operator_;
   KeyProbe probe_;
   StrayCommits stray_;
+  QPointer<QWidget> input_on_;                       ///< where the operator's last key or click went
+  std::string input_;                                ///< that key or click in words
+  std::pair<const QEvent*, quint64> input_event_{};  ///< it, not again as it passes to a parent
 };
 
 /// The window that message boxes should stand over.

@@ -134,6 +134,11 @@ Row Table::read(RecNo n) const {
   return Row(header_.schema, std::move(bytes), n, memo_);
 }
 
+Row Table::read_locked(RecNo n) const {
+  LockGuard guard(file_, lock_at::record(n), 1, false);
+  return read(n);
+}
+
 std::vector<Row> Table::rows() const {
   LockGuard guard(file_, lock_at::header, 0, false);  // to the end of the lock range: every record
   return rows_held();

@@ -58,6 +58,8 @@ class Table {
   RecNo count() const;
   /// Record `n` (1-based) as it is on disk now.
   Row read(RecNo n) const;
+  /// The same under the record's lock: never half of another program's write.
+  Row read_locked(RecNo n) const;
   /// Every record, deleted ones included, as one consistent snapshot.
   std::vector<Row> rows() const;
   /// A blank record of this table.

@@ -112,7 +112,7 @@ Fill approval_rows() {
 /// What each program keeps in its own folder: settings, its ticket buffer and scratch tables.
 std::vector<TableFile> local_tables(Role role) {
   using song_prt::Buffer;
-  return {
+  std::vector<TableFile> tables = {
       {"MADBF/etc.dbf", etc::fields(), one([role](store::Row& r) { settings(r, role); }), {}},
       {"SODBF/SONG3_PRT.DBF", song_prt::fields(Buffer::own), one(), {}},
       {"SEDBF/IM_SONG.DBF", songjang::fields(), no_rows(), {}},
@@ -125,6 +125,9 @@ std::vector<TableFile> local_tables(Role role) {
       {"GRDBF/GRAPH2.DBF", graph::fields(), one(), {}},
       {"TDBF/SEO.DBF", seo::fields(), approval_rows(), {}},
   };
+  // The office opens its own table of the schedule's structure beside the day's files.
+  if (role == Role::office) tables.push_back({"YEDBF/KUVO.DBF", yejung::fields(), no_rows(), {}});
+  return tables;
 }
 
 /// The shared tables, kept at the station.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "common/model/day_files.h"
+#include "common/model/ger.h"
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "common/rules/ledger.h"
@@ -27,6 +29,7 @@
 #include "platform/forms/kit.h"
 #include "platform/host/clock.h"
 #include "platform/store/table.h"
+#include "tests/support/message_box.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
@@ -34,6 +37,16 @@ namespace fs = std::filesystem;
 using common::ScheduleGrid;
 
 namespace {
+
+/// Every caption a window takes, in turn.
+struct Captions : QObject {
+  std::vector<std::string> seen;
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::WindowTitleChange)
+      seen.push_back(static_cast<QWidget*>(watched)->windowTitle().toStdString());
+    return false;
+  }
+};
 
 class KuvoFormTest : public testing::Test {
  protected:
@@ -45,6 +58,7 @@ class KuvoFormTest : public testing::Test {
   std::unique_ptr<common::Session> session;
   std::unique_ptr<common::MainWindow> window;
   office::KuvoForm* form = nullptr;
+  Captions captions;
 
   void SetUp() override {
     ASSERT_EQ(testing_support::run({KESTAL_BIN "/mkplant", dir.path().string(), "--sample"}).status, 0);
@@ -54,6 +68,7 @@ class KuvoFormTest : public testing::Test {
     session->drives.map_share('G', session->config.ccom_name, session->config.ssha_name);
     session->station = session->drives.host(office::share_prefix(session->config) + "DISPO");
     window = std::make_unique<common::MainWindow>();
+    window->installEventFilter(&captions);
     form = new office::KuvoForm(kit, *session, *window);
     window->show();
     // The keys go to the focus widget, and a window has one only once it is active.
@@ -78,6 +93,26 @@ class KuvoFormTest : public testing::Test {
         });
   }
 };
+
+TEST_F(KuvoFormTest, OpeningTheDayShowsEachStepAndOpensTheChartAndSideTables) {
+  EXPECT_EQ(
+      captions.seen,
+      (std::vector<std::string>{
+          "예정 자료 초기화 작업중", "금일 예정 자료 초기화 작업중", "송장 자료 초기화 작업중",
+          "금일 송장 자료 초기화 작업중", "1호기입력 자료 초기화 작업중", "2호기입력 자료 초기화 작업중",
+          "차량 자료 초기화 작업중", "규격 자료 초기화 작업중", "거래처 자료 초기화 작업중",
+          "현장 자료 초기화 작업중", "기초 자료 초기화 작업중", "골재 자료 초기화 작업중",
+          "시멘트 자료 초기화 작업중", "그래프 자료 초기화 작업중", "송장인쇄 자료 초기화 작업중",
+          "임시 예정 자료 초기화 작업중", "현황 자료 초기화 작업중", "레미콘 출하현황 시스템"}));
+  for (auto [area, alias] : {std::pair{model::Area::chart, "KUVO_GR"},
+                             {model::Area::chart1, "KUVO_GR1"},
+                             {model::Area::chart2, "KUVO_GR2"},
+                             {model::Area::office_side, "IM_KUVO"}}) {
+    ASSERT_TRUE(session->ws.is_open(static_cast<int>(area))) << alias;
+    EXPECT_EQ(session->at(area).alias(), alias);
+  }
+  EXPECT_EQ(session->at(model::Area::office_side).table().path(), office / "YEDBF/KUVO.DBF");
+}
 
 TEST_F(KuvoFormTest, TheStationSeenStartingAndStoppingAndATicketAtTheNextRefresh) {
   form->watch_tick();
@@ -146,6 +181,48 @@ TEST_F(KuvoFormTest, TheOfficeTypingAnOrdersVolumeWhileTheStationShipsItLosesNot
   EXPECT_EQ(after.get(yejung::CH), before.get(yejung::CH) + text::Decimal(loads / 2));
   EXPECT_EQ(after.get(yejung::NUGE), before.get(yejung::NUGE) + loads);
   EXPECT_EQ(after.get(yejung::JAN), after.get(yejung::YE) - after.get(yejung::CH));
+}
+
+// The station ships on an order after the office's grid read it: the refresh shows it during
+// entry, and every guard reads the order from the file as it acts.
+TEST_F(KuvoFormTest, AnOrderShippedAfterTheGridReadItIsShownAndKeptWhileEntryIsOpen) {
+  form->findChild<QPushButton*>("Command5")->click();  // 금일예정
+  fs::path file = model::day_file_path(station, model::DayFile::schedule, today);
+  auto schedule = store::Table::open(file);
+  auto ship = [&](store::RecNo order) { common::put_on(*schedule, order, text::Decimal(6), "0900", "4866"); };
+  auto& grid = form->schedule().grid();
+  auto shown = [&](store::RecNo order) { return grid.source()->rows().at(order - 1).get(yejung::CH); };
+
+  ship(1);
+  form->refresh();
+  EXPECT_EQ(shown(1), text::Decimal(6)) << "the 30-second refresh takes in the shipment during entry";
+
+  ship(2);  // the grid still shows 0.00 on order 2
+  std::string told;
+  grid.go(2, ScheduleGrid::no);
+  testing_support::answer_next_box(&told);
+  QTest::keyClick(testing_support::keyboard_widget(), Qt::Key_Delete);
+  EXPECT_EQ(told, "출하량이 있는 것은 삭제가 안됩니다.");
+  EXPECT_FALSE(schedule->read(2).deleted());
+
+  ship(3);
+  grid.go(3, ScheduleGrid::trucks);
+  told.clear();
+  testing_support::answer_next_box(&told);
+  form->findChild<QCheckBox*>("Check4")->click();  // 예정삭제
+  EXPECT_EQ(told, "출하량이 있는 것은 삭제 안됩니다.");
+  EXPECT_FALSE(schedule->read(3).deleted());
+
+  ship(4);
+  std::string customer = schedule->read(4).get(yejung::SCODE), other;
+  for (const auto& r : session->at(model::Area::customers).rows())
+    if (r.get(ger::GCODE) != customer) other = r.get(ger::GCODE);
+  ASSERT_FALSE(other.empty());
+  grid.go(4, ScheduleGrid::customer_code);
+  QTest::keyClicks(testing_support::keyboard_widget(), QString::fromStdString(other));
+  QTest::keyClick(testing_support::keyboard_widget(), Qt::Key_Tab);
+  QTest::qWait(50);
+  EXPECT_EQ(schedule->read(4).get(yejung::SCODE), customer) << "a shipped order keeps its customer";
 }
 
 TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAndComesBack) {

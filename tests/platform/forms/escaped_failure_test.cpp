@@ -21,7 +21,7 @@ const store::Field<Decimal> YE{"YE"};
 class EscapedFailure : public testing::Test {
  protected:
   std::vector<std::string> told;
-  forms::Gate gate{[this](const text::Failure& f, const std::string&) { told.push_back(f.what()); }};
+  forms::Gate gate{[this](const text::Failure& f, const forms::Place&) { told.push_back(f.what()); }};
   void SetUp() override { static_cast<forms::Application*>(qApp)->set_gate(&gate); }
   void TearDown() override { static_cast<forms::Application*>(qApp)->set_gate(nullptr); }
 };

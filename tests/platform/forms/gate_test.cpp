@@ -9,7 +9,7 @@ using forms::Gate;
 TEST(Gate, EventsThatComeWhileAHandlerWaitsRunAfterItInOrder) {
   std::vector<std::string> log;
   Gate gate(
-      [&](const text::Failure& f, const std::string&) { log.push_back(std::string("error:") + f.what()); });
+      [&](const text::Failure& f, const forms::Place&) { log.push_back(std::string("error:") + f.what()); });
   gate.run([&] {
     log.push_back("ask begins");
     // Inside the question's own event loop two replies and a timer arrive.
@@ -29,7 +29,7 @@ TEST(Gate, EventsThatComeWhileAHandlerWaitsRunAfterItInOrder) {
 
 TEST(Gate, AFailureGoesToTheErrorHandlerAndTheNextEventStillRuns) {
   std::vector<std::string> log;
-  Gate gate([&](const text::Failure& f, const std::string&) {
+  Gate gate([&](const text::Failure& f, const forms::Place&) {
     log.push_back(std::to_string(f.number()));
     gate.post([&] { log.push_back("waited through the dialog"); });
   });

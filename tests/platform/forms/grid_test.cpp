@@ -34,7 +34,7 @@ class GridTest : public testing::Test {
  protected:
   testing_support::TempDir dir;
   store::Workspace ws;
-  Gate gate{[](const text::Failure& f, const std::string&) { ADD_FAILURE() << f.what(); }};
+  Gate gate{[](const text::Failure& f, const forms::Place&) { ADD_FAILURE() << f.what(); }};
   std::unique_ptr<CursorSource> source;  // outlives the window that shows it
   QWidget window;
   Grid* grid = nullptr;
