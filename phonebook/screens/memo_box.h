@@ -1,5 +1,5 @@
-// A box of several lines bound to a memo field of a cursor's current record: it shows the memo
-// and writes what was typed when it is left.
+// A box of several lines bound to a field of a cursor's current record, a memo or a text field:
+// it shows the text and writes what was typed when it is left.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -17,7 +17,7 @@ namespace phonebook {
 
 class MemoBox : public QPlainTextEdit {
  public:
-  MemoBox(forms::Form& form, store::Cursor& cursor, store::Field<store::Memo> field,
+  MemoBox(forms::Form& form, store::Cursor& cursor, store::Field<std::string> field,
           QWidget* parent = nullptr);
   void reload();
 
@@ -25,7 +25,7 @@ class MemoBox : public QPlainTextEdit {
   void store();
 
   store::Cursor& cursor_;
-  store::Field<store::Memo> field_;
+  store::Field<std::string> field_;
 };
 
 }  // namespace phonebook

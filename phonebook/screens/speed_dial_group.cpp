@@ -32,11 +32,17 @@ SpeedDialGroup::SpeedDialGroup(Hub& hub, int group, QWidget* parent)
 }
 
 void SpeedDialGroup::build() {
-  store::Cursor& record = hub_.book().at(group_area(group_));
+  // A group whose table could not be opened shows free buttons; storing in it says why it cannot.
+  bool open = hub_.book().is_open(group_area(group_));
+  auto caption = [&](int k) {
+    if (!open) return QString();
+    store::Cursor& record = hub_.book().at(group_area(group_));
+    return q(k == 0 ? group_title(record) : button_name(record, k));
+  };
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(5);
-  title_ = new QLabel(q(group_title(record)));
+  title_ = new QLabel(caption(0));
   title_->setObjectName(group_ == 1 ? "grLabel1" : QString("GRLABEL%1").arg(group_));
   title_->setAlignment(Qt::AlignCenter);
   title_->setMinimumHeight(28);
@@ -45,7 +51,7 @@ void SpeedDialGroup::build() {
   title_->installEventFilter(this);
   layout->addWidget(title_, 0, 0, 1, 2);
   for (int k = 1; k <= grphone::buttons; ++k) {
-    auto* b = new QPushButton(q(button_name(record, k)));
+    auto* b = new QPushButton(caption(k));
     b->setObjectName(QString("GR%1CMD%2").arg(group_).arg(k));
     b->setMinimumHeight(38);
     b->setMouseTracking(true);
