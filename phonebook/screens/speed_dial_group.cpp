@@ -54,13 +54,13 @@ void SpeedDialGroup::build() {
     auto* b = new QPushButton(caption(k));
     b->setObjectName(QString("GR%1CMD%2").arg(group_).arg(k));
     b->setMinimumHeight(38);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);  // the groups fill the page's height
     b->setMouseTracking(true);
     b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, k] { hub_.run([this, k] { click(k); }); });
     buttons_[k - 1] = b;
     layout->addWidget(b, 1 + (k - 1) / 2, (k - 1) % 2);
   }
-  layout->setRowStretch(7, 1);
   editor_ = new QLineEdit(this);
   editor_->setObjectName(QString("TXTCAP%1").arg(group_));
   names_ = new QComboBox(this);

@@ -598,6 +598,29 @@ TEST_F(Telbook, AMemoKeptInATextFieldIsShownSearchedAndWritten) {
   EXPECT_EQ(form->count_label().text(), "총 1 건");
 }
 
+TEST_F(Telbook, TheDialPageFillsItsHeightAtEverySizeAndTheVmsMarkStandsCentred) {
+  open();
+  form->pages().setCurrentIndex(4);
+  DialPage& page = form->dial_page();
+  for (QSize size : {QSize(1020, 715), QSize(1280, 1000)}) {
+    form->resize(size);
+    ASSERT_TRUE(wait_for([&] { return form->size() == size; })) << size.width();
+    QApplication::processEvents();
+    auto bottom = [&](QWidget* w) { return w->mapTo(&page, QPoint(0, w->height())).y(); };
+    int room = page.height() - 40;  // the margins and the frame of the pad below its last row
+    EXPECT_GE(bottom(&page.group(3).button(12)), room) << size.width();
+    EXPECT_GE(bottom(page.findChild<QPushButton*>("cmdCall")), room) << size.width();
+  }
+  log_call(book->at(Area::log), {.number = "012-555-7007", .callback = "031-555-0100", .vms = 1},
+           {text::Date(2025, 1, 2), 0});
+  form->pages().setCurrentIndex(2);
+  QAbstractItemModel* m = form->log_page().grid().model();
+  int vms = 4;
+  ASSERT_EQ(m->headerData(vms, Qt::Horizontal).toString(), "VMS");
+  EXPECT_EQ(m->data(m->index(0, vms), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::Alignment(Qt::AlignCenter));
+}
+
 TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {
   open();
   forms::Grid& grid = form->contacts_page().grid();
