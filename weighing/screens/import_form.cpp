@@ -181,7 +181,7 @@ void ImportForm::read_tickets() {
   TicketImport done =
       import_tickets(at, cx_.at(Area::suppan).table(), cx_.variant, *d, cx_.today(), firms, kit().op());
   if (!done.status.empty()) status_->setText(q(done.status));
-  if (done.read) {
+  if (done.read || done.damaged) {  // a damaged file leaves nothing staged, and the total says so
     read_->setText(q(done.label));
     total_->setText(q(done.total.to_string(2)));
   }
