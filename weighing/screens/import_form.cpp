@@ -222,7 +222,7 @@ void ImportForm::toggle_order() {
   grid_->refresh();
 }
 
-void ImportForm::show_widths() { kit().op().tell(column_widths(*grid_), "read_day"); }
+void ImportForm::show_widths() { kit().op().tell(column_widths(*grid_, " : "), "read_day"); }
 
 void ImportForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(event);
