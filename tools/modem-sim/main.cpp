@@ -1,8 +1,6 @@
 // modem-sim: the phone book's modem on a pseudo-terminal. It shows each command it gets and
 // answers as a modem would; "--busy" makes every line it dials busy.
 #include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
 
 #include <fmt/format.h>
 
@@ -16,12 +14,7 @@
 namespace {
 
 int run(const std::string& link, bool busy) {
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  sigprocmask(SIG_BLOCK, &stop, nullptr);
-  int signals = signalfd(-1, &stop, SFD_CLOEXEC);
+  int signals = panel_sim::stop_signals();
   panel_sim::Pty pty(link);
   modem_sim::Modem modem(busy);
   fmt::print("모뎀 대기 중: {}{}\n", link, busy ? " (통화 중)" : "");
