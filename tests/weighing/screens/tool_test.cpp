@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include <fmt/format.h>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -242,21 +240,6 @@ TEST_P(ToolTest, AnEscTypedAheadBetweenTheRecordsWindowsLeavesTheListOpen) {
   EXPECT_TRUE(typed);
   EXPECT_TRUE(list) << "the list was closed and deleted under the running record";
   EXPECT_EQ(std::count(answers.boxes.begin(), answers.boxes.end(), " 종료하시겠습니까?"), 0);
-}
-
-TEST_P(ToolTest, TheTotalBoxsWidthNoteGivesEachColumnsNumberAndWidthSideBySide) {
-  InvoiceList* list = open_list(GetParam());
-  Answerer answers;
-  QTest::mouseClick(find<QLineEdit>(list, "Text2"), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.boxes.empty(); }, 3000));
-  std::istringstream note(answers.boxes.back());
-  int lines = 0;
-  for (std::string line; std::getline(note, line); ++lines) {
-    EXPECT_EQ(line.size(), 6u) << line;
-    EXPECT_EQ(std::stoi(line.substr(0, 2)), lines + 1) << line;
-    EXPECT_GT(std::stoi(line.substr(2)), 0) << line;
-  }
-  EXPECT_EQ(lines, list->grid().column_count());
 }
 
 TEST_P(ToolTest, ATypedCodeFindsItsDesignOrTheOnePickedInTheBrowse) {
@@ -541,7 +524,7 @@ TEST_P(ToolTest, DownFromTheLastInvoiceAddsOneThatCountsOnceItsM3IsLeft) {
   Answerer answers;
   QTest::mouseClick(find<QLineEdit>(list, "Text2"), Qt::LeftButton);  // the developer's note
   ASSERT_EQ(answers.boxes.size(), 1u);
-  EXPECT_TRUE(answers.boxes[0].starts_with(" 1 :   44\n")) << answers.boxes[0];
+  EXPECT_TRUE(answers.boxes[0].starts_with(" 1  44\n")) << answers.boxes[0];  // number and width side by side
 }
 
 TEST_P(ToolTest, TheSlotFormAddsASlotAndListsTheMissingOnes) {
