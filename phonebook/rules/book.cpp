@@ -1,20 +1,34 @@
 #include "phonebook/rules/book.h"
 
+#include "platform/text/cp949.h"
 #include "platform/text/failure.h"
 
 namespace phonebook {
 
-Book::Book(std::filesystem::path work) : work_(std::move(work)) {
+Book::Book(const host::Site& site, const Attempt& attempt) : drives_(site) {
   ws_.hide_deleted = true;
   ws_.near_seek = true;
-  for (const auto& t : table_files()) reopen(t.area, store::Mode::shared);
+  for (const auto& t : table_files()) attempt([&] { reopen(t.area, store::Mode::shared); });
 }
+
+Book::Book(const host::Site& site) : Book(site, [](const std::function<void()>& open) { open(); }) {}
 
 store::Cursor& Book::reopen(Area area, store::Mode mode, const std::filesystem::path& path) {
   const TableFile& t = table_file(area);
-  store::Cursor& c = ws_.open(static_cast<int>(area), path.empty() ? work_ / t.path : path, t.alias, mode);
+  store::Cursor& c = ws_.open(static_cast<int>(area), path.empty() ? path_of(area) : path, t.alias, mode);
   if (!t.tags.empty()) c.table().set_tags(t.tags);
   return c;
+}
+
+std::filesystem::path Book::host_file(const std::string& stored) const {
+  std::string path(text::trim(stored));
+  if (path.empty()) return {};
+  if (std::filesystem::path(path).is_absolute()) return path;
+  try {
+    return drives_.host(path);
+  } catch (const text::Failure&) {
+    return {};  // a drive this PC does not have: nothing there to show or play
+  }
 }
 
 store::Row Book::settings() {

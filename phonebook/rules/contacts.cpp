@@ -18,13 +18,7 @@ bool holds(const std::string& field, const std::string& text) {
 }  // namespace
 
 bool passes(const store::Row& r, const Search& s) {
-  auto in = [&](const auto& f) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(f)>, store::Field<store::Memo>>) {
-      return holds(r.get(f).text, s.text);
-    } else {
-      return holds(r.get(f), s.text);
-    }
-  };
+  auto in = [&](const store::Field<std::string>& f) { return holds(r.get(f), s.text); };
   switch (s.in) {
     case SearchIn::name:
       return in(z::NAME);
@@ -73,7 +67,7 @@ store::Order Contacts::order() const {
   store::KeyFn key = [](const store::Row&) { return std::string(); };
   if (sort_ == Sort::name) key = store::key::text("NAME");
   if (sort_ == Sort::company) key = store::key::text("COMPANY");
-  return store::Order(cursor_.table().rows(), key, false, [this](const store::Row& r) { return seen(r); });
+  return store::Order(cursor().table().rows(), key, false, [this](const store::Row& r) { return seen(r); });
 }
 
 void Contacts::sort_by(Sort sort) { sort_ = sort; }
@@ -85,12 +79,12 @@ std::size_t Contacts::search(const Search& search) {
     filter_.reset();
     return 0;
   }
-  cursor_.go(o.recno(0));
+  cursor().go(o.recno(0));
   return o.size();
 }
 
 std::vector<store::Row> Contacts::rows() const {
-  std::vector<store::Row> all = cursor_.table().rows();
+  std::vector<store::Row> all = cursor().table().rows();
   store::Order o = order();
   std::vector<store::Row> out;
   out.reserve(o.size());
@@ -101,7 +95,7 @@ std::vector<store::Row> Contacts::rows() const {
 void Contacts::seek_near(std::string_view text) {
   store::Order o = order();
   std::size_t at = o.seek_near(text::to_cp949(text));
-  cursor_.go(at < o.size() ? o.recno(at) : 0);
+  cursor().go(at < o.size() ? o.recno(at) : 0);
 }
 
 std::optional<store::Row> Contacts::find_name(std::string_view name) {
@@ -109,23 +103,23 @@ std::optional<store::Row> Contacts::find_name(std::string_view name) {
   store::Order o = order();
   std::string key = text::to_cp949(text::trim_right(name));
   if (auto at = o.seek(key)) {
-    cursor_.go(o.recno(*at));
-    return cursor_.row();
+    cursor().go(o.recno(*at));
+    return cursor().row();
   }
   std::size_t near = o.seek_near(key);
-  cursor_.go(near < o.size() ? o.recno(near) : 0);
+  cursor().go(near < o.size() ? o.recno(near) : 0);
   return std::nullopt;
 }
 
 store::RecNo Contacts::copy_current() {
-  store::Row from = cursor_.row();
-  return cursor_.append([&](store::Row& r) {
+  store::Row from = cursor().row();
+  return cursor().append([&](store::Row& r) {
     for (int c = 0; c < static_cast<int>(from.schema().fields().size()); ++c) r.set_value(c, from.value(c));
   });
 }
 
 store::RecNo Contacts::add_named(std::string_view name) {
-  return cursor_.append([&](store::Row& r) { r[z::NAME] = std::string(name); });
+  return cursor().append([&](store::Row& r) { r[z::NAME] = std::string(name); });
 }
 
 }  // namespace phonebook

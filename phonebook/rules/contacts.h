@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/workspace.h"
+#include "phonebook/rules/book.h"
 
 namespace phonebook {
 
@@ -30,9 +30,10 @@ class Contacts {
  public:
   enum class Sort { none, name, company };
 
-  explicit Contacts(store::Cursor& cursor) : cursor_(cursor) {}
+  /// The contacts of `book`; while their table is closed, each use fails saying so.
+  explicit Contacts(Book& book) : book_(book) {}
 
-  store::Cursor& cursor() { return cursor_; }
+  store::Cursor& cursor() const { return book_.at(Area::contacts); }
   Sort sort() const { return sort_; }
   /// Orders the contacts; the current contact stays current.
   void sort_by(Sort sort);
@@ -46,10 +47,10 @@ class Contacts {
   /// The contacts seen, in the current order.
   std::vector<store::Row> rows() const;
   /// Records stored, deleted ones too.
-  std::size_t stored() const { return cursor_.table().count(); }
+  std::size_t stored() const { return cursor().table().count(); }
 
-  store::RecNo current() const { return cursor_.recno(); }
-  void go(store::RecNo recno) { cursor_.go(recno); }
+  store::RecNo current() const { return cursor().recno(); }
+  void go(store::RecNo recno) { cursor().go(recno); }
   /// The first contact at or after `text` in the current order (past the end when none).
   void seek_near(std::string_view text);
   /// The first contact in name order whose name begins with `name` (trailing blanks aside); it
@@ -64,7 +65,7 @@ class Contacts {
   store::Order order() const;
   bool seen(const store::Row& r) const;
 
-  store::Cursor& cursor_;
+  Book& book_;
   Sort sort_ = Sort::none;
   std::optional<Search> filter_;
 };

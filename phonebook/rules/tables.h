@@ -32,7 +32,7 @@ inline constexpr Field<std::string> PAGER{"PAGER"};
 inline constexpr Field<int> PAGERVMS{"PAGERVMS"};  ///< 1: the pager has a voice mailbox
 inline constexpr Field<std::string> ZIPCODE{"ZIPCODE"};
 inline constexpr Field<std::string> ADDRESS{"ADDRESS"};
-inline constexpr Field<store::Memo> COMMENT{"COMMENT"};
+inline constexpr Field<std::string> COMMENT{"COMMENT"};  ///< a memo, or in some plants a text field
 }  // namespace zqpphone
 
 namespace qmxconf {

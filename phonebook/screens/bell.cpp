@@ -15,6 +15,7 @@ Bell::Bell() = default;
 Bell::~Bell() = default;
 
 void Bell::ring(const QString& path) {
+  sound_ = path;
   QFileInfo file(path.trimmed());
   if (path.trimmed().isEmpty() || !file.isFile() || QMediaDevices::audioOutputs().isEmpty()) return;
   if (!effect_) effect_ = std::make_unique<QSoundEffect>();

@@ -13,12 +13,15 @@ class Bell {
  public:
   Bell();
   ~Bell();
-  /// Plays `path` from its start.
+  /// Makes `path` the bell's sound and plays it from its start.
   void ring(const QString& path);
+  /// The sound the bell was last given.
+  const QString& sound() const { return sound_; }
   /// Waits, painting, until a sound that is playing has ended (at most `ms`).
   void finish(int ms);
 
  private:
+  QString sound_;
   std::unique_ptr<QSoundEffect> effect_;
 };
 

@@ -47,7 +47,7 @@ ContactsPage::ContactsPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hu
   layout->setColumnStretch(1, 3);
   set_redial(false);
   set_filter_shown(false);
-  reload_callbacks();
+  if (hub_.book().is_open(Area::callbacks)) reload_callbacks();  // without its table the list stays empty
 }
 
 ContactsPage::~ContactsPage() = default;

@@ -51,6 +51,7 @@ QWidget* DialPage::build_pad() {
     auto* b = new QPushButton(digit ? "&" + key : key);
     b->setObjectName(digit ? "cmdDigit" + key : (key == "*" ? "cmdStar" : "cmdHash"));
     b->setMinimumSize(60, 44);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);  // the pad fills the page's height
     connect(b, &QPushButton::clicked, this, [this, key] { hub_.run([this, key] { press(key); }); });
     grid->addWidget(b, 1 + i / 3, i % 3);
   }
@@ -60,9 +61,9 @@ QWidget* DialPage::build_pad() {
   auto* dial = new QPushButton("전화걸기");
   dial->setObjectName("cmdCall");
   dial->setMinimumHeight(36);
+  clear->setMinimumHeight(36);
   grid->addWidget(clear, 5, 0);
   grid->addWidget(dial, 5, 1, 1, 2);
-  grid->setRowStretch(6, 1);
   connect(clear, &QPushButton::clicked, this, [this] {
     hub_.run([this] {
       display_->clear();

@@ -2,6 +2,7 @@
 // and the lines outside the pages. The pages know each other only through this.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ class Hub {
   virtual Book& book() = 0;
   virtual Contacts& contacts() = 0;
   virtual Bell& bell() = 0;
+  /// The file on this PC of a picture or sound path kept in the settings; empty when none.
+  QString host_file(const std::string& stored);
 
   /// Dials `request` through the dial panel.
   virtual void dial(const DialRequest& request) = 0;

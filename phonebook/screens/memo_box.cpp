@@ -5,7 +5,7 @@
 
 namespace phonebook {
 
-MemoBox::MemoBox(forms::Form& form, store::Cursor& cursor, store::Field<store::Memo> field, QWidget* parent)
+MemoBox::MemoBox(forms::Form& form, store::Cursor& cursor, store::Field<std::string> field, QWidget* parent)
     : QPlainTextEdit(parent), cursor_(cursor), field_(field) {
   setTabChangesFocus(true);
   form.on_leave(this, [this](forms::Key) { store(); });
@@ -17,7 +17,7 @@ void MemoBox::reload() {
   if (document()->isModified() && at && at == shown_) return;  // still on the record typed into
   shown_ = at;
   setReadOnly(!at);
-  setPlainText(at ? QString::fromStdString(cursor_.row().get(field_).text) : QString());
+  setPlainText(at ? QString::fromStdString(cursor_.row().get(field_)) : QString());
   document()->setModified(false);
 }
 
@@ -28,7 +28,14 @@ void MemoBox::store() {
     return;
   }
   std::string typed = toPlainText().toStdString();
-  cursor_.update([&](store::Row& r) { r[field_] = store::Memo{typed}; });
+  cursor_.update([&](store::Row& r) {
+    const store::Schema& s = r.schema();
+    if (s.fields()[s.column(field_.name, s.origin())].type == store::Type::memo) {
+      r[store::Field<store::Memo>(field_.name)] = store::Memo{typed};
+    } else {
+      r[field_] = typed;
+    }
+  });
   document()->setModified(false);
 }
 

@@ -1,6 +1,7 @@
-// A box of several lines bound to a memo field of a cursor's current record: it shows the memo
-// and writes what was typed when it is left, into the record it was typed on; an edit never
-// outlives a change of record, and past the last record the box is empty and takes no typing.
+// A box of several lines bound to a field of a cursor's current record, a memo or a text field:
+// it shows the text and writes what was typed when it is left, into the record it was typed on;
+// an edit never outlives a change of record, and past the last record the box is empty and takes
+// no typing.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -18,7 +19,7 @@ namespace phonebook {
 
 class MemoBox : public QPlainTextEdit {
  public:
-  MemoBox(forms::Form& form, store::Cursor& cursor, store::Field<store::Memo> field,
+  MemoBox(forms::Form& form, store::Cursor& cursor, store::Field<std::string> field,
           QWidget* parent = nullptr);
   void reload();
 
@@ -26,8 +27,8 @@ class MemoBox : public QPlainTextEdit {
   void store();
 
   store::Cursor& cursor_;
-  store::Field<store::Memo> field_;
-  store::RecNo shown_ = 0;  ///< the record whose memo the box shows
+  store::Field<std::string> field_;
+  store::RecNo shown_ = 0;  ///< the record whose text the box shows
 };
 
 }  // namespace phonebook

@@ -162,7 +162,7 @@ QWidget* SearchPage::build_codes() {
           [this](int i) { hub_.kit().gate().run([this, i] { show_list(i); }); });
   connect(add, &QPushButton::clicked, this, [this] { hub_.kit().gate().run([this] { this->add(); }); });
   connect(remove, &QPushButton::clicked, this, [this] { hub_.kit().gate().run([this] { this->remove(); }); });
-  show_list(0);
+  if (hub_.book().is_open(list_area(0))) show_list(0);  // else the grid stays empty until chosen
   return box;
 }
 

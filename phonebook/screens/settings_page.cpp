@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QColorDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -154,14 +155,16 @@ QWidget* SettingsPage::build_sounds() {
     const store::Field<std::string>& field = row.field;
     connect(open, &QPushButton::clicked, this, [this, path, &field] {
       hub_.run([this, path, &field] {
-        QString file = forms::choose_file_to_open(this, "열기", path->text(), "WAV (*.wav *.WAV)");
+        QString folder = QFileInfo(hub_.host_file(path->text().toStdString())).path();
+        QString file = forms::choose_file_to_open(this, "열기", folder, "WAV (*.wav *.WAV)");
         if (file.isEmpty()) return;
         path->setText(file);
         hub_.book().update_settings([&](store::Row& r) { r[field] = file.toStdString(); });
       });
     });
-    connect(play, &QPushButton::clicked, this,
-            [this, path] { hub_.run([this, path] { hub_.bell().ring(path->text()); }); });
+    connect(play, &QPushButton::clicked, this, [this, path] {
+      hub_.run([this, path] { hub_.bell().ring(hub_.host_file(path->text().toStdString())); });
+    });
     ++at;
   }
   layout->setColumnStretch(1, 1);
@@ -187,7 +190,7 @@ void SettingsPage::show_colour() {
 }
 
 void SettingsPage::show_picture() {
-  QPixmap p(q(hub_.book().settings().get(c::BACKIMAGE)));
+  QPixmap p(hub_.host_file(hub_.book().settings().get(c::BACKIMAGE)));
   picture_->setIcon(p.isNull() ? QIcon() : QIcon(p.scaled(picture_->iconSize(), Qt::IgnoreAspectRatio)));
 }
 

@@ -32,11 +32,17 @@ SpeedDialGroup::SpeedDialGroup(Hub& hub, int group, QWidget* parent)
 }
 
 void SpeedDialGroup::build() {
-  store::Cursor& record = hub_.book().at(group_area(group_));
+  // A group whose table could not be opened shows free buttons; storing in it says why it cannot.
+  bool open = hub_.book().is_open(group_area(group_));
+  auto caption = [&](int k) {
+    if (!open) return QString();
+    store::Cursor& record = hub_.book().at(group_area(group_));
+    return q(k == 0 ? group_title(record) : button_name(record, k));
+  };
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(5);
-  title_ = new QLabel(q(group_title(record)));
+  title_ = new QLabel(caption(0));
   title_->setObjectName(group_ == 1 ? "grLabel1" : QString("GRLABEL%1").arg(group_));
   title_->setAlignment(Qt::AlignCenter);
   title_->setMinimumHeight(28);
@@ -45,16 +51,16 @@ void SpeedDialGroup::build() {
   title_->installEventFilter(this);
   layout->addWidget(title_, 0, 0, 1, 2);
   for (int k = 1; k <= grphone::buttons; ++k) {
-    auto* b = new QPushButton(q(button_name(record, k)));
+    auto* b = new QPushButton(caption(k));
     b->setObjectName(QString("GR%1CMD%2").arg(group_).arg(k));
     b->setMinimumHeight(38);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);  // the groups fill the page's height
     b->setMouseTracking(true);
     b->installEventFilter(this);
     connect(b, &QPushButton::clicked, this, [this, k] { hub_.run([this, k] { click(k); }); });
     buttons_[k - 1] = b;
     layout->addWidget(b, 1 + (k - 1) / 2, (k - 1) % 2);
   }
-  layout->setRowStretch(7, 1);
   editor_ = new QLineEdit(this);
   editor_->setObjectName(QString("TXTCAP%1").arg(group_));
   names_ = new QComboBox(this);

@@ -30,8 +30,12 @@ std::string count_line(std::size_t count) {
   return "총 " + grouped + " 건";
 }
 
+QString Hub::host_file(const std::string& stored) {
+  return QString::fromStdString(book().host_file(stored).string());
+}
+
 TelbookForm::TelbookForm(forms::Kit& kit, Book& book, ModemLine& line, PanelTimes times)
-    : forms::Form(kit, "telbook"), book_(book), line_(line), contacts_(book.at(Area::contacts)) {
+    : forms::Form(kit, "telbook"), book_(book), line_(line), contacts_(book) {
   setWindowTitle("전화번호부");
   setWindowIcon(telephone_icon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
@@ -103,7 +107,7 @@ void TelbookForm::paint_background() {
     if (!rgb) return;
     colour = QColor(rgb->red, rgb->green, rgb->blue);
   } else {
-    background_ = QPixmap(QString::fromStdString(s.get(c::BACKIMAGE)));
+    background_ = QPixmap(host_file(s.get(c::BACKIMAGE)));
     if (background_.isNull()) return;  // a missing picture leaves the pages plain
   }
   for (int i = 0; i < pages_->count(); ++i) {
@@ -165,7 +169,7 @@ void TelbookForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TelbookForm::activated(int page) {
-  bell_.ring(QString::fromStdString(book_.settings().get(c::PAGEWAV)));
+  bell_.ring(host_file(book_.settings().get(c::PAGEWAV)));
   switch (static_cast<Page>(page)) {
     case Page::contacts:
       set_count(contacts_.stored());
@@ -228,7 +232,7 @@ void TelbookForm::dial_text(const std::string& text, const Party& party) {
 
 void TelbookForm::closing() {
   panel_->hang_up();
-  bell_.ring(QString::fromStdString(book_.settings().get(c::ENDWAV)));
+  bell_.ring(host_file(book_.settings().get(c::ENDWAV)));
 }
 
 }  // namespace phonebook

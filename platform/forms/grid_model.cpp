@@ -84,6 +84,8 @@ QVariant GridModel::cell(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       if (c >= 0 && grid_.columns_[c].align)
         return QVariant::fromValue(Qt::AlignVCenter | grid_.columns_[c].align);
+      // A check box is a mark, not a figure: it stands in the middle of its cell, as in the edit box.
+      if (c >= 0 && grid_.columns_[c].check) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
       if (c >= 0 && !grid_.columns_[c].field.isEmpty()) {
         int f = row.schema().find(grid_.columns_[c].field.toStdString());
         auto t = f >= 0 ? row.schema().fields()[f].type : store::Type::text;

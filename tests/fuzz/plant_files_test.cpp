@@ -90,7 +90,7 @@ TEST(DamagedPlantFiles, ThePhoneBookOpensOrNamesTheDamagedTable) {
       refused_cleanly(
           files,
           [&] {
-            phonebook::Book book(dir.path());
+            phonebook::Book book(host::Site::read(dir.path()));
             read_values(book.at(file.area).table(), files, round);
           },
           round);

@@ -1,6 +1,8 @@
 // The phone book started alone, as rkuvo --telbook, on a real display.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "phonebook/rules/tables.h"
 #include "platform/store/table.h"
 #include "tests/journeys/journey.h"
@@ -71,6 +73,28 @@ TEST(TelbookJourney, ANumberTypedPastTheLastContactGoesIntoNoContact) {
   EXPECT_EQ(numbers(), before);
   j.keys({"alt+x"});
   EXPECT_EQ(j.wait_exit(), 0);
+}
+
+TEST(TelbookJourney, TheSimulatedModemAnswersACallAsRunStartsIt) {
+  Journey j;
+  fs::path port = j.office() / "../../../ports/office-COM1", said = j.office() / "modem.txt";
+  j.start("modem-sim", j.office(), {port.string()}, said);
+  ASSERT_TRUE(j.wait_until([&] { return fs::is_symlink(port); }, 5));
+  j.start("rkuvo", j.office(), {"--telbook"});
+  ASSERT_TRUE(j.wait_window("전화번호부", 15));
+  j.click("전화번호부", 781, 636);  // "전  화" for the first contact, 강민호
+  auto logged = [&] { return store::Table::open(j.office() / "tables/qmxrec.dbf")->count() == 1; };
+  ASSERT_TRUE(j.wait_until(
+      [&] {
+        j.keys({"Return"});
+        return logged();
+      },
+      20));
+  j.keys({"alt+x"});
+  EXPECT_EQ(j.wait_exit(10, 1), 0);
+  std::ifstream in(said);
+  std::string shown((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(shown.find("ATDT031-555-2101"), std::string::npos) << shown;
 }
 
 TEST(TelbookJourney, AnyOtherFlagIsRefused) {

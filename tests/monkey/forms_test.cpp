@@ -182,8 +182,8 @@ TEST_F(RandomInput, TheWeighingToolOfEachPlant) {
 TEST_F(RandomInput, ThePhoneBook) {
   fs::current_path(office);
   StandInModem modem("OK");
-  phonebook::Book book(office);
   host::Site site = host::Site::read(office);
+  phonebook::Book book(site);
   site.ports["COM1"] = modem.device();
   phonebook::SiteModemLine line(site);
   std::unique_ptr<phonebook::TelbookForm> form;

@@ -29,7 +29,7 @@ class BookTest : public testing::Test {
   void SetUp() override { phonebook_test::install(dir.path(), "/nonexistent"); }
   void open(const std::vector<Contact>& contacts = {}) {
     for (const auto& c : contacts) phonebook_test::add_contact(dir.path(), c);
-    book = std::make_unique<Book>(dir.path());
+    book = std::make_unique<Book>(host::Site::read(dir.path()));
   }
   std::vector<std::string> names(Contacts& c) {
     std::vector<std::string> out;
@@ -92,7 +92,7 @@ TEST_F(BookTest, AMemoOfKoreanLinesAndACallsTimeReadBackByAnOutsideReader) {
 
 TEST_F(BookTest, InitialConsonantsSeekTheNextNameAtOrAfterTheirSyllable) {
   open({{.name = "하"}, {.name = "김"}, {.name = "탁준영"}, {.name = "박"}, {.name = "파란"}});
-  Contacts c(book->at(Area::contacts));
+  Contacts c(*book);
   c.sort_by(Contacts::Sort::name);
   struct Case {
     const char* consonant;
@@ -113,7 +113,7 @@ TEST_F(BookTest, SearchLooksInTheChosenFieldsAsTyped) {
         {.name = "나현우", .fax = "010-0000"},
         {.name = "ABC상사", .company = "A&B \"상사\"", .address = "서울 강서구"},
         {.name = "박지훈", .zipcode = "01010", .comment = "abc 현장"}});
-  Contacts c(book->at(Area::contacts));
+  Contacts c(*book);
   struct Case {
     SearchIn in;
     const char* text;
@@ -142,7 +142,7 @@ TEST_F(BookTest, SearchLooksInTheChosenFieldsAsTyped) {
 TEST_F(BookTest, CopyingAContactCopiesEveryField) {
   open(
       {{.name = "김서연", .company = "동해레미콘", .tel = "02-555-1234", .vms = 1, .comment = "메모\n둘째"}});
-  Contacts c(book->at(Area::contacts));
+  Contacts c(*book);
   c.go(1);
   store::RecNo copy = c.copy_current();
   EXPECT_EQ(copy, 2u);
@@ -150,7 +150,7 @@ TEST_F(BookTest, CopyingAContactCopiesEveryField) {
   store::Row r = book->at(Area::contacts).table().read(2);
   EXPECT_EQ(r.get(zqpphone::COMPANY), "동해레미콘");
   EXPECT_EQ(r.get(zqpphone::PAGERVMS), 1);
-  EXPECT_EQ(r.get(zqpphone::COMMENT).text, "메모\n둘째");
+  EXPECT_EQ(r.get(zqpphone::COMMENT), "메모\n둘째");
   EXPECT_EQ(c.stored(), 2u);
 }
 
@@ -158,7 +158,7 @@ TEST_F(BookTest, SpeedDialTipsFindTheFirstContactTheNameBegins) {
   open({{.name = "김서연", .company = "동해레미콘", .tel = "02-555-1234, 010-5555-7788"},
         {.name = "김서", .company = "", .tel = "031-555-0001"},
         {.name = "박지훈", .company = "새길토건", .tel = "032-555-9001"}});
-  Contacts c(book->at(Area::contacts));
+  Contacts c(*book);
   EXPECT_EQ(button_tip(c, ""), "미사용중입니다.");
   EXPECT_EQ(button_tip(c, "최"), "등록이 되지 않은 이름입니다.");
   EXPECT_EQ(button_tip(c, "김"), "전화번호 : 031-555-0001 , 회사 : 미등록");  // "김서" sorts first

@@ -25,7 +25,7 @@ void add_contact(const std::filesystem::path& dir, const Contact& c) {
     r[zqpphone::FAX] = c.fax;
     r[zqpphone::ZIPCODE] = c.zipcode;
     r[zqpphone::ADDRESS] = c.address;
-    r[zqpphone::COMMENT] = store::Memo{c.comment};
+    r[store::Field<store::Memo>(zqpphone::COMMENT.name)] = store::Memo{c.comment};
   });
 }
 

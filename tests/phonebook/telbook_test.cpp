@@ -11,11 +11,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <fstream>
 
 #include "phonebook/rules/book.h"
 #include "phonebook/rules/call_log.h"
@@ -24,6 +28,7 @@
 #include "phonebook/screens/log_page.h"
 #include "phonebook/screens/number_chooser.h"
 #include "phonebook/screens/speed_dial_group.h"
+#include "phonebook/screens/telbook.h"
 #include "phonebook/screens/telbook_form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
@@ -50,6 +55,42 @@ void answer_box(const char* button, int tries = 60) {
 }
 
 bool wait_for(const std::function<bool()>& done, int ms = 5000) { return QTest::qWaitFor(done, ms); }
+
+/// Answers "예" to every message box that shows while it lives, and keeps their texts.
+class SayYes {
+ public:
+  SayYes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          texts.push_back(box->text().toStdString());
+          box->findChild<QPushButton*>("yes")->click();
+        }
+    });
+    timer_.start(30);
+  }
+  std::vector<std::string> texts;
+
+ private:
+  QTimer timer_;
+};
+
+/// Spells every file and folder of the phone book in capitals, as an old plant's disk has them.
+void capitalise(const std::filesystem::path& dir) {
+  auto upper = [](std::string s) {
+    for (auto& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  for (const std::filesystem::path& folder : {dir / "tables", dir})
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      std::string name = e.path().filename().string();
+      if (name.find('.') == 0 || name == "site.ini") continue;
+      if (folder == dir && (name.starts_with("zqpphone") || name == "tables"))
+        std::filesystem::rename(e.path(), dir / upper(name));
+      else if (folder != dir)
+        std::filesystem::rename(e.path(), folder / upper(name));
+    }
+}
 
 class Telbook : public testing::Test {
  protected:
@@ -91,7 +132,7 @@ class Telbook : public testing::Test {
   }
   void open() {
     form.reset();  // a form opened before goes before its tables
-    book = std::make_unique<Book>(dir.path());
+    book = std::make_unique<Book>(host::Site::read(dir.path()));
     line = std::make_unique<SiteModemLine>(host::Site::read(dir.path()));
     PanelTimes times{.modem = {.reply = 400ms}, .busy_notice = 0.2, .confirm_notice = 0.3};
     form = std::make_unique<TelbookForm>(kit, *book, *line, times);
@@ -479,6 +520,105 @@ TEST_F(Telbook, ANameIsPickedFromASpeedDialListAfterTypingInItsTextBox) {
   EXPECT_EQ(store::Table::open(dir / "tables/grphone1.dbf")->read(1).get(store::Field<std::string>("NAME4")),
             "탁준영");
   EXPECT_FALSE(editor.isVisible() || names.isVisible());
+}
+
+TEST_F(Telbook, APlantsFilesAndPathsAreFoundWhateverTheCaseOfTheirNames) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  std::filesystem::create_directories(dir / "kestal/dispo");
+  ASSERT_TRUE(picture.save(QString::fromStdString((dir / "kestal/dispo/bg.bmp").string()), "BMP"));
+  std::ofstream(dir / "kestal/dispo/page.wav") << "RIFF";
+  std::ofstream(dir / "site.ini", std::ios::app) << "[drives]\nC=.\n";
+  store::Table::open(dir / "tables/qmxconf.dbf")->update(1, [](store::Row& r) {
+    r[qmxconf::BACK] = 2;
+    r[qmxconf::BACKIMAGE] = std::string("C:\\KESTAL\\DISPO\\BG.BMP");
+    r[qmxconf::PAGEWAV] = std::string("C:\\KESTAL\\DISPO\\PAGE.WAV");
+  });
+  capitalise(dir.path());
+  ASSERT_TRUE(std::filesystem::exists(dir / "TABLES/QMXCONF.DBF"));
+  SayYes yes;
+  OpenTelbook t = open_telbook(kit, dir.path());
+  ASSERT_TRUE(t.form);
+  EXPECT_TRUE(yes.texts.empty()) << yes.texts.front();
+  t.form->show();
+  EXPECT_EQ(t.form->count_label().text(), "총 4 건");
+  EXPECT_EQ(t.form->contacts_page().grid().model()->rowCount(), 4);
+  EXPECT_FALSE(t.form->pages().widget(0)->palette().brush(QPalette::Window).texture().isNull());
+  t.form->pages().setCurrentIndex(2);
+  EXPECT_EQ(t.form->bell().sound().toStdString(), (dir / "kestal/dispo/page.wav").string());
+  t.form->pages().setCurrentIndex(0);
+  t.form->contacts_page().grid().go(2, 0);  // 탁준영 with a pager: the call log takes its call
+  modem.set_answer("BUSY");
+  QTest::mouseClick(t.form->findChild<QPushButton*>("cmdPager"), Qt::LeftButton);
+  ASSERT_TRUE(wait_for([&] { return store::Table::open(dir / "TABLES/QMXREC.DBF")->count() == 1; }));
+}
+
+TEST_F(Telbook, ATableThatCannotBeOpenedIsLeftClosedOnYesAndTheBookGoesOn) {
+  for (const TableFile& file : table_files()) {
+    if (file.area == Area::contacts || file.area == Area::settings) continue;  // the book stands on these
+    std::filesystem::path path = dir / file.path, aside = dir / "aside.dbf";
+    std::filesystem::rename(path, aside);
+    {
+      SayYes yes;
+      OpenTelbook t = open_telbook(kit, dir.path());
+      ASSERT_FALSE(yes.texts.empty()) << file.alias;
+      ASSERT_TRUE(t.form) << file.alias << ": " << yes.texts.back();
+      t.form->show();
+      for (int page : {1, 2, 3, 4, 0}) t.form->pages().setCurrentIndex(page);
+      EXPECT_EQ(t.form->contacts_page().grid().model()->rowCount(), 4) << file.alias;
+      EXPECT_TRUE(t.form->isVisible()) << file.alias;
+      t.form->close();
+    }
+    std::filesystem::rename(aside, path);
+  }
+}
+
+TEST_F(Telbook, AMemoKeptInATextFieldIsShownSearchedAndWritten) {
+  for (const char* old : {"zqpphone.dbf", "zqpphone.fpt", "zqpphone.cdx"}) std::filesystem::remove(dir / old);
+  std::vector<store::FieldSpec> fields = table_file(Area::contacts).fields;
+  fields.back() = {"COMMENT", store::Type::text, 60, 0};
+  store::Table::create_with_rows(dir / "zqpphone.dbf", fields,
+                                 [](std::vector<store::Row>& rows, const store::Row& blank) {
+                                   rows.push_back(blank);
+                                   rows.back()[zqpphone::NAME] = std::string("김서연");
+                                   rows.back()[zqpphone::COMMENT] = std::string("현장 담당");
+                                 });
+  open();
+  auto* memo = find<QPlainTextEdit>("edtComment");
+  EXPECT_EQ(memo->toPlainText(), "현장 담당");
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(memo, " 2");
+  find<QLineEdit>("txtTel")->setFocus();
+  EXPECT_EQ(store::Table::open(dir / "zqpphone.dbf")->read(1).get(zqpphone::COMMENT), "현장 담당 2");
+  form->pages().setCurrentIndex(3);
+  find<QRadioButton>("optSearch4")->click();
+  find<QComboBox>("cboSearch")->setEditText("담당");
+  click("cmdFIND");
+  EXPECT_EQ(form->count_label().text(), "총 1 건");
+}
+
+TEST_F(Telbook, TheDialPageFillsItsHeightAtEverySizeAndTheVmsMarkStandsCentred) {
+  open();
+  form->pages().setCurrentIndex(4);
+  DialPage& page = form->dial_page();
+  for (QSize size : {QSize(1020, 715), QSize(1280, 1000)}) {
+    form->resize(size);
+    ASSERT_TRUE(wait_for([&] { return form->size() == size; })) << size.width();
+    QApplication::processEvents();
+    auto bottom = [&](QWidget* w) { return w->mapTo(&page, QPoint(0, w->height())).y(); };
+    int room = page.height() - 40;  // the margins and the frame of the pad below its last row
+    EXPECT_GE(bottom(&page.group(3).button(12)), room) << size.width();
+    EXPECT_GE(bottom(page.findChild<QPushButton*>("cmdCall")), room) << size.width();
+  }
+  log_call(book->at(Area::log), {.number = "012-555-7007", .callback = "031-555-0100", .vms = 1},
+           {text::Date(2025, 1, 2), 0});
+  form->pages().setCurrentIndex(2);
+  QAbstractItemModel* m = form->log_page().grid().model();
+  int vms = 4;
+  ASSERT_EQ(m->headerData(vms, Qt::Horizontal).toString(), "VMS");
+  EXPECT_EQ(m->data(m->index(0, vms), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::Alignment(Qt::AlignCenter));
 }
 
 TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {

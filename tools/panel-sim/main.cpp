@@ -1,7 +1,5 @@
 // panel-sim: batching panels on pseudo-terminals, for the station to talk to.
 #include <poll.h>
-#include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -83,12 +81,7 @@ int wait_ms(const std::vector<Link>& links) {
 }
 
 int run(const Options& options) {
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  sigprocmask(SIG_BLOCK, &stop, nullptr);
-  int signals = signalfd(-1, &stop, SFD_CLOEXEC);
+  int signals = stop_signals();
 
   std::vector<Link> links;
   for (const std::string& path : options.links) {

@@ -9,6 +9,10 @@
 
 namespace panel_sim {
 
+/// Ctrl+C and kill as a descriptor that polls readable once either came; they no longer end the
+/// process on their own, so that the links are removed on the way out.
+int stop_signals();
+
 class Pty {
  public:
   /// Makes the pseudo-terminal and the link `link` to its slave, replacing a stale link. Throws

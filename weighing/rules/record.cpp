@@ -33,9 +33,12 @@ void Record::put(std::string_view bytes) {
 
 void Record::page_control() {
   if (lines_ >= kan_) {
+    // The page feed's CR LF ends the calculated-data line, which heads every page as it does the
+    // first: no blank line comes between it and the page head.
     out_ += form_feed;
-    mend_due_ = true;
-    put("\r\n");
+    out_ += text::to_cp949(mend_text);
+    out_ += "\r\n";
+    mend_due_ = false;
     lines_ = 0;
   }
   if (lines_ == 0) {
@@ -125,7 +128,8 @@ std::string with_mend_on_every_page(std::string_view record, const Variant& vari
     std::size_t end = std::min(record.find(form_feed, start), record.size());
     std::string_view page = record.substr(start, end - start);
     bool holds_anything = page.find_first_not_of("\r\n ") != std::string_view::npos;
-    if (holds_anything && !page.starts_with(bare)) out += mend;
+    // After a page feed its CR LF ends the line, as the record itself writes it.
+    if (holds_anything && !page.starts_with(bare)) out += page.starts_with("\r\n") ? std::string(bare) : mend;
     out += page;
     if (end < record.size()) out += form_feed;
     start = end + 1;

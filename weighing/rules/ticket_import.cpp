@@ -51,6 +51,30 @@ bool staged(const store::Row& t, const Variant& v, int firm) {
   return t[PRT] == firm && model::counts_toward_shipped(t[CHEK]) && t[BNO] == std::to_string(v.plant);
 }
 
+/// The staged rows of the day's tickets, every value read before any is written.
+std::vector<store::Row> staged_rows(const fs::path& tickets_file, const store::Table& suppan,
+                                    const Variant& v, text::Date day, int firms, text::Decimal& total) {
+  std::vector<store::Row> tickets = store::Table::open(tickets_file)->rows();
+  std::vector<store::Row> out;
+  for (int f = 0; f < firms; ++f)
+    for (const auto& t : tickets) {
+      if (t.deleted() || !staged(t, v, f)) continue;
+      using namespace songjang;
+      std::string code = staged_code(t[BCODE], v);
+      store::Row& r = out.emplace_back(suppan.blank());
+      r[suppan::NO] = static_cast<int>(out.size());
+      r[suppan::DATE] = day;
+      r[suppan::TIME] = staged_time(t[TIME]);
+      r[suppan::BCODE] = code;
+      r[suppan::SNO] = code;
+      r[suppan::BHAP] = std::string(t[BHAP]);
+      r[suppan::LUBE] = text::Decimal(t[LUBE]);
+      r[suppan::CNO] = staged_truck(t[CNO]);
+      total += t[LUBE];
+    }
+  return out;
+}
+
 }  // namespace
 
 TicketImport import_tickets(const ImportPlaces& at, store::Table& suppan, const Variant& v, text::Date day,
@@ -66,25 +90,19 @@ TicketImport import_tickets(const ImportPlaces& at, store::Table& suppan, const 
   copy_over(at.share_tickets, at.local_tickets);
   out.status = firm + "자료 확인.";
   if (firms.second) out.status += "  " + *firms.second + "자료 확인.";
-  std::vector<store::Row> tickets = store::Table::open(at.local_tickets)->rows();
+  std::vector<store::Row> rows;
   suppan.zap();
-  for (int f = 0; f <= (firms.second ? 1 : 0); ++f)
-    for (const auto& t : tickets) {
-      if (t.deleted() || !staged(t, v, f)) continue;
-      using namespace songjang;
-      std::string code = staged_code(t[BCODE], v);
-      suppan.append([&](store::Row& r) {
-        r[suppan::NO] = ++out.staged;
-        r[suppan::DATE] = day;
-        r[suppan::TIME] = staged_time(t[TIME]);
-        r[suppan::BCODE] = code;
-        r[suppan::SNO] = code;
-        r[suppan::BHAP] = std::string(t[BHAP]);
-        r[suppan::LUBE] = text::Decimal(t[LUBE]);
-        r[suppan::CNO] = staged_truck(t[CNO]);
-      });
-      out.total += t[LUBE];
-    }
+  try {
+    rows = staged_rows(at.local_tickets, suppan, v, day, firms.second ? 2 : 1, out.total);
+  } catch (const text::Failure& f) {
+    // Half a day's tickets would make a record that looks whole: none is staged.
+    out = {.damaged = true, .status = firm + "자료 손상."};
+    op.tell(std::string(f.what()) + "\n\n송장 자료가 손상되어 한 건도 읽어오지 않았습니다.", "자료 확인",
+            host::Icon::stop);
+    return out;
+  }
+  for (const store::Row& r : rows) suppan.append(r);
+  out.staged = static_cast<int>(rows.size());
   out.read = true;
   out.label = std::to_string(v.plant) + "호기 읽은총량";
   return out;

@@ -15,9 +15,10 @@
 namespace weighing {
 
 struct TicketImport {
-  bool read = false;   ///< false: refused or no ticket file, SUPPAN as it was
-  std::string status;  ///< the status line, "<label>자료 확인." or "<label>자료 없슴."
-  std::string label;   ///< "1호기 읽은총량" once read
+  bool read = false;     ///< false: refused or no ticket file, SUPPAN as it was
+  bool damaged = false;  ///< the ticket file could not be read whole: SUPPAN emptied, nothing staged
+  std::string status;    ///< the status line, "<label>자료 확인." or "<label>자료 없슴."
+  std::string label;     ///< "1호기 읽은총량" once read
   int staged = 0;
   text::Decimal total;  ///< m³ staged
 };
@@ -31,7 +32,9 @@ struct Firms {
 
 /// Option 1 of the import. `suppan` is open for exclusive use. Today is refused: its tickets are
 /// still coming. The station keeps both firms' tickets in its one day file, the second firm's
-/// marked by PRT 1; they are staged after the first firm's.
+/// marked by PRT 1; they are staged after the first firm's. A ticket file that cannot be read
+/// whole stages nothing, not the tickets before the damage: the operator is told the damage
+/// and that no ticket was staged, and SUPPAN is left empty.
 TicketImport import_tickets(const ImportPlaces& at, store::Table& suppan, const Variant& v, text::Date day,
                             text::Date today, const Firms& firms, host::Operator& op);
 

@@ -81,10 +81,11 @@ std::vector<int> shown_widths(const forms::Grid& grid) {
   return out;
 }
 
-std::string column_widths(const forms::Grid& grid) {
+std::string column_widths(const forms::Grid& grid, std::string_view between) {
   std::string out;
   auto widths = shown_widths(grid);
-  for (std::size_t c = 0; c < widths.size(); ++c) out += fmt::format("{:>2} : {:>4}\n", c + 1, widths[c]);
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    out += fmt::format("{:>2}{}{:>4}\n", c + 1, between, widths[c]);
   return out;
 }
 

@@ -36,9 +36,10 @@ void add_on_down(forms::Grid& grid, const std::function<store::RecNo()>& add);
 /// The shown widths of a grid's columns, in pixels, in column order.
 std::vector<int> shown_widths(const forms::Grid& grid);
 
-/// The developer's note of a grid's columns: each one's number in two places, " : " and its width
-/// in pixels in four, a line each.
-std::string column_widths(const forms::Grid& grid);
+/// The developer's note of a grid's columns: each one's number in two places, `between` and its
+/// width in pixels in four, a line each. The import's note puts " : " between; the invoice list's
+/// total box puts the two side by side.
+std::string column_widths(const forms::Grid& grid, std::string_view between);
 
 /// Returns once `form` has closed; screen, timer and port events go on meanwhile.
 void wait_closed(forms::Form* form);

@@ -183,7 +183,7 @@ void ImportForm::read_tickets() {
   TicketImport done =
       import_tickets(at, cx_.at(Area::suppan).table(), cx_.variant, *d, cx_.today(), firms, kit().op());
   if (!done.status.empty()) status_->setText(q(done.status));
-  if (done.read) {
+  if (done.read || done.damaged) {  // a damaged file leaves nothing staged, and the total says so
     read_->setText(q(done.label));
     total_->setText(q(done.total.to_string(2)));
   }
@@ -224,7 +224,7 @@ void ImportForm::toggle_order() {
   grid_->refresh();
 }
 
-void ImportForm::show_widths() { kit().op().tell(column_widths(*grid_), "read_day"); }
+void ImportForm::show_widths() { kit().op().tell(column_widths(*grid_, " : "), "read_day"); }
 
 void ImportForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return forms::Form::keyPressEvent(event);

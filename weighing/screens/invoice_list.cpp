@@ -179,7 +179,7 @@ QWidget* InvoiceList::bottom_row() {
     connect(methods_[i], &QRadioButton::clicked, this, [this, i] { cx_.state.hhon = i + 1; });
   }
   total_ = new ClickBox(
-      row, [this] { kit().gate().run([this] { kit().op().tell(column_widths(*grid_), "송장입력"); }); });
+      row, [this] { kit().gate().run([this] { kit().op().tell(column_widths(*grid_, ""), "송장입력"); }); });
   total_->setObjectName("Text2");
   total_->setReadOnly(true);
   total_->setAlignment(Qt::AlignRight);

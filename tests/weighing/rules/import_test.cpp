@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/model/songjang.h"
 #include "platform/store/table.h"
 #include "tests/support/temp_dir.h"
@@ -112,6 +114,36 @@ TEST_F(TicketImportTest, RefusesTodayAndTellsOfAMissingDay) {
   EXPECT_FALSE(missing.read);
   EXPECT_EQ(missing.status, "본사 자료 없슴.");
   EXPECT_THAT(op.told.back(), ::testing::HasSubstr("출하 해당일자(2026.01.04) 데이타가 없습니다!!"));
+}
+
+/// Fills field `name` of record `rec` of a DBF file with stars, as a writer stores an overflow.
+void overflow(const fs::path& file, store::RecNo rec, std::string_view name) {
+  auto table = store::Table::open(file);
+  const store::Schema& s = *table->schema();
+  store::FieldDef field = s.fields()[s.column(name, file.string())];
+  table.reset();
+  std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+  unsigned char head[12];
+  f.read(reinterpret_cast<char*>(head), sizeof head);
+  int header = head[8] | head[9] << 8, record = head[10] | head[11] << 8;
+  f.seekp(header + static_cast<std::streamoff>(rec - 1) * record + field.offset);
+  f << std::string(static_cast<std::size_t>(field.length), '*');
+}
+
+TEST_F(TicketImportTest, ADamagedTicketStagesNoTicketAtAllAndSaysSo) {
+  import(1);
+  ASSERT_EQ(staged().size(), 2u);
+  for (const char* field : {"LUBE", "CHEK"}) {
+    overflow(at.share_tickets, 7, field);  // the day's last ticket: the ones before it are good
+    TicketImport damaged = import(1);
+    EXPECT_FALSE(damaged.read) << field;
+    EXPECT_TRUE(damaged.damaged) << field;
+    EXPECT_EQ(damaged.status, "본사 자료 손상.") << field;
+    EXPECT_EQ(damaged.total, Decimal(0)) << field;
+    EXPECT_TRUE(staged().empty()) << field << ": not the tickets before the damaged one, nor the last day's";
+    EXPECT_THAT(op.told.back(), ::testing::HasSubstr("한 건도 읽어오지 않았습니다")) << field;
+    EXPECT_THAT(op.told.back(), ::testing::HasSubstr("so260104")) << field << ": the file is named";
+  }
 }
 
 TEST(PanelLog, CleansLinesAsTheVariantWants) {

@@ -79,7 +79,7 @@ TEST(Record, Plant1ByteForByte) {
                          "     0     0   341.0   0.0  5.01   0.00\r\n"
                          " \r\n"
                          "\f" +
-                         mend("\n") + "\r\n" + p1_grading_wet + p1_columns + p1_grading_wet +
+                         mend("\r\n") + p1_grading_wet + p1_columns + p1_grading_wet +
                          " 13:00              4   1001   1234   25-240-15   2.00    5.0   0.0   0.0   0.0   "
                          "1240   805   795   605   600"
                          "     0     0   303.0   0.0  5.01   0.00\r\n"
@@ -88,7 +88,7 @@ TEST(Record, Plant1ByteForByte) {
                          "     0     0   303.0   0.0  5.01   0.00\r\n"
                          " \r\n"
                          "\f" +
-                         mend("\n") + "\r\n" + p1_grading_wet + p1_columns +
+                         mend("\r\n") + p1_grading_wet + p1_columns +
                          " 14:00              6   1001   1234   25-240-15   2.00    5.0   0.0   0.0   0.0   "
                          "1240   805   795   605   600"
                          "     0     0   303.0   0.0  5.01   0.00\r\n"
@@ -162,7 +162,7 @@ TEST(Record, Plant2ByteForByte) {
       "     8:30       2       1    240-25-15    1234    2.00      0.0    1200     800     800     600"
       "      0.0     340      0     5.00    0.00\r"
       "\f" +
-      mend("\r") + "\r\n" + p2_head +
+      mend("\r\n") + p2_head +
       "      1-05     8:30       3       1    240-25-15    1234    2.00      0.0    1200     800     800     "
       "600"
       "      0.0     340      0     5.00    0.00\r"
@@ -172,7 +172,7 @@ TEST(Record, Plant2ByteForByte) {
       "      0.0     302      0     5.00    0.00\r"
       "\r"
       "\f" +
-      mend("\r") + "\r\n" + p2_head +
+      mend("\r\n") + p2_head +
       "      1-05    14:00       5       1    240-25-15    1234    2.00      5.0    1240     800     795     "
       "600"
       "      0.0     302      0     5.00    0.00\r"
@@ -188,10 +188,9 @@ TEST(Record, Plant2ByteForByte) {
 
 TEST(Record, PrintingPutsTheLineBackOnEveryPage) {
   const Variant& v = variant_of(1);
-  std::string m = mend("\n");
-  std::string two_pages = m + "head\n line\r\n\f" + m + "\r\nhead\n line\r\n\r\n\r\nD.TOTAL\n\f";
-  std::string stripped = two_pages;
-  for (std::size_t at; (at = stripped.find(m)) != std::string::npos;) stripped.erase(at, m.size());
+  std::string two_pages =
+      mend("\n") + "head\n line\r\n\f" + mend("\r\n") + "head\n line\r\n\r\n\r\nD.TOTAL\n\f";
+  std::string stripped = "head\n line\r\n\f\r\nhead\n line\r\n\r\n\r\nD.TOTAL\n\f";
   EXPECT_EQ(with_mend_on_every_page(stripped, v), two_pages);
   EXPECT_EQ(with_mend_on_every_page(two_pages, v), two_pages) << "a page that has it keeps one";
   EXPECT_EQ(with_mend_on_every_page("", v), "");
@@ -205,7 +204,7 @@ TEST(Record, PrintingPutsTheLineBackOnEveryPage) {
   Record record(v, day, 0, true);
   compute_loads({v, s, invoices, designs, random}, record);
   std::string bytes = record.bytes();
-  EXPECT_TRUE(bytes.starts_with("\f" + m + "\r\n" + p1_grading_dry)) << bytes.substr(0, 40);
+  EXPECT_TRUE(bytes.starts_with("\f" + mend("\r\n") + p1_grading_dry)) << bytes.substr(0, 40);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\f'), 6);
   EXPECT_EQ(with_mend_on_every_page(bytes, v), bytes);
 }

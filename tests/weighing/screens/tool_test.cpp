@@ -584,7 +584,7 @@ TEST_P(ToolTest, DownFromTheLastInvoiceAddsOneThatCountsOnceItsM3IsLeft) {
   Answerer answers;
   QTest::mouseClick(find<QLineEdit>(list, "Text2"), Qt::LeftButton);  // the developer's note
   ASSERT_EQ(answers.boxes.size(), 1u);
-  EXPECT_TRUE(answers.boxes[0].starts_with(" 1 :   44\n")) << answers.boxes[0];
+  EXPECT_TRUE(answers.boxes[0].starts_with(" 1  44\n")) << answers.boxes[0];  // number and width side by side
 }
 
 TEST_P(ToolTest, TheSlotFormAddsASlotAndListsTheMissingOnes) {
