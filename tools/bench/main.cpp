@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "month");
     bench::ReportSpeed r = bench::report_speed(dir / "month");
     figures.push_back({fmt::format("month of {} tickets gathered, a report built", r.tickets), r.ours,
-                       r.sqlite, r.sqlite / 2, "s", "half of sqlite3 importing and grouping them"});
+                       r.sqlite, r.sqlite / 2, "s", "half of sqlite3 grouping the stored rows"});
   }
 
   {
