@@ -24,7 +24,6 @@
 #include "platform/forms/grid_source.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/placing.h"
-#include "platform/report/picture.h"
 
 namespace office {
 using model::Area;
@@ -299,12 +298,18 @@ bool PastDatesForm::copy(common::Period range, Progress* progress) {
 
 void PastDatesForm::show_totals() {
   RangeTotals t = range_totals(schedule_source_ ? schedule_source_->rows() : std::vector<store::Row>{});
-  auto put = [](QLineEdit* box, const text::Decimal& d, const char* mask) {
-    box->setText(QString::fromStdString(report::format(d, mask)));
+  // A range of years outgrows the boxes' five places: such a sum shows whole while the box has
+  // room for it, and beyond that the box says so and its tooltip gives the sum.
+  auto put = [](QLineEdit* box, const text::Decimal& d) {
+    QString whole = QString::fromStdString(d.to_string(2));
+    QMargins m = box->textMargins();
+    bool fits = box->fontMetrics().horizontalAdvance(whole) + m.left() + m.right() + 8 <= box->width();
+    box->setText(fits ? whole : QString("자리 넘침"));
+    box->setToolTip(fits ? QString() : whole);
   };
-  put(totals_[0], t.sums.scheduled, "99999.99");
-  put(totals_[1], t.sums.shipped, "99999.99");
-  put(totals_[2], t.sums.remaining(), "99999.99");
+  put(totals_[0], t.sums.scheduled);
+  put(totals_[1], t.sums.shipped);
+  put(totals_[2], t.sums.remaining());
   totals_[3]->setText(QString("%1").arg(QString::fromStdString(t.rate.to_string(1)), 5));
 }
 

@@ -1,7 +1,9 @@
 #include "platform/forms/key_probe.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <chrono>
 #include <cstdlib>
 
 namespace forms {
@@ -15,11 +17,17 @@ KeyProbe::KeyProbe() {
 
 bool KeyProbe::eventFilter(QObject*, QEvent* e) {
   if (e->type() == QEvent::KeyPress && !waiting_) {
-    since_key_.start();
+    key_at_ms_ = static_cast<QKeyEvent*>(e)->timestamp();
     waiting_ = true;
   } else if (e->type() == QEvent::Paint && waiting_) {
-    *log_ << static_cast<double>(since_key_.nsecsElapsed()) / 1e6 << '\n' << std::flush;
     waiting_ = false;
+    // The window's paints and their flush to the screen are one step of the event loop: the
+    // screen is painted when the loop turns again.
+    QTimer::singleShot(0, this, [this, at = key_at_ms_] {
+      auto now = std::chrono::steady_clock::now().time_since_epoch();
+      double ms = std::chrono::duration<double, std::milli>(now).count();
+      *log_ << ms - static_cast<double>(at) << '\n' << std::flush;
+    });
   }
   return false;
 }

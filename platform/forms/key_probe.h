@@ -1,9 +1,10 @@
-// How long a key takes to show on screen: from the key's arrival to the first paint after it,
-// written one figure a line (milliseconds) to the file named by KESTAL_KEY_LOG. Off unless that
-// variable is set; the bench reads the file.
+// How long a key takes to show on screen: from the X server's stamp on the key event to the end
+// of the first paint after it, written one figure a line (milliseconds) to the file named by
+// KESTAL_KEY_LOG. The server stamps its events from the system's monotonic clock in whole
+// milliseconds, so a figure may read up to one millisecond long. Off unless that variable is set;
+// the bench reads the file.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <fstream>
 #include <memory>
@@ -20,7 +21,7 @@ class KeyProbe : public QObject {
 
  private:
   std::unique_ptr<std::ofstream> log_;
-  QElapsedTimer since_key_;
+  unsigned long key_at_ms_ = 0;
   bool waiting_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 
@@ -18,9 +19,12 @@ void ReplyProbe::handled() { waiting_ = log_ != nullptr; }
 
 bool ReplyProbe::eventFilter(QObject*, QEvent* e) {
   if (e->type() == QEvent::Paint && waiting_) {
-    auto at = std::chrono::steady_clock::now().time_since_epoch();
-    *log_ << std::chrono::duration_cast<std::chrono::nanoseconds>(at).count() << '\n' << std::flush;
     waiting_ = false;
+    // Painted once the event loop turns again: the window's paints and their flush are one step.
+    QTimer::singleShot(0, this, [this] {
+      auto at = std::chrono::steady_clock::now().time_since_epoch();
+      *log_ << std::chrono::duration_cast<std::chrono::nanoseconds>(at).count() << '\n' << std::flush;
+    });
   }
   return false;
 }

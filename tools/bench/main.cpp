@@ -107,18 +107,18 @@ double bare_start() {
   return bench::now() - t0;
 }
 
-/// The slowest of `keys` through the program, from each key's arrival to the first paint after it.
-/// The program is started in `folder` with `args` and measured once `ready` exists (when given)
-/// and its window whose title contains `title` shows.
+/// The slowest of `keys` through the program, from each key's X event to the screen painted after
+/// it. The program is started in `folder` with `args` and measured once `ready` exists (when given)
+/// and its window whose title contains `title` shows; `peak_mb`, when given, gets its peak memory.
 double key_latency(const fs::path& program, const fs::path& folder, const std::string& title,
                    const std::vector<std::string>& keys, std::vector<std::string> args = {},
-                   const fs::path& ready = {}) {
+                   const fs::path& ready = {}, double* peak_mb = nullptr) {
   fs::path log = fs::temp_directory_path() / fmt::format("kestal-keys-{}.txt", ::getpid());
   fs::remove(log);
   ::setenv("KESTAL_KEY_LOG", log.c_str(), 1);
   bench::Process p(program, folder, std::move(args));
   ::unsetenv("KESTAL_KEY_LOG");
-  for (double t0 = bench::now(); !ready.empty() && !fs::exists(ready) && bench::now() - t0 < 120;)
+  for (double t0 = bench::now(); !ready.empty() && !fs::exists(ready) && bench::now() - t0 < 900;)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   bench::wait_window(title, 30);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -127,6 +127,7 @@ double key_latency(const fs::path& program, const fs::path& folder, const std::s
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (peak_mb) *peak_mb = p.peak_mb();
   std::ifstream in(log);
   double worst = 0;
   for (double ms; in >> ms;) worst = std::max(worst, ms);
@@ -195,8 +196,10 @@ int main(int argc, char** argv) {
 
   {
     // 600 tickets in the day: the busy plant made above.
-    double reply = bench::reply_latency(bin(), dir, 4);
-    figures.push_back({"panel reply: ticket, copies, screen (of 4)", reply, 200, 225, "ms",
+    bench::Replies reply = bench::reply_latency(bin(), dir, 5);
+    figures.push_back({"panel reply B: ticket, copies, screen (of 5)", reply.recorded, 200, 225, "ms",
+                       "the 200 ms gap that ends a message + 25 ms"});
+    figures.push_back({"panel reply N: ticket printed, next load (of 5)", reply.printed, 200, 225, "ms",
                        "the 200 ms gap that ends a message + 25 ms"});
   }
 
@@ -204,7 +207,7 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "month");
     bench::ReportSpeed r = bench::report_speed(dir / "month");
     figures.push_back({fmt::format("month of {} tickets gathered, a report built", r.tickets), r.ours,
-                       r.sqlite, r.sqlite / 2, "s", "half of sqlite3 importing and grouping them"});
+                       r.sqlite, r.sqlite / 2, "s", "half of sqlite3 grouping the stored rows"});
   }
 
   {
@@ -214,15 +217,23 @@ int main(int argc, char** argv) {
     fs::create_directories(dir / "year");
     bench::PastDatesSpeed p = bench::past_dates_speed(bin() / "bench", dir / "year");
     figures.push_back({fmt::format("{} days of {} tickets copied, twenty orders", 365, p.tickets), p.ours,
-                       p.sqlite, p.sqlite / 2, "s", "half of sqlite3 importing and indexing them"});
-    figures.push_back({"  the copy's peak resident memory", p.peak_mb, 0, 300, "MB", "under 300 MB"});
-    fs::path ready = dir / "year/ready";
-    double scroll = key_latency(bin() / "bench-scroll-year", dir, "송장관리", scrolling(),
-                                {(dir / "year").string(), bench::first_year_day().text(),
-                                 bench::first_year_day().plus_days(364).text()},
-                                ready);
-    figures.push_back(
-        {"  the year's ticket list scrolled (slowest key)", scroll, bare_key, 16, "ms", "within 16 ms"});
+                       p.sqlite, p.sqlite / 2, "s", "half of sqlite3 copying stored rows and indexing"});
+    // The office's own view over one, three and five years: its peak memory, and the first
+    // year's list scrolled.
+    for (int years : {1, 3, 5}) {
+      fs::path ready = dir / "year/ready";
+      fs::remove(ready);
+      double peak = 0;
+      text::Date first = bench::first_year_day(), last = first.plus_days(365 * years - 1);
+      double scroll = key_latency(bin() / "bench-scroll-year", dir, "송장관리", scrolling(),
+                                  {(dir / "year").string(), first.text(), last.text()}, ready, &peak);
+      figures.push_back(
+          {fmt::format("  the view over {} year{}: peak resident memory", years, years > 1 ? "s" : ""), peak,
+           0, 300, "MB", "under 300 MB"});
+      if (years == 1)
+        figures.push_back(
+            {"  the year's ticket list scrolled (slowest key)", scroll, bare_key, 16, "ms", "within 16 ms"});
+    }
   }
 
   if (days) {

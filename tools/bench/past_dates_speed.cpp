@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -24,10 +23,11 @@ using text::Date;
 
 namespace {
 
-constexpr int days = 365, per_day = 600, orders_a_day = 30;
+constexpr int days = 365, per_day = 600, orders_a_day = 30, years_written = 5;
 constexpr Date first_day(2025, 1, 1);
 
-void write_day(const fs::path& dir, Date day, std::ofstream& csv) {
+/// The day's files, and its tickets as lines of `csv` when one is given.
+void write_day(const fs::path& dir, Date day, std::ofstream* csv) {
   store::Table::create_with_rows(model::day_file_path(dir, model::DayFile::schedule, day), yejung::fields(),
                                  [&](std::vector<store::Row>& rows, const store::Row& blank) {
                                    for (int i = 1; i <= orders_a_day; ++i) {
@@ -62,28 +62,55 @@ void write_day(const fs::path& dir, Date day, std::ofstream& csv) {
           t[MOLLUBE] = text::Decimal::from_units(i % 10 ? 0 : 50, 2);
           t[BNO] = i % 2 ? "1" : "2";
           t[CHEK] = i % 17 == 0 ? 1 : 0;
-          csv << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n",
-                             t[CONO].get(), order, t[SCODE].get(), t[SAHO].get(), t[HCODE].get(),
-                             t[HYUN].get(), t[TIME].get(), t[CNO].get(), t[NAME].get(), t[NUGE1].get(),
-                             t[LUBE].get().to_string(2), t[NUGE2].get().to_string(2), t[GOL].get(),
-                             t[SIMEN].get(), t[BCODE].get(), t[BHAP].get(), t[M_BCODE].get(), t[M_BHAP].get(),
-                             t[MOLLUBE].get().to_string(2), t[BNO].get(), t[CHEK].get());
+          if (csv)
+            *csv << fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{},{}\n",
+                                t[CONO].get(), order, t[SCODE].get(), t[SAHO].get(), t[HCODE].get(),
+                                t[HYUN].get(), t[TIME].get(), t[CNO].get(), t[NAME].get(), t[NUGE1].get(),
+                                t[LUBE].get().to_string(2), t[NUGE2].get().to_string(2), t[GOL].get(),
+                                t[SIMEN].get(), t[BCODE].get(), t[BHAP].get(), t[M_BCODE].get(),
+                                t[M_BHAP].get(), t[MOLLUBE].get().to_string(2), t[BNO].get(), t[CHEK].get());
         }
       });
 }
 
-const char* const columns[] = {"cono",  "code", "scode",   "saho",   "hcode",   "hyun", "time",
-                               "cno",   "name", "nuge1",   "lube",   "nuge2",   "gol",  "simen",
-                               "bcode", "bhap", "m_bcode", "m_bhap", "mollube", "bno"};
+struct Column {
+  const char* name;
+  const char* type;  ///< as sqlite3 would store it
+};
+constexpr Column columns[] = {
+    {"cono", "integer"}, {"code", "integer"}, {"scode", "text"},  {"saho", "text"},    {"hcode", "text"},
+    {"hyun", "text"},    {"time", "text"},    {"cno", "text"},    {"name", "text"},    {"nuge1", "integer"},
+    {"lube", "real"},    {"nuge2", "real"},   {"gol", "text"},    {"simen", "text"},   {"bcode", "text"},
+    {"bhap", "text"},    {"m_bcode", "text"}, {"m_bhap", "text"}, {"mollube", "real"}, {"bno", "text"},
+};
 
-double sqlite(const fs::path& csv) {
-  // Only the rows that count, as the view copies them, then one index per column.
-  std::string script = ".import --csv " + csv.string() + " t\n";
-  script += "create table k as select * from t where chek not in (1, 5);\n";
-  for (const char* c : columns) script += fmt::format("create index k_{0} on k({0});\n", c);
-  fs::path file = csv.parent_path() / "year.sql";
+/// The year's rows stored in a database file, as a database holds them before the copy is asked
+/// for; not timed.
+fs::path year_database(const fs::path& csv) {
+  fs::path db = csv.parent_path() / "year.db";
+  fs::remove(db);
+  std::string script = "create table t(";
+  for (const Column& c : columns) script += fmt::format("{} {}, ", c.name, c.type);
+  script += "chek integer);\n.import --csv --skip 1 " + csv.string() + " t\n";
+  fs::path file = csv.parent_path() / "year-load.sql";
   std::ofstream(file) << script;
-  return timed_run({"/usr/bin/sqlite3", ":memory:", ".read " + file.string()});
+  timed_run({"/usr/bin/sqlite3", db.string(), ".read " + file.string()});
+  return db;
+}
+
+/// The same job on a fresh copy of the stored year: the rows that count copied into a table of
+/// their own and one index per column, in one transaction.
+double sqlite(const fs::path& db) {
+  fs::path work = db.parent_path() / "year-run.db";
+  fs::copy_file(db, work, fs::copy_options::overwrite_existing);
+  std::string script = "begin;\ncreate table k as select * from t where chek not in (1, 5);\n";
+  for (const Column& c : columns) script += fmt::format("create index k_{0} on k({0});\n", c.name);
+  script += "commit;\n";
+  fs::path file = db.parent_path() / "year.sql";
+  std::ofstream(file) << script;
+  double took = timed_run({"/usr/bin/sqlite3", work.string(), ".read " + file.string()});
+  fs::remove(work);
+  return took;
 }
 
 }  // namespace
@@ -109,26 +136,27 @@ PastDatesSpeed past_dates_speed(const fs::path& self, const fs::path& dir) {
   {
     std::ofstream csv(dir / "year.csv");
     std::string head;
-    for (const char* c : columns) head += std::string(c) + ",";
+    for (const Column& c : columns) head += std::string(c.name) + ",";
     csv << head << "chek\n";
-    for (Date d = first; d <= last; d = d.plus_days(1)) write_day(work, d, csv);
+    for (Date d = first; d <= last; d = d.plus_days(1)) write_day(work, d, &csv);
   }
+  for (Date d = last.plus_days(1); d < first.plus_days(days * years_written); d = d.plus_days(1))
+    write_day(work, d, nullptr);
   PastDatesSpeed s{.tickets = days * per_day, .ours = 1e9};
   for (int i = 0; i < 3; ++i) {
     std::string exe = self.string(), flag = "--copy-year", folder = dir.string();
     char* argv[] = {exe.data(), flag.data(), folder.data(), nullptr};
     pid_t pid;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) return s;
-    rusage usage{};
     int status = 0;
-    ::wait4(pid, &status, 0, &usage);
+    ::waitpid(pid, &status, 0);
     double took = 1e9;
     std::ifstream(dir / "took") >> took;
     s.ours = std::min(s.ours, took);
-    s.peak_mb = std::max(s.peak_mb, static_cast<double>(usage.ru_maxrss) / 1024.0);
   }
+  fs::path db = year_database(dir / "year.csv");
   s.sqlite = 1e9;
-  for (int i = 0; i < 3; ++i) s.sqlite = std::min(s.sqlite, sqlite(dir / "year.csv"));
+  for (int i = 0; i < 3; ++i) s.sqlite = std::min(s.sqlite, sqlite(db));
   return s;
 }
 

@@ -22,6 +22,8 @@ class Process {
   double cpu_seconds() const;
   /// Resident memory in megabytes.
   double resident_mb() const;
+  /// The most resident memory it has held so far, in megabytes.
+  double peak_mb() const;
 
  private:
   pid_t pid_ = -1;

@@ -72,7 +72,7 @@ void click_online() {
 
 }  // namespace
 
-double reply_latency(const fs::path& bin, const fs::path& plant, int loads) {
+Replies reply_latency(const fs::path& bin, const fs::path& plant, int loads) {
   fs::path station = plant / "station/kestal/DISPO";
   auto queue = store::Table::open(station / "MADBF/CH_IP1.DBF");
   for (int s = 1; s <= loads; ++s)
@@ -95,17 +95,20 @@ double reply_latency(const fs::path& bin, const fs::path& plant, int loads) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   click_online();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  double worst = 0;
-  for (int i = 0; i < loads; ++i) {
+  Replies worst{};
+  // Milliseconds from `reply` written to the screen painted after it; false when none came.
+  auto timed = [&](const char* reply, std::size_t paints, double& slowest) {
     long long sent = monotonic_ns();
-    pty.write("B");  // the first batch of slot 1: its ticket is recorded
-    long long shown = paint(log, 2 * i + 1, pty);
-    if (!shown) return 1e9;
-    worst = std::max(worst, static_cast<double>(shown - sent) / 1e6);
+    pty.write(reply);
+    long long shown = paint(log, paints, pty);
+    slowest = shown ? std::max(slowest, static_cast<double>(shown - sent) / 1e6) : 1e9;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    pty.write("N");  // the load is finished and the next one moves up
-    if (!paint(log, 2 * i + 2, pty)) return 1e9;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return shown != 0;
+  };
+  for (int i = 0; i < loads; ++i) {
+    // The first batch of slot 1 records its ticket; the finished load prints it and the next
+    // one moves up.
+    if (!timed("B", 2 * i + 1, worst.recorded) || !timed("N", 2 * i + 2, worst.printed)) break;
   }
   fs::remove(log);
   return worst;

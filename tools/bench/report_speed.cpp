@@ -52,12 +52,30 @@ void write_month(const fs::path& dir, std::ofstream& csv) {
   }
 }
 
-double sqlite(const fs::path& csv) {
-  std::string import = ".import --csv " + csv.string() + " t";
+/// The month's rows stored in a database file of their own, with the index that serves the
+/// grouping, as a database would hold them before anyone asks; not timed.
+fs::path month_database(const fs::path& csv) {
+  fs::path db = csv.parent_path() / "month.db";
+  fs::remove(db);
+  std::string script =
+      "create table t(scode text, saho text, hcode text, hyun text, bcode text, bhap text, code integer, "
+      "cno text, name text, date text, lube real, chek integer);\n"
+      ".import --csv --skip 1 " +
+      csv.string() +
+      " t\n"
+      "create index t_order on t(scode, saho, hcode, hyun, bcode, bhap, code, chek, lube);\n";
+  fs::path file = csv.parent_path() / "month.sql";
+  std::ofstream(file) << script;
+  timed_run({"/usr/bin/sqlite3", db.string(), ".read " + file.string()});
+  return db;
+}
+
+/// The grouping alone, on the stored rows.
+double sqlite(const fs::path& db) {
   std::string query =
       "select scode, saho, hcode, hyun, bcode, bhap, code, sum(lube) from t where chek not in (1, 5) "
       "group by scode, saho, hcode, hyun, bcode, bhap, code order by scode, saho, hcode, hyun, bcode, bhap;";
-  return timed_run({"/usr/bin/sqlite3", ":memory:", "-cmd", import, query});
+  return timed_run({"/usr/bin/sqlite3", db.string(), query});
 }
 
 }  // namespace
@@ -85,8 +103,9 @@ ReportSpeed report_speed(const fs::path& dir) {
     }
     s.ours = std::max(s.ours, best);
   }
+  fs::path db = month_database(dir / "month.csv");
   s.sqlite = 1e9;
-  for (int i = 0; i < 3; ++i) s.sqlite = std::min(s.sqlite, sqlite(dir / "month.csv"));
+  for (int i = 0; i < 3; ++i) s.sqlite = std::min(s.sqlite, sqlite(db));
   return s;
 }
 

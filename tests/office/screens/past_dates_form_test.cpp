@@ -206,6 +206,33 @@ TEST_F(PastDatesFormTest, ACenturyIsRefusedAndALongFillShowsHowFarItIsAndStopsOn
   EXPECT_FALSE(view.isNull()) << "the Esc stopped the fill, not the view";
 }
 
+TEST_F(PastDatesFormTest, ATotalPastFivePlacesShowsWholeAndOneWiderThanItsBoxSaysSo) {
+  std::vector<std::tuple<int, const char*, const char*>> busy;
+  for (int code = 1; code <= 12; ++code) busy.emplace_back(code, "9999.99", "0.01");
+  orders(Date(2026, 3, 1), busy);
+  type_into("DD1", "1");
+  type_into("DD2", "1");
+  EXPECT_EQ(shown("Text2"), "119999.88") << "not ********";
+  EXPECT_EQ(shown("Text4"), "119999.76");
+
+  // A plant's own files may hold wider sums than any box can show.
+  std::vector<store::FieldSpec> wide = yejung::fields();
+  for (auto& f : wide)
+    if (f.name == "YE") f.length = 20;
+  ASSERT_TRUE(store::Table::create(work / "YEDBF/IM_YEJUNG.DBF", wide, true));
+  store::Table::create_with_rows(model::day_file_path(work, model::DayFile::schedule, Date(2026, 3, 2)), wide,
+                                 [&](std::vector<store::Row>& out, const store::Row& blank) {
+                                   store::Row& r = out.emplace_back(blank);
+                                   r[yejung::CODE] = 1;
+                                   r[yejung::YE] = Decimal::from_text("123456789012345.00");
+                                 });
+  type_into("DD1", "2");
+  type_into("DD2", "2");
+  EXPECT_EQ(shown("Text2"), "자리 넘침");
+  EXPECT_EQ(view->findChild<QLineEdit*>("Text2")->toolTip(), "123456789012345.00");
+  EXPECT_EQ(shown("Text3"), "0.00");
+}
+
 TEST_F(PastDatesFormTest, TheDailyReportStartsWhereTheWeighingRecordsLeftTheWorkingDay) {
   EXPECT_EQ(view->report_period().first, today);
   Date tool_day;
