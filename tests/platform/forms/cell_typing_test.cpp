@@ -24,7 +24,7 @@ class CellTyping : public testing::Test {
   testing_support::TempDir dir;
   store::Workspace ws;
   std::vector<std::string> failures;
-  Gate gate{[this](const text::Failure& f, const std::string&) { failures.push_back(f.what()); }};
+  Gate gate{[this](const text::Failure& f, const forms::Place&) { failures.push_back(f.what()); }};
   std::unique_ptr<CursorSource> source;
   QWidget window;
   Grid* grid = nullptr;
