@@ -253,8 +253,10 @@ TEST_P(ToolTest, ADamagedNumberWhereTheMainScreenOpensIsToldOnceAndTheScreenGoes
     QPointer<forms::Form> main;
     kit.gate().run([&] { main = open_tool(kit, *session, clock, state, GetParam(), opener.get()); });
     ASSERT_TRUE(main && QTest::qWaitForWindowExposed(main));
-    QTest::qWait(100);  // painted
-    EXPECT_TRUE(told_once(answers.boxes, file.filename().string(), c.field));
+    auto told = [&] { return told_once(answers.boxes, file.filename().string(), c.field); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(told()); })) << told().message();  // once painted
+    QTest::qWait(100);                                                               // and no second time
+    EXPECT_TRUE(told());
     EXPECT_TRUE(main->isVisible()) << "the tool goes on";
     main->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -270,14 +272,14 @@ TEST_P(ToolTest, AMixCodeEnteredOrPrintedFromADamagedSlotIsToldAndTheListGoesOn)
     testing_support::overflow(slot, n, "CEMENT");
   InvoiceList* list = open_list(GetParam());
   Answerer answers;
+  auto told = [&] { return told_once(answers.boxes, "MDESIGN2", "CEMENT"); };
   type(list, 1, GetParam() == 1 ? 2 : 1, "2-001", Qt::Key_Return);
-  QTest::qWait(100);
-  EXPECT_TRUE(told_once(answers.boxes, "MDESIGN2", "CEMENT"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bool(told()); })) << told().message();
   EXPECT_TRUE(list->isVisible());
   answers.boxes.clear();
   find<QPushButton>(list, "Command3")->click();  // 인쇄, with the first invoice's design in slot 2
   QTest::qWait(100);
-  EXPECT_TRUE(told_once(answers.boxes, "MDESIGN2", "CEMENT"));
+  EXPECT_TRUE(told());
   EXPECT_TRUE(list->isVisible()) << "the list stays open";
 }
 
