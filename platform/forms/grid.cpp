@@ -51,10 +51,12 @@ Grid::Grid(Gate& gate, QWidget* parent)
     int c = section - mark_columns();
     if (c >= 0 && columns_[c].on_header_click) run(columns_[c].on_header_click);
   });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focus_moved(now); });
+  focus_watch_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focus_moved(now); });
 }
 
 Grid::~Grid() {
+  disconnect(focus_watch_);  // the widget's own teardown moves the focus
   if (source_) std::erase(source_->grids_, this);
 }
 

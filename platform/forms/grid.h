@@ -182,6 +182,7 @@ class Grid : public QTableView {
   GridSource* source_ = nullptr;
   std::unique_ptr<GridModel> model_;
   std::vector<Column> columns_;
+  QMetaObject::Connection focus_watch_;  ///< cut before the grid is taken apart
   RowColours colours_;
   QColor cell_colour_;
   bool marks_shown_ = false;
