@@ -12,6 +12,7 @@
 #include "office/screens/kuvo_form.h"
 #include "office/screens/start.h"
 #include "phonebook/screens/telbook.h"
+#include "platform/forms/application.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "사용법: rkuvo [--telbook]\n");
     return 2;
   }
-  QApplication app(argc, argv);
+  forms::Application app(argc, argv);
   QTranslator korean;  // the stock dialogs (colours, files) in Korean
   if (korean.load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&korean);

@@ -7,10 +7,11 @@
 #include "common/screens/maintenance.h"
 #include "common/screens/program.h"
 #include "common/screens/theme.h"
+#include "platform/forms/application.h"
 #include "station/screens/dispo_form.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  forms::Application app(argc, argv);
   QTranslator korean;  // the stock dialogs (colours, files) in Korean
   if (korean.load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&korean);

@@ -1,5 +1,7 @@
 #include "common/rules/day_range.h"
 
+#include <utility>
+
 #include "platform/store/table.h"
 #include "platform/text/failure.h"
 
@@ -11,10 +13,23 @@ GatheredDays gather_days(model::DayFile kind, Period range, const DayFileAt& at)
   return out;
 }
 
+bool files_tell_apart(Period range) {
+  int years = range.last.year() - range.first.year();
+  if (years != 100) return years < 100;
+  return std::pair(range.last.month(), range.last.day()) < std::pair(range.first.month(), range.first.day());
+}
+
 std::vector<text::Date> visit_days(model::DayFile kind, Period range, const DayFileAt& at,
-                                   const std::function<void(DayRows&)>& take) {
+                                   const std::function<void(DayRows&)>& take, const GoingOn& going_on,
+                                   bool* stopped) {
+  if (!files_tell_apart(range)) throw text::Failure(text::Fault::bad_value, range_too_long);
   std::vector<text::Date> missing;
+  const std::int64_t all = range.last.julian() - range.first.julian() + 1;
   for (text::Date day = range.first; day <= range.last; day = day.plus_days(1)) {
+    if (going_on && !going_on(day.julian() - range.first.julian(), all)) {
+      if (stopped) *stopped = true;
+      break;
+    }
     std::filesystem::path file = at(kind, day);
     if (!std::filesystem::exists(file)) {
       missing.push_back(day);

@@ -1,5 +1,7 @@
 #include "common/rules/lookup.h"
 
+#include <cctype>
+
 namespace common {
 
 std::optional<store::Row> first_beginning_with(const store::Cursor& master,
@@ -30,6 +32,12 @@ std::string without_blanks(std::string_view typed) {
   for (char c : typed)
     if (c != ' ') out += c;
   return out;
+}
+
+std::string code_asked(std::string_view cell) {
+  for (unsigned char c : cell)
+    if (std::isalnum(c) || c >= 0x80) return std::string(cell);
+  return {};
 }
 
 }  // namespace common

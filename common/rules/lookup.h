@@ -24,5 +24,8 @@ std::optional<store::Row> first_ending_with(const store::Cursor& master,
 
 /// The typed text without its blanks, as lookups take it.
 std::string without_blanks(std::string_view typed);
+/// The code a caller hands a picker from its cell: nothing when the cell holds no letter or
+/// digit, as an empty "9-999" cell shows only its hyphen.
+std::string code_asked(std::string_view cell);
 
 }  // namespace common

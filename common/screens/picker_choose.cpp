@@ -8,7 +8,6 @@
 #include "common/screens/main_form.h"
 #include "common/screens/picker_form.h"
 #include "platform/forms/box.h"
-#include "platform/text/cp949.h"
 #include "platform/text/failure.h"
 
 namespace common {
@@ -75,9 +74,11 @@ void PickerForm::put_into_boxes(const std::vector<Assign>& boxes) {
 /// Esc closes only when the code asked for is one that some record begins with.
 void PickerForm::on_esc() {
   auto& pick = links_.session.pick;
-  // A caller's empty cell hands over its blanks: that is no code, and Esc leaves.
-  bool known = text::trim(pick.look_code).empty() ||
-               first_beginning_with(cursor(), store::Field<std::string>(kind_.code_field), pick.look_code);
+  // A caller's empty cell hands over its blanks and its mask's literals: that is no code, and
+  // Esc leaves.
+  std::string code = code_asked(pick.look_code);
+  bool known =
+      code.empty() || first_beginning_with(cursor(), store::Field<std::string>(kind_.code_field), code);
   if (kind_.esc_stops_edit) set_mode(false);
   if (known) close();
 }

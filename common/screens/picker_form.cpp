@@ -114,15 +114,14 @@ forms::Box* PickerForm::search_box(const SearchBox& b, const char* object_name) 
   box->set_value("");
   box->setToolTip(b.tooltip);
   box->setFixedWidth(*b.mask ? 80 : 130);
-  if (b.on_enter) {
-    connect(box, &forms::Box::key, this, [this, box, &b](QKeyEvent* e) {
-      if (forms::key_of(*e) != Key::enter) return;
-      e->accept();
-      kit().gate().run([this, box, &b] { search(b, box->value()); });
-    });
-  } else {
-    on_leave(box, [this, box, &b](Key) { search(b, box->value()); });
-  }
+  // Enter searches in either kind of box and gives the grid the focus, rather than passing it on
+  // through the other box, whose own search would put the list in its order.
+  connect(box, &forms::Box::key, this, [this, box, &b](QKeyEvent* e) {
+    if (forms::key_of(*e) != Key::enter) return;
+    e->accept();
+    kit().gate().run([this, box, &b] { search(b, box->value()); });
+  });
+  if (!b.on_enter) on_leave(box, [this, box, &b](Key) { search(b, box->value()); });
   return box;
 }
 
@@ -217,7 +216,7 @@ void PickerForm::start() {
   if (!kind_.starts_on_mark) {
     sort_by(kind_.code_field);
     auto found = first_containing(cursor(), store::Field<std::string>(kind_.code_field),
-                                  without_blanks(pick.look_code));
+                                  without_blanks(code_asked(pick.look_code)));
     if (found) place(found->recno());
   }
   if (kind_.focus_name_search && name_box_) {

@@ -76,7 +76,8 @@ bool run_cycle(QApplication& app, const ProgramSpec& spec, const fs::path& work,
   session.pick.look_code.clear();
   if (spec.before_main_form && !spec.before_main_form(kit, session, window)) return false;
   window.setWindowTitle(spec.running_caption);
-  forms::Form* form = spec.main_form(kit, session, window);
+  forms::Form* form = nullptr;
+  kit.gate().run([&] { form = spec.main_form(kit, session, window); });
   if (!form) return false;
   code = app.exec();
   window.allow_close();

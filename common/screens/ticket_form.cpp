@@ -113,9 +113,11 @@ forms::Box* TicketForm::add_box(const Spec& s) {
   box->setObjectName(s.name);
   const auto& schema = *buffer(session_).table().schema();
   int c = schema.find(s.field);
-  bool number = c >= 0 && (schema.fields()[c].type == store::Type::number ||
-                           schema.fields()[c].type == store::Type::floating);
-  box->set_format(s.mask, number, number || c < 0 ? 0 : schema.fields()[c].length);
+  if (c >= 0) {
+    box->set_field(s.mask, schema.fields()[c]);
+  } else {
+    box->set_format(s.mask, false);
+  }
   box->setFixedWidth(s.width + 8);
   if (!s.typed) {
     box->setReadOnly(true);

@@ -133,7 +133,9 @@ TrucksPanel::TrucksPanel(forms::Kit& kit, Session& session, bool with_m3, QWidge
 TrucksPanel::~TrucksPanel() = default;
 
 void TrucksPanel::rebuild(const std::string& truck) {
-  auto result = trucks_of(session_.at(model::Area::tickets).rows());
+  // No ticket file open (it could not be opened at the start): no trucks.
+  store::Area tickets = session_.area(model::Area::tickets);
+  auto result = trucks_of(tickets.is_open() ? tickets.cursor().rows() : std::vector<store::Row>{});
   auto source = std::make_unique<forms::ResultSource>(*result);
   grid_->set_source(source.get());
   source_ = std::move(source);

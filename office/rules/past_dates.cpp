@@ -28,9 +28,10 @@ constexpr std::array<TicketOrder, 20> orders{{
 
 /// Hands each day's rows of `kind` to `take`; the last missing day file is named as the share
 /// shows it.
-void visit(common::Session& s, DayFile kind, Period range, Filled& filled,
+void visit(common::Session& s, DayFile kind, Period range, Filled& filled, const common::GoingOn& going_on,
            const std::function<void(common::DayRows&)>& take) {
-  std::vector<text::Date> missing = common::visit_days(kind, range, common::station_day_files(s), take);
+  std::vector<text::Date> missing =
+      common::visit_days(kind, range, common::station_day_files(s), take, going_on, &filled.stopped);
   if (!missing.empty())
     filled.missing = share_prefix(s.config) + "DISPO\\" + std::string(model::day_folder(kind)) + "\\" +
                      model::day_file_name(kind, missing.back()) + "화일이 없습니다.";
@@ -40,9 +41,9 @@ void visit(common::Session& s, DayFile kind, Period range, Filled& filled,
 /// The scratch table of `area` holding only the rows of `kind`'s day files that `keep` keeps,
 /// opened shared again.
 store::Cursor& refill(common::Session& s, Area area, DayFile kind, Period range, Filled& filled,
-                      const std::function<bool(const store::Row&)>& keep) {
+                      const common::GoingOn& going_on, const std::function<bool(const store::Row&)>& keep) {
   s.open(area, store::Mode::exclusive).table().replace_rows([&](const store::Table::AddRow& add) {
-    visit(s, kind, range, filled, [&](common::DayRows& day) {
+    visit(s, kind, range, filled, going_on, [&](common::DayRows& day) {
       for (const auto& r : day.rows)
         if (keep(r)) add(r);
     });
@@ -69,9 +70,9 @@ std::optional<Period> range_of(int y1, int m1, int d1, int y2, int m2, int d2) {
 
 std::span<const TicketOrder> ticket_orders() { return orders; }
 
-Filled fill_schedule_copy(common::Session& s, Period range) {
+Filled fill_schedule_copy(common::Session& s, Period range, const common::GoingOn& going_on) {
   Filled filled;
-  store::Cursor& copy = refill(s, Area::schedule_scratch, DayFile::schedule, range, filled,
+  store::Cursor& copy = refill(s, Area::schedule_scratch, DayFile::schedule, range, filled, going_on,
                                [](const store::Row&) { return true; });
   copy.table().set_standalone_indexes({{s.local("YEDBF\\YE_IDX.IDX"), {"YE_IDX", "CODE"}}});
   copy.table().write_index();
@@ -79,9 +80,10 @@ Filled fill_schedule_copy(common::Session& s, Period range) {
   return filled;
 }
 
-Filled fill_ticket_copy(common::Session& s, Period range) {
+Filled fill_ticket_copy(common::Session& s, Period range, const common::GoingOn& going_on) {
   Filled filled;
-  store::Cursor& copy = refill(s, Area::ticket_scratch, DayFile::tickets, range, filled, common::counts);
+  store::Cursor& copy =
+      refill(s, Area::ticket_scratch, DayFile::tickets, range, filled, going_on, common::counts);
   if (copy.table().count() == 0) copy.table().append([](store::Row&) {});
   write_ticket_indexes(s);
   order_tickets(s, 0);

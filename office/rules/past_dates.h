@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "common/rules/day_range.h"
 #include "common/rules/session.h"
 #include "common/rules/ticket_count.h"
 #include "common/rules/totals.h"
@@ -15,7 +16,8 @@ namespace office {
 
 /// The range of the date boxes; nothing when a date does not exist (a day 31 of April, a year
 /// of other than four digits), so that no typing makes a range of unbounded days. An end before
-/// the start is a range without days.
+/// the start is a range without days. A range of a century or more is for the caller to refuse
+/// (common::files_tell_apart): the fills throw on it.
 std::optional<common::Period> range_of(int y1, int m1, int d1, int y2, int m2, int d2);
 
 /// One of the ticket grid's twenty orders: its index file in SODBF, its field and its heading.
@@ -34,17 +36,19 @@ struct Filled {
   /// The range's last day, which the daily report's schedule report is dated by; nothing for a
   /// range without days.
   std::optional<text::Date> last_day;
+  /// The operator stopped the fill: the copy holds only the days before.
+  bool stopped = false;
 };
 
 /// IM_YEJUNG emptied and given every order of every day of `range`, day by day; opened shared
 /// in its area in the order of YEDBF\YE_IDX on CODE. Throws text::Failure naming a day file that
-/// cannot be read, or the scratch table in use elsewhere.
-Filled fill_schedule_copy(common::Session& s, common::Period range);
+/// cannot be read, or the scratch table in use elsewhere. `going_on` is asked before each day.
+Filled fill_schedule_copy(common::Session& s, common::Period range, const common::GoingOn& going_on = {});
 
 /// IM_SONG emptied and given the tickets of `range` that count (neither deleted nor returned),
 /// one empty row when there are none; opened shared in its area in the first order, with the
 /// twenty index files written.
-Filled fill_ticket_copy(common::Session& s, common::Period range);
+Filled fill_ticket_copy(common::Session& s, common::Period range, const common::GoingOn& going_on = {});
 
 /// Writes the twenty index files of IM_SONG from its rows as they stand. Lines typed or added
 /// later are indexed by calling this again, not by every write: over a year of tickets the twenty

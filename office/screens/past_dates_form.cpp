@@ -3,6 +3,7 @@
 #include "common/screens/maintenance.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "common/screens/report_form.h"
 #include "office/rules/past_dates.h"
 #include "platform/forms/box.h"
+#include "platform/forms/esc_watch.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/grid_source.h"
 #include "platform/forms/kit.h"
@@ -128,8 +130,7 @@ QWidget* PastDatesForm::date_row() {
       on_leave(box, [this, i](forms::Key) { dates_[i + 3]->set_value(dates_[i]->value()); });
     } else {
       on_leave(box, [this](forms::Key) {
-        fill_from_boxes();
-        message({});
+        if (fill_from_boxes()) message({});
       });
     }
   }
@@ -205,21 +206,59 @@ void PastDatesForm::offer_doors() {
 
 void PastDatesForm::message(const QString& text) { message_->setText(text); }
 
-void PastDatesForm::fill_from_boxes() {
+bool PastDatesForm::fill_from_boxes() {
   auto range = range_of(number_in(dates_[0]), number_in(dates_[1]), number_in(dates_[2]),
                         number_in(dates_[3]), number_in(dates_[4]), number_in(dates_[5]));
   if (!range) {
     kit().op().tell("없는 날짜입니다. 날짜를 확인하세요.", "날짜 확인", host::Icon::exclamation);
-    return;
+    return false;
   }
-  fill(*range);
+  if (!common::files_tell_apart(*range)) {
+    kit().op().tell(common::range_too_long, "날짜 확인", host::Icon::exclamation);
+    return false;
+  }
+  return fill(*range);
 }
 
 /// Both copies made afresh; each step's failure shows the error dialog, and "예" goes on.
 BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
-void PastDatesForm::fill(common::Period range) {
+/// How far a fill has come, in the message line once it takes more than a moment; Esc stops it.
+class PastDatesForm::Progress {
+ public:
+  Progress(PastDatesForm& view, common::Period range) : view_(view), range_(range) { clock_.start(); }
+  common::GoingOn pass(const char* what) {
+    return [this, what](std::int64_t done, std::int64_t all) {
+      constexpr qint64 every = 50;  // milliseconds
+      if (clock_.elapsed() < view_.progress_after_ms || clock_.elapsed() - shown_ < every) return true;
+      shown_ = clock_.elapsed();
+      std::string day = range_.first.plus_days(static_cast<int>(done)).text();
+      view_.message(QString("%1 읽는 중: %2 (%3/%4일)   중지: Esc")
+                        .arg(what, QString::fromStdString(day))
+                        .arg(done)
+                        .arg(all));
+      return forms::paint_and_watch_esc();
+    };
+  }
+
+ private:
+  PastDatesForm& view_;
+  common::Period range_;
+  QElapsedTimer clock_;
+  qint64 shown_ = -1000;
+};
+
+bool PastDatesForm::fill(common::Period range) {
+  Progress progress(*this, range);
+  if (copy(range, &progress)) return true;
+  // Never the totals of part of a range: a stopped fill leaves both lists as a range without days.
+  copy({range.first, range.first.plus_days(-1)}, nullptr);
+  message("조회를 중지했습니다.");
+  return false;
+}
+
+bool PastDatesForm::copy(common::Period range, Progress* progress) {
   BusyCursor busy;
   schedule_->set_source(nullptr);
   tickets_->set_source(nullptr);
@@ -228,17 +267,22 @@ void PastDatesForm::fill(common::Period range) {
   range_ = range;
   weighing_opened_ = false;
   QString missing;
+  bool stopped = false;
   kit().gate().run([&] {
-    Filled f = fill_schedule_copy(session_, range);
+    Filled f =
+        fill_schedule_copy(session_, range, progress ? progress->pass("예정 자료") : common::GoingOn{});
+    stopped = f.stopped;
     if (f.last_day) schedule_day_ = *f.last_day;
     if (!f.missing.empty()) missing = QString::fromStdString(f.missing);
     schedule_source_ = std::make_unique<forms::CursorSource>(session_.at(Area::schedule_scratch));
     schedule_->set_source(schedule_source_.get());
     if (!schedule_source_->rows().empty()) schedule_->place(schedule_source_->rows().front().recno(), 0);
   });
+  if (stopped) return false;
   show_totals();
   kit().gate().run([&] {
-    Filled f = fill_ticket_copy(session_, range);
+    Filled f = fill_ticket_copy(session_, range, progress ? progress->pass("송장 자료") : common::GoingOn{});
+    stopped = f.stopped;
     if (!f.missing.empty()) missing = QString::fromStdString(f.missing);
     sorted_ = 0;
     sort_tickets(0);
@@ -250,6 +294,7 @@ void PastDatesForm::fill(common::Period range) {
     session_.issue.so_pos = tickets_->current_recno();
   });
   message(missing);
+  return !stopped;
 }
 
 void PastDatesForm::show_totals() {

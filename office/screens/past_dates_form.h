@@ -51,6 +51,9 @@ class PastDatesForm : public forms::Form {
   /// The weighing records' working day now: they start on yesterday and may change it.
   std::function<text::Date()> weighing_day;
 
+  /// How long a fill runs before the message line shows how far it is and Esc may stop it.
+  int progress_after_ms = 300;
+
   /// Enables the doors whose hook is set; the others stay greyed.
   void offer_doors();
 
@@ -58,8 +61,9 @@ class PastDatesForm : public forms::Form {
   void message(const QString& text);
   QString message_text() const { return message_->text(); }
 
-  /// Copies the range of the six boxes and shows it (the end boxes do this when left).
-  void fill_from_boxes();
+  /// Copies the range of the six boxes and shows it (the end boxes do this when left); false when
+  /// the boxes were refused or the operator stopped the fill.
+  bool fill_from_boxes();
   /// Sorts the ticket list by column `n`.
   void sort_tickets(int n);
   /// Appends a copy of the current ticket line to the list.
@@ -81,7 +85,10 @@ class PastDatesForm : public forms::Form {
   QWidget* date_row();
   QWidget* totals_row();
   QWidget* buttons_row();
-  void fill(common::Period range);
+  class Progress;
+  bool fill(common::Period range);
+  /// Both copies of `range`; false when the operator stopped it through `progress`.
+  bool copy(common::Period range, Progress* progress);
   void show_totals();
   void open_report();
   void open_plant_records(int plant);

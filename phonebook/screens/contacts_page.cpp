@@ -19,6 +19,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/korean_input.h"
 
 namespace phonebook {
 namespace z = zqpphone;
@@ -94,6 +95,7 @@ void ContactsPage::build_details(QWidget* box) {
     b->setObjectName(d.name);
     // After the click that entered it, which would put the caret where it landed.
     hub_.form().on_enter(b, [b] { QTimer::singleShot(0, b, [b] { b->selectAll(); }); });
+    if (b->field() == "NAME" || b->field() == "COMPANY" || b->field() == "ADDRESS") forms::korean_input(b);
     if (b->field() == "NAME" || b->field() == "COMPANY") {
       hub_.form().on_leave(b, [this](forms::Key) {  // after the box stored what was typed
         source_->refresh();
@@ -115,6 +117,7 @@ void ContactsPage::build_details(QWidget* box) {
   });
   comment_ = new MemoBox(hub_.form(), cursor, z::COMMENT);
   comment_->setObjectName("edtComment");
+  forms::korean_input(comment_);
   comment_->setMinimumHeight(110);
   form->addWidget(new QLabel("메모"), 6, 0, Qt::AlignTop);
   form->addWidget(comment_, 6, 1, 1, 3);

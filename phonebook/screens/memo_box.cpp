@@ -13,13 +13,20 @@ MemoBox::MemoBox(forms::Form& form, store::Cursor& cursor, store::Field<store::M
 }
 
 void MemoBox::reload() {
-  if (document()->isModified()) return;
-  setPlainText(cursor_.eof() ? QString() : QString::fromStdString(cursor_.row().get(field_).text));
+  store::RecNo at = cursor_.recno();
+  if (document()->isModified() && at && at == shown_) return;  // still on the record typed into
+  shown_ = at;
+  setReadOnly(!at);
+  setPlainText(at ? QString::fromStdString(cursor_.row().get(field_).text) : QString());
   document()->setModified(false);
 }
 
 void MemoBox::store() {
-  if (!document()->isModified() || cursor_.eof()) return;
+  if (!document()->isModified()) return;
+  if (cursor_.recno() != shown_) {  // the record typed into is gone: so is the edit
+    reload();
+    return;
+  }
   std::string typed = toPlainText().toStdString();
   cursor_.update([&](store::Row& r) { r[field_] = store::Memo{typed}; });
   document()->setModified(false);

@@ -20,6 +20,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "platform/forms/korean_input.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/passing_message.h"
 
@@ -108,7 +109,10 @@ QWidget* SearchPage::build_search() {
   text_->setObjectName("cboSearch");
   text_->setEditable(true);
   text_->setInsertPolicy(QComboBox::NoInsert);
+  // Enter searches what was typed: a completed name would search "abc상사" for "abc".
+  text_->setCompleter(nullptr);
   text_->setMinimumWidth(260);
+  forms::korean_input(text_);
   grid->addWidget(text_, 1, 1, 1, 2);
   // The box, not its line, takes the focus: the line hands it over.
   text_->installEventFilter(new EnteredByUser(this, [this] {

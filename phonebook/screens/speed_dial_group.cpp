@@ -1,6 +1,7 @@
 #include "phonebook/screens/speed_dial_group.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -60,12 +61,23 @@ void SpeedDialGroup::build() {
   names_->setObjectName(QString("TXTCMDCAP%1").arg(group_));
   names_->setEditable(true);
   names_->setInsertPolicy(QComboBox::NoInsert);
+  names_->setCompleter(nullptr);  // a name is stored as typed, never completed to another
   // Only a click reaches the list: Tab and Enter from the text box never land in its hidden text.
   names_->setFocusPolicy(Qt::ClickFocus);
   names_->lineEdit()->setFocusPolicy(Qt::ClickFocus);
-  hub_.form().on_leave(editor_, [this](forms::Key) { commit_editor(); });
-  hub_.form().on_leave(names_,
-                       [this](forms::Key) { commit_names(); });  // the list, not its line, has the focus
+  // Going from the text box to its list, or back, leaves neither: the name is still being chosen.
+  // The list's drop-down is a window of its own, which isAncestorOf() does not look into.
+  auto within_pair = [this] {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+      if (w == editor_ || w == names_) return true;
+    return false;
+  };
+  hub_.form().on_leave(editor_, [this, within_pair](forms::Key) {
+    if (!within_pair()) commit_editor();
+  });
+  hub_.form().on_leave(names_, [this, within_pair](forms::Key) {  // the list, not its line, has the focus
+    if (!within_pair()) commit_names();
+  });
   connect(names_, &QComboBox::activated, this, [this](int) { hub_.run([this] { commit_names(); }); });
   editor_->hide();
   names_->hide();

@@ -25,7 +25,7 @@ void BoundBox::bind(const QString& mask) {
   const auto& schema = *cursor()->table().schema();
   const auto& f = schema.fields()[schema.column(field_, schema.origin())];
   number_ = f.type == store::Type::number || f.type == store::Type::floating;
-  set_format(mask, number_, number_ ? 0 : f.length);
+  set_field(mask, f);
   reload();
 }
 
@@ -36,7 +36,14 @@ store::Cursor* BoundBox::cursor() const {
 
 void BoundBox::reload() {
   store::Cursor* c = cursor();
-  if (edited() || !c || c->eof()) return;
+  store::RecNo at = c ? c->recno() : 0;
+  if (edited() && at && at == shown_) return;  // still on the record being typed into
+  shown_ = at;
+  setReadOnly(!at);  // past the last record there is nothing to type into
+  if (!at) {
+    set_value({});
+    return;
+  }
   store::Row r = c->row();
   int f = r.schema().column(field_, r.schema().origin());
   int places = mask().number() ? mask().decimals() : r.schema().fields()[f].decimals;
@@ -46,7 +53,7 @@ void BoundBox::reload() {
 void BoundBox::store_as_typed() {
   connect(this, &QLineEdit::textEdited, this, [this] {
     store::Cursor* bound = cursor();
-    if (!bound || bound->eof()) return;
+    if (!bound || bound->eof() || bound->recno() != shown_) return;
     // What is committed so far: a syllable still being composed stays with the input method.
     form_.kit().gate().run([&] { write(text().toStdString()); });
   });
@@ -54,7 +61,11 @@ void BoundBox::store_as_typed() {
 
 void BoundBox::store() {
   store::Cursor* bound = cursor();
-  if (!edited() || !bound || bound->eof()) return;
+  if (!edited()) return;
+  if (!bound || bound->recno() != shown_) {  // the record typed into is gone: so is the edit
+    reload();
+    return;
+  }
   std::string typed = value().toStdString();
   write(typed);
   set_value(QString::fromStdString(typed));

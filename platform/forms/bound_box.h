@@ -1,6 +1,7 @@
 // A box bound to a field of a cursor's current record: it shows the field and writes what was
-// typed when it is left. Bound to a work area that holds no table, it stays empty and takes no
-// typing.
+// typed when it is left, into the record it was typed on. An edit never outlives a change of
+// record. Past the last record, or bound to a work area that holds no table, it stays empty and
+// takes no typing.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ class BoundBox : public Box {
            QWidget* parent = nullptr);
   BoundBox(Form& form, store::Area area, std::string field, const QString& mask = {},
            QWidget* parent = nullptr);
-  /// Reads the field afresh (what is being typed stays).
+  /// Reads the field afresh; what is being typed stays while the cursor is on its record.
   void reload();
   /// Writes the field at every key typed, for readers elsewhere that follow it, and not only when
   /// the box is left.
@@ -38,6 +39,7 @@ class BoundBox : public Box {
   store::Cursor* cursor_ = nullptr;
   std::optional<store::Area> area_;
   std::string field_;
+  store::RecNo shown_ = 0;  ///< the record whose field the box shows
   bool number_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/forms/box.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -12,6 +13,23 @@
 #include "platform/text/cp949.h"
 
 namespace forms {
+namespace {
+
+/// The box's text in code page 949; a character outside it (a damaged stored text) is a blank.
+std::string cp949_of(const QString& shown) {
+  std::string utf8 = shown.toStdString();
+  if (text::fits_cp949(utf8)) return text::to_cp949(utf8);
+  std::string out;
+  for (QChar c : shown) {
+    std::string one = QString(c).toStdString();
+    out += text::fits_cp949(one) ? text::to_cp949(one) : " ";
+  }
+  return out;
+}
+
+QString shown_of(std::string_view cp949) { return QString::fromStdString(text::from_cp949(cp949)); }
+
+}  // namespace
 
 Box::Box(QWidget* parent) : QLineEdit(parent) {}
 
@@ -20,6 +38,16 @@ void Box::set_format(const QString& mask, bool number, int bytes, bool lay_out) 
   lay_out_ = lay_out;
   bytes_ = bytes;
   setAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Box::set_field(const QString& mask, const store::FieldSpec& field, bool lay_out) {
+  bool number = field.type == store::Type::number || field.type == store::Type::floating;
+  set_format(mask, number, number ? 0 : field.length, lay_out);
+  if (number || field.type == store::Type::text) mask_.fit_field(field.length, field.decimals);
+}
+
+int Box::byte_position(int position) const {
+  return static_cast<int>(cp949_of(text().left(position)).size());
 }
 
 bool Box::fits(const QString& t) const {
@@ -39,9 +67,9 @@ QString Box::value() {
 }
 
 void Box::set_value(const QString& v) {
+  drop_composition();  // a syllable begun on the old value must not land on the new one
   QString shown = v;
-  if (lay_out_ && !mask_.empty() && !mask_.number())
-    shown = QString::fromStdString(mask_.laid_out(v.toStdString()));
+  if (lay_out_ && !mask_.empty() && !mask_.number()) shown = shown_of(mask_.laid_out(cp949_of(v)));
   setText(shown);
   if (!hasFocus()) setCursorPosition(0);  // a value wider than the box shows its start
   fresh_ = true;
@@ -57,35 +85,69 @@ void Box::resume(const QString& typed, int caret) {
 
 void Box::commit_composition() {
   if (preedit_.isEmpty()) return;
-  QString pending = preedit_;
-  preedit_.clear();
-  QGuiApplication::inputMethod()->reset();  // the input method drops it: we keep it
+  // The input method hands the syllable over as a commit, through the kit like any other.
+  if (hasFocus()) QGuiApplication::inputMethod()->commit();
+  if (preedit_.isEmpty()) return;
+  QString pending = std::exchange(preedit_, QString());
+  QGuiApplication::inputMethod()->reset();  // it did not: we keep the syllable, it drops it
   QInputMethodEvent commit;
   commit.setCommitString(pending);
-  QLineEdit::inputMethodEvent(&commit);
+  inputMethodEvent(&commit);
+}
+
+void Box::drop_composition() {
+  if (!composing_) return;
+  preedit_.clear();
+  composing_ = false;
+  QGuiApplication::inputMethod()->reset();
 }
 
 void Box::inputMethodEvent(QInputMethodEvent* e) {
   QString committed = e->commitString();
+  // A commit with no syllable of ours before it was composed elsewhere: it goes where the
+  // cursor is and never replaces the value.
+  bool stray = !committed.isEmpty() && !composing_;
   preedit_ = e->preeditString();
-  if (committed.isEmpty() || isReadOnly()) {
+  if (!committed.isEmpty()) composing_ = false;
+  if (!preedit_.isEmpty()) composing_ = true;
+  if (isReadOnly() || (committed.isEmpty() && preedit_.isEmpty())) {
     QLineEdit::inputMethodEvent(e);
     return;
   }
-  if (fresh_) {
-    clear();
-    fresh_ = false;
-  }
-  QString after = text();
-  after.insert(cursorPosition(), committed);
-  if (!fits(after)) {
-    QApplication::beep();
-    QInputMethodEvent only_preedit(e->preeditString(), e->attributes());
+  QInputMethodEvent only_preedit(e->preeditString(), e->attributes());
+  if (typed_by_mask()) {
+    // Committed text is typing like any key: the mask takes it or refuses it whole.
+    if (!committed.isEmpty()) {
+      if (type(committed)) {
+        edited_ = true;
+      } else {
+        QApplication::beep();
+      }
+    }
     QLineEdit::inputMethodEvent(&only_preedit);
     return;
   }
+  if (stray) {
+    deselect();
+  } else if (fresh_) {
+    selectAll();  // the input method's own edit replaces it, and leaves its syllable alone
+  }
+  fresh_ = false;
   edited_ = true;
+  QString after = text();
+  int at = hasSelectedText() ? selectionStart() : cursorPosition();
+  after.remove(at, static_cast<int>(selectedText().size()));
+  after.insert(at, committed);
+  if (!committed.isEmpty() && !fits(after)) {
+    QApplication::beep();
+    QLineEdit::inputMethodEvent(&only_preedit);
+    return;
+  }
   QLineEdit::inputMethodEvent(e);
+}
+
+bool Box::type(const QString& typed) {
+  return mask_.number() ? type_number(typed) : mask_.empty() ? type_text(typed) : type_masked(typed);
 }
 
 bool Box::type_text(const QString& typed) {
@@ -111,17 +173,27 @@ bool Box::type_number(const QString& typed) {
 }
 
 bool Box::type_masked(const QString& typed) {
-  if (typed.size() != 1 || typed[0].unicode() > 0x7F) return false;
+  std::string utf8 = typed.toStdString();
+  if (!text::fits_cp949(utf8)) return false;
+  std::string in = text::to_cp949(utf8);
   // A value shown as it is takes the mask's layout once it is typed into.
-  std::string t = fresh_ ? mask_.blank_text() : mask_.laid_out(text().toStdString());
-  int at = mask_.next_slot(fresh_ ? 0 : cursorPosition());
-  auto c = mask_.accept(at, typed[0].toLatin1());
-  if (!c) return false;
-  t[at] = *c;
+  std::string t = fresh_ ? mask_.blank_text() : mask_.laid_out(cp949_of(text()));
+  int at = fresh_ ? 0 : byte_position(cursorPosition());
+  for (std::size_t i = 0; i < in.size();) {
+    std::size_t n = text::is_lead_byte(static_cast<unsigned char>(in[i])) && i + 1 < in.size() ? 2 : 1;
+    auto next = mask_.put(t, at, std::string_view(in).substr(i, n));
+    if (!next) return false;
+    at = *next;
+    i += n;
+  }
   fresh_ = false;
-  setText(QString::fromStdString(t));
-  setCursorPosition(mask_.next_slot(at + 1));
+  show_laid_out(t, at);
   return true;
+}
+
+void Box::show_laid_out(const std::string& cp949, int at) {
+  setText(shown_of(cp949));
+  setCursorPosition(static_cast<int>(shown_of(cp949.substr(0, static_cast<std::size_t>(at))).size()));
 }
 
 void Box::erase_back() {
@@ -131,12 +203,10 @@ void Box::erase_back() {
     backspace();
     return;
   }
-  std::string t = mask_.laid_out(text().toStdString());
-  int at = mask_.previous_slot(std::min(cursorPosition(), mask_.width()));
+  std::string t = mask_.laid_out(cp949_of(text()));
+  int at = mask_.erase_before(t, std::min(byte_position(cursorPosition()), mask_.width()));
   if (at < 0) return;
-  t[at] = ' ';
-  setText(QString::fromStdString(t));
-  setCursorPosition(at);
+  show_laid_out(t, at);
   fresh_ = false;
 }
 
@@ -185,10 +255,7 @@ void Box::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
     return;
   }
-  bool ok = mask_.number()  ? type_number(e->text())
-            : mask_.empty() ? type_text(e->text())
-                            : type_masked(e->text());
-  if (!ok) {
+  if (!type(e->text())) {
     QApplication::beep();
     return;
   }

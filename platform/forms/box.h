@@ -2,12 +2,14 @@
 // number boxes take a number and show it with their mask's places (6.5 typed in "99.99" shows
 // 6.50); text masks keep their literals; free text is limited to the field's bytes in code page
 // 949 and refuses characters outside it. A Hangul syllable still being composed is committed,
-// not dropped, when the box is left or Enter is pressed.
+// not dropped, when the box is left or Enter is pressed; the input method's first pre-edit
+// replaces the value without disturbing the input method, so the word's first jamo stays.
 #pragma once
 
 #include <QLineEdit>
 
 #include "platform/forms/mask.h"
+#include "platform/store/schema.h"
 
 namespace forms {
 
@@ -20,6 +22,8 @@ class Box : public QLineEdit {
   /// `mask` on a number (`number` true) or text field; `bytes` limits free text (0: no limit).
   /// `lay_out` false: a text mask guides the typing only, and a value set shows as it is.
   void set_format(const QString& mask, bool number, int bytes = 0, bool lay_out = true);
+  /// The mask of a box bound to `field`: it takes no more than the field holds.
+  void set_field(const QString& mask, const store::FieldSpec& field, bool lay_out = true);
   const Mask& mask() const { return mask_; }
 
   /// The value as it is stored: numbers formatted, masks laid out, composed text committed.
@@ -27,6 +31,8 @@ class Box : public QLineEdit {
   void set_value(const QString& value);
   /// Commits a syllable that is still being composed.
   void commit_composition();
+  /// True from the input method's first pre-edit in the box until its syllable is committed.
+  bool composing() const { return composing_; }
   /// Puts back text that was being typed in a box that was rebuilt.
   void resume(const QString& typed, int caret);
   /// The value as stored, or nothing when it holds no letter or digit: an empty "9-999" box
@@ -50,11 +56,20 @@ class Box : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  /// Typing from a key or an input method's commit, as the mask or the field's width allows.
+  bool type(const QString& typed);
+  /// Whether typing goes through the mask rather than into free text.
+  bool typed_by_mask() const { return mask_.number() || !mask_.empty(); }
+  int byte_position(int position) const;  ///< of a cursor position in the text
   bool type_text(const QString& typed);
   bool type_number(const QString& typed);
   bool type_masked(const QString& typed);
+  /// Shows a laid-out text of code page 949 bytes with the cursor before byte `at`.
+  void show_laid_out(const std::string& cp949, int at);
   void erase_back();
   bool fits(const QString& text) const;
+  /// Has the input method drop what it is composing, as the value under it is replaced.
+  void drop_composition();
 
   Mask mask_;
   bool lay_out_ = true;
@@ -62,6 +77,7 @@ class Box : public QLineEdit {
   bool fresh_ = true;  ///< the next typed character replaces the value
   bool edited_ = false;
   QString preedit_;
+  bool composing_ = false;
 };
 
 }  // namespace forms

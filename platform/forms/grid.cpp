@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/grid_header.h"
 #include "platform/forms/grid_model.h"
 #include "platform/text/decimal.h"
+#include "platform/text/failure.h"
 
 namespace forms {
 namespace {
@@ -48,6 +50,7 @@ Grid::Grid(Gate& gate, QWidget* parent)
     int c = section - mark_columns();
     if (c >= 0 && columns_[c].on_header_click) run(columns_[c].on_header_click);
   });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focus_moved(now); });
 }
 
 Grid::~Grid() {
@@ -55,6 +58,11 @@ Grid::~Grid() {
 }
 
 void Grid::run(const std::function<void()>& handler) { gate_.run(handler); }
+
+void Grid::tell_damage(const text::Failure& failure, const std::string& what) {
+  if (!told_.insert(what).second) return;
+  QTimer::singleShot(0, this, [this, failure] { run([&failure] { throw failure; }); });
+}
 
 void Grid::set_source(GridSource* source) {
   close_cell();
@@ -230,9 +238,11 @@ void Grid::open_cell(const QModelIndex& index) {
   box->setObjectName("Text1");
   box->setFrame(false);
   int f = col.field.isEmpty() ? -1 : source_->schema().find(col.field.toStdString());
-  bool number = f >= 0 && is_number(source_->schema().fields()[f].type);
-  int bytes = f >= 0 && !number ? source_->schema().fields()[f].length : 0;
-  box->set_format(col.mask, number, bytes, !col.shows_stored);
+  if (f >= 0) {
+    box->set_field(col.mask, source_->schema().fields()[f], !col.shows_stored);
+  } else {
+    box->set_format(col.mask, false, 0, !col.shows_stored);
+  }
   box->set_value(model_->data(index, Qt::DisplayRole).toString());
   if (col.align) box->setAlignment(col.align | Qt::AlignVCenter);
   if (col.check) box->setAlignment(Qt::AlignCenter);
@@ -357,9 +367,12 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 
 void Grid::go(store::RecNo recno, int column) {
   if (!source_ || source_->rows().empty()) return;
+  setFocus(Qt::OtherFocusReason);
+  // Taking the focus runs the leave handler of the box that had it, which may have put the rows
+  // in another order: the record's place is looked up afterwards.
+  if (source_->rows().empty()) return;
   int row = source_->index_of(recno).value_or(0);
   QModelIndex target = model_->index(row, column + mark_columns());
-  setFocus(Qt::OtherFocusReason);
   if (target == currentIndex()) {
     if (cell_) cell_->setFocus(Qt::OtherFocusReason);
     if (!entered_) enter_current();
@@ -468,9 +481,26 @@ void Grid::key_in_cell(QKeyEvent* e) {
   last_key_ = Key::other;
 }
 
+void Grid::focus_moved(QWidget* now) {
+  // The keyboard was sent elsewhere in this window while another one (a question) stood over it:
+  // the cell saw no focus-out then, and is left now that the window shows where the keyboard went.
+  if (!entered_ || leaving_ || !now || now->window() != window() || now == this || isAncestorOf(now)) return;
+  store_cell();
+  leave_current(Key::other);
+}
+
 void Grid::focusInEvent(QFocusEvent* e) {
   QTableView::focusInEvent(e);
-  if (cell_) cell_->setFocus(e->reason());
+  if (!cell_) return;
+  if (e->reason() != Qt::MouseFocusReason) return cell_->setFocus(e->reason());
+  // A click on a cell gives the grid the keyboard before it moves the cursor there: the cell the
+  // cursor stands on now is entered only when the click leaves the cursor on it.
+  clicked_in_ = true;
+  cell_->setFocus(e->reason());
+  clicked_in_ = false;
+  QTimer::singleShot(0, this, [this] {
+    if (!entered_ && holds_focus(cell_)) enter_current();
+  });
 }
 
 bool Grid::eventFilter(QObject* watched, QEvent* e) {
@@ -478,6 +508,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
   switch (e->type()) {
     case QEvent::FocusIn:
       if (leaving_) break;  // a leave that refreshes: its move enters the cell once the leave is done
+      if (clicked_in_) break;
       if ((enter_on_return_ || !window_reason(static_cast<QFocusEvent*>(e)->reason())) && !entered_)
         enter_current();
       enter_on_return_ = false;

@@ -10,10 +10,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/forms/grid_source.h"
 #include "platform/forms/keys.h"
+
+namespace text {
+class Failure;
+}
 
 class QKeyEvent;
 
@@ -163,12 +168,17 @@ class Grid : public QTableView {
   void store_cell();
   void enter_current();
   void leave_current(Key last);
+  void focus_moved(QWidget* now);
   void key_in_cell(QKeyEvent* event);
   void toggle_check();
   bool move_by_key(Key key);
   void run(const std::function<void()>& handler);
+  /// Shows the error dialog for `failure` once the running paint is over, once for each `what`
+  /// (a file's field), however many of its cells are damaged.
+  void tell_damage(const text::Failure& failure, const std::string& what);
 
   Gate& gate_;
+  std::set<std::string> told_;  ///< the damage already told
   GridSource* source_ = nullptr;
   std::unique_ptr<GridModel> model_;
   std::vector<Column> columns_;
@@ -192,6 +202,7 @@ class Grid : public QTableView {
   /// A leave handler opened a window over the grid: the cell the cursor went to is entered
   /// when the keyboard comes back.
   bool enter_on_return_ = false;
+  bool clicked_in_ = false;  ///< a click is giving the grid the keyboard: the cell waits to be entered
   Key last_key_ = Key::other;
   Key moved_by_ = Key::other;
 };

@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QHeaderView>
 
+#include "platform/text/cp949.h"
+#include "platform/text/failure.h"
+
 namespace forms {
 namespace {
 QFont bold_font() {
@@ -24,6 +27,21 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
+  try {
+    return cell(index, role);
+  } catch (const text::Failure& f) {
+    // A damaged value (a number field holding "*****") is told once, after the paint that met
+    // it, and shows as the file holds it.
+    const store::Row& row = grid_.source_->rows().at(index.row());
+    int c = index.column() - grid_.mark_columns();
+    int field = c < 0 ? -1 : row.schema().find(grid_.columns_[c].field.toStdString());
+    grid_.tell_damage(f, row.schema().origin() + (field < 0 ? "" : row.schema().fields()[field].name));
+    if (field < 0 || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    return QString::fromStdString(text::from_cp949(text::trim(row.raw(field))));
+  }
+}
+
+QVariant GridModel::cell(const QModelIndex& index, int role) const {
   if (!index.isValid() || !grid_.source_) return {};
   const store::Row& row = grid_.source_->rows().at(index.row());
   int c = index.column() - grid_.mark_columns();

@@ -23,6 +23,7 @@ class GridModel : public QAbstractTableModel {
   void changed(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
 
  private:
+  QVariant cell(const QModelIndex& index, int role) const;
   Grid& grid_;
 };
 

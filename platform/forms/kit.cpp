@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QInputMethodEvent>
 #include <QTimer>
 
+#include "platform/forms/application.h"
 #include "platform/forms/error_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
@@ -18,6 +20,11 @@ QWidget* active_window() {
 
 bool WindowOperator::ask(const std::string& text, const std::string& title, host::Icon icon) {
   return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
+}
+
+bool WindowOperator::ask_default_no(const std::string& text, const std::string& title, host::Icon icon) {
+  return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon,
+                    false);
 }
 
 void WindowOperator::tell(const std::string& text, const std::string& title, host::Icon icon) {
@@ -48,11 +55,18 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
       }),
       operator_(*this) {
   qApp->installEventFilter(this);
+  if (auto* app = qobject_cast<Application*>(qApp)) app->set_gate(&gate_);
 }
 
-Kit::~Kit() { qApp->removeEventFilter(this); }
+Kit::~Kit() {
+  qApp->removeEventFilter(this);
+  if (auto* app = qobject_cast<Application*>(qApp); app && app->gate() == &gate_) app->set_gate(nullptr);
+}
 
 bool Kit::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) stray_.key_pressed();
+  if (e->type() == QEvent::InputMethod && stray_.drop(watched, *static_cast<QInputMethodEvent*>(e)))
+    return true;
   switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

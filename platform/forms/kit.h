@@ -1,5 +1,6 @@
 // What every form of a program shares: the handler gate, the operator's boxes, the program's name
-// for the error dialog, and the guard that keeps input from disabled forms.
+// for the error dialog, the guard that keeps input from disabled forms, and the one that keeps an
+// input method's repeated commit out of the field the cursor moved to.
 #pragma once
 
 #include <QObject>
@@ -9,6 +10,7 @@
 
 #include "platform/forms/gate.h"
 #include "platform/forms/key_probe.h"
+#include "platform/forms/stray_commits.h"
 #include "platform/host/operator.h"
 
 class QWidget;
@@ -22,6 +24,7 @@ class WindowOperator : public host::Operator {
  public:
   explicit WindowOperator(Kit& kit) : kit_(kit) {}
   bool ask(const std::string& text, const std::string& title, host::Icon icon) override;
+  bool ask_default_no(const std::string& text, const std::string& title, host::Icon icon) override;
   void tell(const std::string& text, const std::string& title, host::Icon icon) override;
   host::Choice choose(const std::string& text, const std::string& title) override;
   void message_line(const std::string& text) override;
@@ -53,6 +56,7 @@ class Kit : public QObject {
   Gate gate_;
   WindowOperator operator_;
   KeyProbe probe_;
+  StrayCommits stray_;
 };
 
 /// The window that message boxes should stand over.

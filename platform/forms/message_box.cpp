@@ -39,13 +39,14 @@ QMessageBox* make(QWidget* parent, const QString& text, const QString& title, ho
 
 }  // namespace
 
-bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host::Icon icon) {
+bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host::Icon icon,
+                bool yes_default) {
   std::unique_ptr<QMessageBox> box(make(parent, text, title, icon));
   QPushButton* yes = box->addButton("예", QMessageBox::YesRole);
   QPushButton* no = box->addButton("아니오", QMessageBox::NoRole);
   yes->setObjectName("yes");
   no->setObjectName("no");
-  box->setDefaultButton(yes);
+  box->setDefaultButton(yes_default ? yes : no);
   box->setEscapeButton(no);
   box->exec();
   return box->clickedButton() == yes;

@@ -9,8 +9,9 @@ class QWidget;
 
 namespace forms {
 
-/// Yes/No; true for "예", the default button. Esc answers "아니오".
-bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host::Icon icon);
+/// Yes/No; true for "예", the default button unless `yes_default` is false. Esc answers "아니오".
+bool ask_yes_no(QWidget* parent, const QString& text, const QString& title, host::Icon icon,
+                bool yes_default = true);
 /// OK/Cancel; true for "확인", the default button. Esc answers "취소".
 bool ask_ok_cancel(QWidget* parent, const QString& text, const QString& title, host::Icon icon);
 enum class Answer { yes, no, cancel };

@@ -16,6 +16,10 @@ class Operator {
   virtual ~Operator() = default;
   /// Yes/No box; true for "예".
   virtual bool ask(const std::string& text, const std::string& title, Icon icon = Icon::question) = 0;
+  /// The same, with "아니오" the default: a question whose "예" cannot be undone.
+  virtual bool ask_default_no(const std::string& text, const std::string& title, Icon icon) {
+    return ask(text, title, icon);
+  }
   /// Box with one OK button.
   virtual void tell(const std::string& text, const std::string& title = {}, Icon icon = Icon::none) = 0;
   /// Abort/Retry/Ignore box.

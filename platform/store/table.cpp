@@ -206,12 +206,29 @@ RecNo Table::append(const Row& given) {
   RecNo n;
   {
     LockGuard guard(file_, lock_at::header, 1, true);
-    n = count() + 1;
-    write_memos(row);
-    file_.write(offset_of(n), row.bytes() + end_of_file);
-    file_.write(1, header_.count_bytes(n));
+    n = append_held(row);
   }
   refresh_index();
+  return n;
+}
+
+RecNo Table::append_after(const std::function<bool(const std::vector<Row>&, Row&)>& fill) {
+  RecNo n;
+  {
+    LockGuard guard(file_, lock_at::header, 0, true);  // the header and every record
+    Row row = blank();
+    if (!fill(rows_held(), row)) return 0;
+    n = append_held(row);
+  }
+  refresh_index();
+  return n;
+}
+
+RecNo Table::append_held(Row& row) {
+  RecNo n = count() + 1;
+  write_memos(row);
+  file_.write(offset_of(n), row.bytes() + end_of_file);
+  file_.write(1, header_.count_bytes(n));
   return n;
 }
 

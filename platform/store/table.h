@@ -67,6 +67,10 @@ class Table {
   RecNo append(const std::function<void(Row&)>& fill);
   /// Appends `row`, taking its fields by name when it comes from another structure.
   RecNo append(const Row& row);
+  /// Appends a blank record that `fill` fills from every record as it is now, all of them held
+  /// meanwhile: two programs numbering a new record after the highest never take the same
+  /// number. `fill` returns false to append nothing, and 0 is returned.
+  RecNo append_after(const std::function<bool(const std::vector<Row>& rows, Row& fresh)>& fill);
   /// Locks record `n`, reads it afresh, lets `change` change it and writes it.
   void update(RecNo n, const std::function<void(Row&)>& change);
   void set_deleted(RecNo n, bool deleted);
@@ -99,6 +103,8 @@ class Table {
   Table(File file, DbfHeader header, Mode mode, std::shared_ptr<const MemoFile> memo,
         std::filesystem::path memo_path);
   std::uint64_t offset_of(RecNo n) const;
+  /// Writes `row` after the last record and then the count; the header lock is held.
+  RecNo append_held(Row& row);
   void write_record(const Row& row, RecNo n) const;
   void write_memos(Row& row) const;
   void require_exclusive(const char* what) const;

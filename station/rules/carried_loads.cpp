@@ -25,6 +25,7 @@ std::optional<std::string> PlantQueue::carry_returned(int s, const Decimal& retu
     r[q::MOLLUBE] = returned;
     r[q::LUBE] = Decimal(truck_m3) - returned;
   });
+  changed();
   return std::nullopt;
 }
 
@@ -48,6 +49,7 @@ std::optional<std::string> PlantQueue::carry_mortar(int s, const Mortar& m) {
   });
   // The batch rides on the truck of the load before it and gets no ticket of its own.
   marks_.at(s + 1) = {.load = marks_.new_load(), .companion = true};
+  changed();
   return std::nullopt;
 }
 
@@ -64,6 +66,7 @@ void PlantQueue::fill_reroute(const store::Row& order, const store::Row& ticket,
     r[q::BNO] = digit;
   });
   marks_.at(q::reroute_slot) = {.load = marks_.new_load()};  // the last re-routed load's ticket is not its
+  changed();
 }
 
 }  // namespace station

@@ -26,10 +26,14 @@ bool write_export_copies(const std::filesystem::path& folder, const std::string&
   if (!blank_row) numbered = [](const store::Row& r) { return r.get(yejung::CODE) != 0; };
   save(folder / ("ye" + stamp + ".dbf"), in.schedule, numbered, blank_row);
   save(folder / ("so" + stamp + ".dbf"), in.tickets, nullptr, false);
-  auto occupied = [](const store::Row& r) { return r.get(ch_ip::CODE) != 0; };
-  save(folder / "ch_ip1.dbf", in.queue1, occupied, false);
-  save(folder / "ch_ip2.dbf", in.queue2, occupied, false);
+  write_queue_copies(folder, in.queue1, in.queue2);
   return !blank_row;
+}
+
+void write_queue_copies(const std::filesystem::path& folder, const Rows& queue1, const Rows& queue2) {
+  auto occupied = [](const store::Row& r) { return r.get(ch_ip::CODE) != 0; };
+  save(folder / "ch_ip1.dbf", queue1, occupied, false);
+  save(folder / "ch_ip2.dbf", queue2, occupied, false);
 }
 
 }  // namespace station

@@ -22,6 +22,9 @@ struct ExportInput {
   Rows queue1, queue2;
 };
 
+/// Writes the copies of the two queues alone: they follow every change of a queue.
+void write_queue_copies(const std::filesystem::path& folder, const Rows& queue1, const Rows& queue2);
+
 /// Writes the four copies into `folder`, named by the day stamp. `blank_row` alternates from one
 /// call to the next: with it the schedule copy gets one blank row appended, without it the copy
 /// loses its rows numbered 0. Returns the alternation for the next call.

@@ -103,6 +103,7 @@ EntryResult PlantQueue::enter(const store::Row& order, std::optional<int> slot_g
   });
   if (was_empty) marks_.at(s) = {.load = marks_.new_load()};  // a new load has no ticket yet
   if (has_mortar(written)) fill_companion(s, order, written);
+  changed();
   return {Entry::entered, s};
 }
 
@@ -132,6 +133,7 @@ void PlantQueue::remove(int s) {
   table().replace_records(s, moved);
   for (int k = s; k < last; ++k) marks_.at(k) = marks_.at(k + 1);
   marks_.at(last) = {};
+  changed();
 }
 
 void PlantQueue::clear(int s) {
@@ -154,18 +156,21 @@ void PlantQueue::clear(int s) {
     r[q::LUBE] = Decimal(0);
   });
   marks_.at(s) = {};
+  changed();
 }
 
 bool PlantQueue::change_load(LoadId load, const std::function<void(store::Row&)>& change) {
   auto s = marks_.slot_of(load);
   if (!s) return false;
   table().update(*s, change);
+  changed();
   return true;
 }
 
 bool PlantQueue::change_empty(int s, const std::function<void(store::Row&)>& change) {
   if (s < 1 || static_cast<store::RecNo>(s) > table().count() || slot(s).get(q::CODE) != 0) return false;
   table().update(s, change);
+  changed();
   return true;
 }
 

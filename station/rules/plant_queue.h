@@ -43,6 +43,8 @@ class PlantQueue {
   PlantQueue(common::Session& session, const IssueTraits& traits);
 
   const IssueTraits& traits() const { return traits_; }
+  /// Runs after every change of the queue table, so that what follows the queue never lags it.
+  std::function<void()> on_change;
   /// Slot `slot` as the table holds it now; a blank slot beyond the table's end.
   store::Row slot(int slot) const;
   SlotMark& mark(int slot) { return marks_.at(slot); }
@@ -83,6 +85,9 @@ class PlantQueue {
   store::Row empty_slot() const;
   void ensure_slots(int count);
   void fill_companion(int slot, const store::Row& order, const store::Row& written);
+  void changed() const {
+    if (on_change) on_change();
+  }
 
   common::Session& session_;
   const IssueTraits& traits_;

@@ -26,7 +26,12 @@ void flush(const store::Table& table) { store::File(table.path(), false).sync();
 Shipping::Shipping(common::Session& session, const StationState& state, host::Operator& op,
                    const host::Clock& clock, ShippingScreen screen)
     : session_(session), state_(state), op_(op), clock_(clock), screen_(std::move(screen)) {
-  for (int p = 1; p <= 2; ++p) queues_[p - 1] = std::make_unique<PlantQueue>(session_, issue_traits(p));
+  for (int p = 1; p <= 2; ++p) {
+    queues_[p - 1] = std::make_unique<PlantQueue>(session_, issue_traits(p));
+    queues_[p - 1]->on_change = [this] {
+      if (screen_.queue_changed) screen_.queue_changed();
+    };
+  }
 }
 
 Shipping::~Shipping() {

@@ -29,6 +29,8 @@ struct ShippingScreen {
   std::function<void(const std::string& text)> status_label{};
   /// After each ticket: the day totals and export copies, and the trucks grid showing `truck`.
   std::function<void(const std::string& truck)> ticket_issued{};
+  /// After every change of a queue: its export copy follows.
+  std::function<void()> queue_changed{};
   /// The day's shipped m³ as the main form shows it, for the text ticket.
   std::function<text::Decimal()> shipped_today{};
   std::function<void(const report::Document&)> preview{};

@@ -144,10 +144,11 @@ forms::Form* open_mortar_form(forms::Kit& kit, common::Session& session, common:
   ratio->set_format("9", false);
   ratio->set_value("5");
   ratio->setFixedWidth(30);
+  // The boxes show what the mix picker puts there, whole: the slot stores the mix's own designation.
   auto shown_box = [form](const char* name, const char* mask, int width) {
     auto* b = new forms::Box(form);
     b->setObjectName(name);
-    b->set_format(mask, false);
+    b->set_format(mask, false, 0, false);
     b->set_value("");
     b->setReadOnly(true);
     b->setFocusPolicy(Qt::NoFocus);

@@ -77,6 +77,8 @@ class DispoForm : public forms::Form, public common::MainForm {
   void select(int plant);
   void send_frame(int plant);
   void after_ticket(const std::string& truck);
+  /// The queues' export copies, after every change of a queue.
+  void export_queues();
   void remove_slot();
   void issue_by_list(int plant, int slot);
   void clear_by_list(int plant, int slot);

@@ -14,6 +14,7 @@
 #include "common/screens/trucks_panel.h"
 #include "platform/forms/kit.h"
 #include "platform/report/preview.h"
+#include "station/rules/export_copies.h"
 #include "station/rules/panel_link.h"
 #include "station/rules/serial_log.h"
 #include "station/rules/shipping.h"
@@ -41,6 +42,7 @@ void DispoForm::start_shipping() {
       .send_frame = [this](int plant) { send_frame(plant); },
       .status_label = [this](const std::string& t) { status_->setText(QString::fromStdString(t)); },
       .ticket_issued = [this](const std::string& truck) { after_ticket(truck); },
+      .queue_changed = [this] { kit().gate().run([this] { export_queues(); }); },
       .shipped_today = [this] { return totals_->shipped(); },
       .preview = [](const report::Document& doc) { (new report::PreviewWindow(doc))->show(); },
       .guarded = [this](const std::function<void()>& step) { kit().gate().run(step); },
@@ -73,6 +75,13 @@ void DispoForm::send_frame(int plant) {
     auto area = plant == 1 ? Area::queue1 : Area::queue2;
     link_->send(plant, session_.at(area).table(), state_.panel[plant - 1], kit().op());
   });
+}
+
+void DispoForm::export_queues() {
+  auto& queue1 = session_.at(Area::queue1);
+  auto& queue2 = session_.at(Area::queue2);
+  write_queue_copies(session_.local("imsi\\CHUL"), {queue1.table().schema(), queue1.rows()},
+                     {queue2.table().schema(), queue2.rows()});
 }
 
 void DispoForm::after_ticket(const std::string& truck) {
@@ -216,8 +225,8 @@ void DispoForm::issue_by_list(int plant, int slot) {
 void DispoForm::clear_by_list(int plant, int slot) {
   select(plant);
   std::string p = std::to_string(plant);
-  if (!kit().op().ask(p + "호기" + std::to_string(slot) + " 번 생산 자료를 삭제합니까?", "생산입력 자료 삭제",
-                      host::Icon::stop))
+  if (!kit().op().ask_default_no(p + "호기" + std::to_string(slot) + " 번 생산 자료를 삭제합니까?",
+                                 "생산입력 자료 삭제", host::Icon::stop))
     return;
   shipping_->queue(plant).remove(slot);
   if (slot == 1) state_.panel[plant - 1].batches = 0;  // the one removal that ends slot 1's lock

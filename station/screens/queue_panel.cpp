@@ -220,10 +220,7 @@ std::vector<Column> QueuePanel::columns() {
   cols[confirm].on_enter = [this] {
     entered();
     int slot = current_slot();
-    if (locked(slot) && plant_.plant == 1) {
-      QTimer::singleShot(0, grid_, [this] { grid_->go_column(no); });
-      return;
-    }
+    if (locked(slot) && plant_.plant == 1) return to_number(slot, confirm);
     bool mortar = shipping_.queue(plant_.plant).slot(slot).get(q::MOLTAL).find_first_of("123456789") == 0;
     std::string d = std::to_string(plant_.plant);
     message("『0』수정 『" + d + "』확인 " +
@@ -246,16 +243,24 @@ void QueuePanel::clicked() {
   int slot = current_slot();
   int batches = state_.panel[plant_.plant - 1].batches;
   std::string name = plant_.name;
-  auto to_number = [this] { QTimer::singleShot(0, grid_, [this] { grid_->go_column(no); }); };
   if (slot == 1 && batches >= 1) {
     message(name + " " + batch_digit(batches) + "벳치 생산중!!!");
-    return to_number();
+    return to_number(slot, grid_->current_column());
   }
   if (shipping_.queue(plant_.plant).slot(slot).get(q::CODE) == 0) {
     message(name + " 자료없음!!");
-    return to_number();
+    return to_number(slot, grid_->current_column());
   }
   if (slot != 1) message(name + " 자료수정..");
+}
+
+void QueuePanel::to_number(int slot, int from) {
+  // Once the click or the key that entered the cell is done; only while the cursor is still in
+  // that cell, so that a move meanwhile never sends the keyboard to another slot's number.
+  QTimer::singleShot(0, grid_, [this, slot, from] {
+    if (current_slot() == slot && grid_->current_column() == from)
+      grid_->go(static_cast<store::RecNo>(slot), no);
+  });
 }
 
 void QueuePanel::stand_on_first() {

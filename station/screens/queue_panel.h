@@ -81,6 +81,8 @@ class QueuePanel : public QWidget {
   std::optional<int> slot_in_hand() const;
   void entered();
   void clicked();
+  /// The keyboard to the No cell of `slot`, which cannot be worked from column `from`.
+  void to_number(int slot, int from);
   void keep(const char* field, const store::Value& value);
   void message(const std::string& text);
   void fill_from_number();

@@ -40,7 +40,9 @@ QComboBox* SlotLists::list(QGroupBox* frame, const char* name) {
   (new QHBoxLayout(frame))->addWidget(box);
   frame->layout()->setContentsMargins(4, 2, 4, 2);
   box->installEventFilter(this);
-  box->view()->parentWidget()->installEventFilter(this);  // the open drop-down takes the mouse
+  box->view()->parentWidget()->installEventFilter(this);
+  connect(box, &QComboBox::activated, this,
+          [this] { chosen_ = true; });  // from the drop-down, or typed  // the open drop-down takes the mouse
   paint(box, false);
   return box;
 }
@@ -87,6 +89,7 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
         break;
       box->setCurrentIndex(1);
       arrowed_ = false;
+      chosen_ = false;
       acted_on_ = -1;
       paint(box, true);
       if (message) message("1 호기『1,2,3』   2 호기『4,5,6』");
@@ -101,7 +104,12 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
         if (box == clearing_ && from_clearing) from_clearing();
         return true;
       }
-      if (k == Key::enter) {  // leaves as Tab does, and the leaving acts
+      if (auto typed = static_cast<QKeyEvent*>(e)->text(); typed.size() == 1 && typed[0].isDigit()) {
+        box->setCurrentIndex(typed[0].digitValue());  // each digit its entry, however fast they come
+        chosen_ = true;
+        return true;
+      }
+      if (k == Key::enter) {  // leaves as Tab does, and the leaving acts on what was chosen
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &tab);
         return true;
@@ -109,7 +117,8 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
       break;
     }
     case QEvent::FocusOut: {
-      // Any leave the operator or the code makes acts, unless an arrow key led it elsewhere.
+      // A leave acts on the entry the operator chose in the list, unless an arrow key led it
+      // elsewhere; the entry the list shows when it takes the keyboard is no choice.
       // The list's own drop-down takes the keyboard while the operator chooses: no leave.
       auto reason = static_cast<QFocusEvent*>(e)->reason();
       if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
@@ -117,7 +126,7 @@ bool SlotLists::eventFilter(QObject* watched, QEvent* e) {
         break;
       paint(box, false);
       // It acts once the control the focus went to has taken it, so that one is entered first.
-      if (!arrowed_ && acted_on_ != box->currentIndex())
+      if (chosen_ && !arrowed_ && acted_on_ != box->currentIndex())
         QTimer::singleShot(0, box, [this, box] { form_.kit().gate().run([&] { act(box); }); });
       break;
     }

@@ -1,6 +1,7 @@
 // The two lists that act on a queue slot by the number the screen gives it: "수동발행" issues the
 // slot's ticket now, "입력삭제" takes the slot out of its queue. "1" to "3" are plant 1's slots,
-// "4" to "6" plant 2's.
+// "4" to "6" plant 2's. A list acts only on an entry the operator chose in it, by its digit or
+// from its drop-down: one merely passed through on the way elsewhere does nothing.
 #pragma once
 
 #include <QElapsedTimer>
@@ -48,6 +49,7 @@ class SlotLists : public QWidget {
   QComboBox *manual_ = nullptr, *clearing_ = nullptr;
   forms::Key last_key_ = forms::Key::other;
   bool arrowed_ = false;  ///< an arrow key was pressed in the list that has the focus
+  bool chosen_ = false;   ///< the operator chose an entry since the list took the focus
   int acted_on_ = -1;     ///< the entry a double-click acted on: leaving does not act on it again
   QElapsedTimer opened_;  ///< since a press opened a list's drop-down
 };

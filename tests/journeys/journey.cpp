@@ -50,15 +50,30 @@ int Journey::start(const std::string& program, const fs::path& folder, std::vect
   return static_cast<int>(pids_.size()) - 1;
 }
 
+namespace {
+
+bool active_is(const std::string& title) {
+  auto found = testing_support::run({"/usr/bin/xdotool", "getactivewindow", "getwindowname"});
+  return found.status == 0 && found.out.find(title) != std::string::npos;
+}
+
+}  // namespace
+
 void Journey::activate(const std::string& title) {
-  xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync"});
+  // Asked again until it holds: on a busy machine the window manager may not have taken the
+  // window in yet, and a request made before it does is lost.
+  wait_until([&] {
+    xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync"});
+    return active_is(title);
+  });
 }
 
 void Journey::click(const std::string& title, int x, int y, int times, int button) {
+  activate(title);
   // Raised as well: a window that overlaps it would take a click meant for it.
-  xdotool({"search", "--onlyvisible", "--name", title, "windowactivate", "--sync", "windowraise", "mousemove",
-           "--window", "%1", std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(times),
-           "--delay", "80", std::to_string(button)});
+  xdotool({"search", "--onlyvisible", "--name", title, "windowraise", "mousemove", "--window", "%1",
+           std::to_string(x), std::to_string(y), "click", "--repeat", std::to_string(times), "--delay", "80",
+           std::to_string(button)});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
 }
 
@@ -83,12 +98,7 @@ bool Journey::wait_shown(const std::string& title, double seconds) {
 bool Journey::wait_window(const std::string& title, double seconds) {
   // Shown is not enough: on a busy desktop the window manager gives it the keyboard later, and
   // keys pressed meanwhile go to the window below.
-  bool active = wait_until(
-      [&] {
-        auto found = testing_support::run({"/usr/bin/xdotool", "getactivewindow", "getwindowname"});
-        return found.status == 0 && found.out.find(title) != std::string::npos;
-      },
-      seconds);
+  bool active = wait_until([&] { return active_is(title); }, seconds);
   if (active) settle();  // the program's own first moves in it (a cell entered, a list read)
   return active;
 }

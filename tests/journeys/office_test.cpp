@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
@@ -127,6 +130,69 @@ TEST(OfficeJourney, TomorrowsOrderEnteredAtTheOfficeIsShippedByTheStationTomorro
   EXPECT_EQ(tickets()->read(1).get(songjang::SCODE), customer);
   EXPECT_EQ(schedule()->read(1).get(yejung::CH), text::Decimal(6));
   EXPECT_EQ(schedule()->read(1).get(yejung::NUGE), 1);
+}
+
+std::string bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// "예" to every error dialog; how many there were.
+int answer_errors(Journey& j) {
+  int answered = 0;
+  while (j.wait_window("에러 발생", 4)) {
+    j.keys({"Return"});
+    ++answered;
+  }
+  return answered;
+}
+
+TEST(OfficeJourney, ADayThatCannotBeOpenedAtTheStartIsToldAndTheOfficeGoesOn) {
+  struct Case {
+    const char* what;
+    std::function<void(Journey&)> damage;
+    bool share_missing = false;
+  };
+  const Case cases[] = {
+      {"today's ticket file damaged on the share",
+       [](Journey& j) {
+         fs::path file = today(j, "SODBF", "SO");
+         fs::copy_file(j.station() / "SODBF/SONGJANG.DBF", file, fs::copy_options::overwrite_existing);
+         std::string b = bytes(file);
+         b[4] = 100;  // a hundred records in a file that holds none
+         std::ofstream(file, std::ios::binary) << b;
+       }},
+      {"no ticket template to make today's file from",
+       [](Journey& j) {
+         fs::remove(today(j, "SODBF", "SO"));
+         fs::remove(j.station() / "SODBF/SONGJANG.DBF");
+       }},
+      {"the share gone, and no station tables on the local drive", [](Journey&) {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Journey j;
+    c.damage(j);
+    fs::path damaged = today(j, "SODBF", "SO");
+    std::string before = fs::exists(damaged) ? bytes(damaged) : "";
+    if (c.share_missing) fs::remove(j.station().parent_path().parent_path().parent_path() / "network/출하/C");
+    int office = j.start("rkuvo", j.office());
+    if (c.share_missing) {
+      ASSERT_TRUE(j.wait_window("출하실 연결 확인", 15));
+      j.keys({"Tab", "space"});  // 무시: the data already on this PC
+      ASSERT_TRUE(j.wait_window("자세히 확인"));
+      j.keys({"Return"});
+    }
+    EXPECT_GE(answer_errors(j), 1);
+    ASSERT_TRUE(j.wait_window(office_title, 15))
+        << (j.screenshot("office-start-damage"), "office-start-damage.png");
+    j.settle();
+    EXPECT_TRUE(j.running(office)) << "the status screen stays";
+    if (!before.empty()) {
+      EXPECT_EQ(bytes(damaged), before) << "the damaged file is left as it was";
+    }
+    EXPECT_EQ(j.quit(office), 0);
+  }
 }
 
 }  // namespace

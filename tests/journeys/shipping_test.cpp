@@ -263,18 +263,23 @@ TEST_F(Shipping, TheListsIssueALoadOnceAndClearTheOneBeingBatched) {
   waiting(1, 1, 1, "1-001", "6", "1001");
   waiting(1, 2, 2, "1-002", "6", "1002");
   start({1});
-  auto choose = [&](int x, const char* question) {
+  auto choose = [&](int x, const char* question, const std::vector<std::string>& yes) {
     j.click(title, x, list_y);  // the list takes the keyboard on its entry "1" and opens
-    j.keys({"Escape", "Tab"});  // closed, and left: it acts on plant 1's slot 1
+    j.keys({"Escape"});
+    j.type("1");      // plant 1's slot 1 chosen
+    j.keys({"Tab"});  // and left: it acts on it
     EXPECT_TRUE(j.wait_window(question));
-    j.keys({"Return"});
+    j.keys(yes);
   };
 
-  choose(manual_x, "생산입력 자료 인쇄");  // issued now, printed, and the load stays for the panel
+  choose(manual_x, "생산입력 자료 인쇄",
+         {"Return"});  // issued now, printed, and the load stays for the panel
   EXPECT_EQ(p1->frame(), frame_of(1, "10016001001", "10026001002"));
   ASSERT_TRUE(printed("SONG10-0001"));
   j.click(title, manual_x, list_y);
-  j.keys({"Escape", "Tab"});
+  j.keys({"Escape"});
+  j.type("1");
+  j.keys({"Tab"});
   EXPECT_FALSE(j.wait_window("생산입력 자료 인쇄", 3))
       << "a load with its ticket is refused before the question";
   p1->say("B");
@@ -287,7 +292,7 @@ TEST_F(Shipping, TheListsIssueALoadOnceAndClearTheOneBeingBatched) {
 
   p1->say("B");  // the next load is being batched: its slot is locked
   ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
-  choose(clearing_x, "생산입력 자료 삭제");  // out, and the lock ends
+  choose(clearing_x, "생산입력 자료 삭제", {"Tab", "Return"});  // "예" past the default: out, the lock ends
   EXPECT_EQ(p1->frame(), frame_of(1, ""));
   EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 0);
   EXPECT_EQ(ticket_count(), 2u) << "clearing touches no ticket";
@@ -347,6 +352,75 @@ TEST_F(Shipping, TheRestoreBoxKeepsTheKeyboardOnItsWayAlongTheArrows) {
   j.type("1");
   EXPECT_TRUE(j.wait_window("아니오 예")) << "the digit confirms the load and asks whether to print";
   j.keys({"Escape"});
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int confirm_x = 738;
+
+TEST_F(Shipping, AClickOnAConfirmCellAfterAnotherSlotWasClearedConfirmsTheSlotClicked) {
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start();
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.keys({"Delete"});  // slot 1 cleared in place; the keyboard goes to the schedule
+  j.settle();
+  j.click(title, confirm_x, queue_y(1, 2));
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예")) << (j.screenshot("cleared"), "the digit confirms slot 2");
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10));
+  EXPECT_EQ(tickets()->read(1).get(songjang::CODE), 2);
+  EXPECT_EQ(tickets()->read(1).get(songjang::SAHO), order(2).get(yejung::SAHO));
+  EXPECT_EQ(order(1).get(yejung::NUGE), 0) << "order 1 is not charged";
+  EXPECT_EQ(order(2).get(yejung::NUGE), 1);
+}
+
+TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickAndTheQueuesCopyFollows) {
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start();
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예"));
+  j.keys({"Return"});  // issued, and slot 2's load moves up into slot 1
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1 && slot(1, 1).get(ch_ip::CODE) == 2; }, 10));
+  auto copied = [&] {  // the queue's export copy: its occupied slots
+    std::vector<int> codes;
+    for (const auto& r : store::Table::open(j.station() / "imsi/CHUL/ch_ip1.dbf")->rows())
+      codes.push_back(r.get(ch_ip::CODE));
+    return codes;
+  };
+  EXPECT_EQ(copied(), std::vector<int>{2}) << "the copy follows the queue, not a step behind";
+  j.settle();
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.type("1");
+  ASSERT_TRUE(j.wait_window("아니오 예", 5)) << (j.screenshot("moved-up"), "asked for the load now there");
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  EXPECT_EQ(tickets()->read(2).get(songjang::CODE), 2);
+  EXPECT_TRUE(j.wait_until([&] { return copied().empty(); }, 5));
+}
+
+TEST_F(Shipping, TheListsPassedThroughActOnNothingAndTheDeleteQuestionDefaultsToNo) {
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  start();
+  j.click(title, manual_x, list_y);
+  j.keys({"Escape", "Tab"});  // through "수동발행" to "입력삭제", nothing chosen
+  EXPECT_FALSE(j.wait_window("생산입력 자료 인쇄", 2)) << "no issue asked";
+  j.keys({"Tab"});
+  EXPECT_FALSE(j.wait_window("생산입력 자료 삭제", 2)) << "no delete asked";
+  j.click(title, clearing_x, list_y);
+  j.keys({"Escape"});
+  j.type("1");
+  j.keys({"Tab"});
+  ASSERT_TRUE(j.wait_window("생산입력 자료 삭제"));
+  j.keys({"Return"});  // the default: "아니오"
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(slot(1, 1).get(ch_ip::CODE), 1) << "the load stays";
+  EXPECT_EQ(ticket_count(), 0u);
 }
 
 }  // namespace

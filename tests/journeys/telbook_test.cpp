@@ -51,6 +51,28 @@ TEST(TelbookJourney, ACallGoesOutOnTheSitesPortAndIsLogged) {
   EXPECT_EQ(j.wait_exit(), 0);
 }
 
+TEST(TelbookJourney, ANumberTypedPastTheLastContactGoesIntoNoContact) {
+  Journey j;
+  auto numbers = [&] {
+    auto t = store::Table::open(j.office() / "zqpphone.dbf");
+    std::vector<std::string> tel;
+    for (store::RecNo n = 1; n <= t->count(); ++n) tel.push_back(t->read(n).get(phonebook::zqpphone::TEL));
+    return tel;
+  };
+  auto before = numbers();
+  j.start("rkuvo", j.office(), {"--telbook"});
+  ASSERT_TRUE(j.wait_window("전화번호부", 15));
+  j.click("전화번호부", 516, 682);  // "ㅎ": no name sorts at or after 하, so no contact is current
+  j.click("전화번호부", 774, 128);  // "전화"
+  j.type("099-999-9999");
+  j.click("전화번호부", 60, 106);  // the first contact of the grid
+  j.click("전화번호부", 774, 128);
+  j.keys({"Tab"});
+  EXPECT_EQ(numbers(), before);
+  j.keys({"alt+x"});
+  EXPECT_EQ(j.wait_exit(), 0);
+}
+
 TEST(TelbookJourney, AnyOtherFlagIsRefused) {
   Journey j(false);
   j.start("rkuvo", j.office(), {"--phonebook"});

@@ -1,10 +1,12 @@
 // The phone book's real form on a real display, dialling a stand-in modem on a pty.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -427,6 +429,56 @@ TEST_F(Telbook, SearchConsonantsCopyAndTidyOnTheForm) {
   click("cmdPack");
   EXPECT_EQ(log().size(), 1u);
   EXPECT_EQ(form->log_page().grid().model()->rowCount(), 1);
+}
+
+TEST_F(Telbook, TheSearchBoxSearchesWhatWasTypedNeverACompletedName) {
+  for (const char* name : {"김민준", "abc상사", "abc", "ABC건설"})
+    phonebook_test::add_contact(dir.path(), {.name = name});
+  open();
+  struct Case {
+    const char* typed;
+    const char* count;
+  } cases[] = {{"김", "총 2 건"}, {"abc", "총 2 건"}, {"ab", "총 2 건"}, {"AB", "총 1 건"}};
+  for (const auto& c : cases) {
+    form->pages().setCurrentIndex(3);
+    auto* text = find<QComboBox>("cboSearch");
+    QTest::mouseClick(text->lineEdit(), Qt::LeftButton);
+    text->lineEdit()->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    for (QChar ch : QString::fromUtf8(c.typed)) {  // typed key by key, as a completer sees it
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(QApplication::focusWidget(), &key);
+    }
+    EXPECT_EQ(text->currentText(), QString::fromUtf8(c.typed));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->count_label().text(), QString::fromUtf8(c.count)) << c.typed;
+  }
+}
+
+TEST_F(Telbook, ANameIsPickedFromASpeedDialListAfterTypingInItsTextBox) {
+  phonebook_test::add_contact(dir.path(), {.name = "Kang"});
+  open();
+  form->pages().setCurrentIndex(4);
+  SpeedDialGroup& group = form->dial_page().group(1);
+  QPushButton& button = group.button(4);
+  QTest::mouseClick(&button, Qt::RightButton);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QLineEdit& editor = group.editor();
+  QTest::mouseClick(&editor, Qt::LeftButton);
+  QTest::keyClicks(&editor, "Kang");  // a name begun: leaving the text box would store it
+  QComboBox& names = group.names();
+  QTest::mousePress(&names, Qt::LeftButton, {}, QPoint(names.width() - 8, names.height() / 2));
+  ASSERT_TRUE(wait_for([&] { return names.view()->isVisible(); })) << "the list opens";
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(button.text(), "");
+  int row = names.findText("탁준영");
+  ASSERT_GE(row, 0);
+  names.view()->setCurrentIndex(names.model()->index(row, 0));
+  QTest::keyClick(names.view(), Qt::Key_Return);
+  ASSERT_TRUE(wait_for([&] { return button.text() == "탁준영"; }));
+  EXPECT_EQ(store::Table::open(dir / "tables/grphone1.dbf")->read(1).get(store::Field<std::string>("NAME4")),
+            "탁준영");
+  EXPECT_FALSE(editor.isVisible() || names.isVisible());
 }
 
 TEST_F(Telbook, TheListAndTheDetailBoxesShowEachOthersEdits) {

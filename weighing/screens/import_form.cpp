@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/forms/esc_watch.h"
 #include "weighing/rules/import_places.h"
 #include "weighing/rules/invoice_tables.h"
 #include "weighing/rules/panel_log.h"
@@ -197,7 +198,7 @@ void ImportForm::read_panel_log() {
       *this, {},
       [this](std::uintmax_t at) {
         progress_->setText(q(bytes_line("현재 :", at)));
-        return paint_and_watch_esc();
+        return forms::paint_and_watch_esc();
       },
       [this](std::uintmax_t size) { status_->setText(q(bytes_line(" 총  :", size))); });
   LogReading done = panel_log(import_places(cx_.places, cx_.session.config, *d), cx_.variant, *d, cx_.today(),

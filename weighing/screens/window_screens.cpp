@@ -1,8 +1,5 @@
 #include "weighing/screens/window_screens.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-
 #include "platform/forms/kit.h"
 #include "platform/forms/text_window.h"
 #include "platform/store/workspace.h"
@@ -50,39 +47,5 @@ void WindowScreens::show_invoice(store::RecNo n) {
 }
 
 bool WindowScreens::progress(std::uintmax_t position) { return !progress_ || progress_(position); }
-
-namespace {
-
-class EscWatch : public QObject {
- public:
-  EscWatch() { QCoreApplication::instance()->installEventFilter(this); }
-  ~EscWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-  bool pressed = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress:
-        pressed |= static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
-        return true;
-      case QEvent::KeyRelease:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
-}  // namespace
-
-bool paint_and_watch_esc() {
-  EscWatch watch;
-  QCoreApplication::processEvents();
-  return !watch.pressed;
-}
 
 }  // namespace weighing

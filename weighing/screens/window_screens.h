@@ -36,10 +36,6 @@ class WindowScreens : public Screens {
   std::function<void(std::uintmax_t)> reading_;
 };
 
-/// Lets the screen paint during a long reading, with every key and click held back but Esc,
-/// which says that the operator wants it stopped.
-bool paint_and_watch_esc();
-
 /// " > 인쇄 조건    [종료=ESC키 ]  < ", the title of the print-condition windows.
 extern const char* const print_conditions_title;
 

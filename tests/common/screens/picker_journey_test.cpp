@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "common/model/baehap.h"
 #include "common/model/carno.h"
 #include "common/model/ger.h"
 #include "common/model/yejung.h"
@@ -66,7 +67,7 @@ void type_hangul(QWidget* w, const QString& text) {
   QApplication::sendEvent(w, &typed);
 }
 
-forms::Form* open_picker(const QString& name = "ger") {
+forms::Form* open_picker(const char* name = "ger") {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == name && w->isVisible()) return static_cast<forms::Form*>(w);
   return nullptr;
@@ -214,6 +215,44 @@ TEST_F(CustomerPicker, InsInManageModeGivesTheNextCodeOfTheBlock) {
   EXPECT_EQ(session.pick.head, PickRequest::Mode::into_schedule) << "a management screen resets head";
   EXPECT_FALSE(session.pick.isediting);
   EXPECT_EQ(row(2).get(yejung::SCODE), "") << "a management screen writes nothing";
+}
+
+class MixPicker : public CustomerPicker {
+ protected:
+  void SetUp() override {
+    store::Table::create(dir / "BAEHAP.DBF", baehap::fields());
+    session.ws.open(6, dir / "BAEHAP.DBF", "IM_BAEHAP").table().append([](store::Row& r) {
+      r[baehap::BCODE] = std::string("1-001");
+      r[baehap::BGMAX] = std::string("25");
+      r[baehap::BHCGD] = std::string("240");
+      r[baehap::BSLMP] = std::string("15");
+      r[baehap::TYPE] = std::string("25-240-15");
+    });
+    CustomerPicker::SetUp();
+  }
+  void TearDown() override {
+    if (auto* p = open_picker("bhap")) p->close();
+    CustomerPicker::TearDown();
+  }
+  store::Row mix() { return session.at(model::Area::mixes).table().read(1); }
+};
+
+TEST_F(MixPicker, TheSlumpCellTakesTheTwoDigitsItsFieldHolds) {
+  session.pick = {.head = PickRequest::Mode::manage, .recpos = 2, .isediting = true};
+  pickers->open(Master::mixes);
+  forms::Form* picker = open_picker("bhap");
+  ASSERT_TRUE(picker);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(picker));
+  auto* grid = picker->findChild<forms::Grid*>("Grid1");
+  for (const char* typed : {"12", "185"}) {
+    grid->go(1, 3);
+    QTest::keyClicks(focused(), typed);
+    std::string two(typed, 2);
+    EXPECT_EQ(grid->cell_text().toStdString(), two) << "a third digit is refused as it is typed";
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(mix().get(baehap::BSLMP), two) << typed;
+    EXPECT_EQ(mix().get(baehap::TYPE), "25-240-" + two) << typed;
+  }
 }
 
 /// Pixels of `w` where blue outweighs red: a selection in the desktop's highlight colour.

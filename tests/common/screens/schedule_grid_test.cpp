@@ -171,6 +171,28 @@ TEST_P(ScheduleGridTest, AValueTypedFollowsItsOrderWhenTheStationMovesIt) {
   EXPECT_EQ(ye(1), first);
 }
 
+TEST_P(ScheduleGridTest, AHangulLetterInANumberOrDigitCellIsRefusedAndTheValueKept) {
+  auto commit = [this](const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(focused(), &e);
+  };
+  std::string said;  // an error dialog, if one opened: answered so that the test goes on
+  testing_support::answer_next_box(&said);
+  grid().go(1, ScheduleGrid::scheduled);
+  QTest::keyClicks(focused(), "30");
+  commit("ㄱ");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(table().read(1).get(y::YE), text::Decimal(30));
+  std::string last = table().read(1).get(y::F_TIME);
+  grid().go(1, ScheduleGrid::last_time);
+  commit("한");
+  QTest::keyClick(focused(), Qt::Key_Return);
+  EXPECT_EQ(table().read(1).get(y::F_TIME), last);
+  QTest::qWait(200);
+  EXPECT_EQ(said, "") << "no dialog";
+}
+
 TEST_P(ScheduleGridTest, EnterOnACustomerWithoutCodeOpensItsPickerOnlyAtTheStation) {
   bool office = GetParam() == model::Role::office;
   table().update(1, [](store::Row& r) {

@@ -113,6 +113,31 @@ TEST_F(WaterRosterFormTest, InsAddsABlankAmberRowAndDelRemovesItAfterAQuestion) 
   EXPECT_TRUE(main->form().input_enabled());
 }
 
+TEST_F(WaterRosterFormTest, TheDriversCellHoldsEightBytesOfWholeSyllables) {
+  session->at(model::Area::water_trips).table().update(1, [](store::Row& r) {
+    r[wator::NAME] = std::string("박기사");
+  });
+  form->grid().refresh();
+  std::string said;  // an error dialog, if one opened
+  testing_support::answer_next_box(&said);
+  form->grid().go(1, 1);
+  EXPECT_EQ(form->grid().cell_text(), "박기사  ");
+  auto commit = [](const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &e);
+  };
+  commit("김기사");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  commit("수");
+  commit("님");
+  commit("아");  // the eight bytes are full
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(session->at(model::Area::water_trips).table().read(1).get(wator::NAME), "김기수님");
+  QTest::qWait(200);
+  EXPECT_EQ(said, "") << "no dialog";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

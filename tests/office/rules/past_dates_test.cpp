@@ -166,6 +166,39 @@ TEST_F(PastDates, ARangeWithoutDaysLeavesOneEmptyTicketLineAndNoTotals) {
   EXPECT_EQ(t.rate.to_string(1), "0.0");
 }
 
+TEST_F(PastDates, ACenturyOfDaysIsRefusedAndAStoppedFillCopiesNoDayAfterTheStop) {
+  orders(d1, {{1, "삼월"}});
+  orders(d3, {{1, "사월"}});
+  // 1926.03.30 reads the file of 2026.03.30: the names hold two digits of the year.
+  EXPECT_THROW(office::fill_schedule_copy(*session, {Date(1926, 3, 30), d3}), text::Failure);
+  EXPECT_THROW(office::fill_ticket_copy(*session, {Date(1000, 1, 1), Date(9999, 12, 31)}), text::Failure);
+
+  std::vector<std::int64_t> asked;
+  office::Filled f = office::fill_schedule_copy(*session, {d1, d3}, [&](std::int64_t done, std::int64_t all) {
+    asked.push_back(done * 10 + all);
+    return done < 2;
+  });
+  EXPECT_TRUE(f.stopped);
+  EXPECT_EQ(asked, (std::vector<std::int64_t>{3, 13, 23})) << "asked before each day, with the days in all";
+  EXPECT_EQ(copied(model::Area::schedule_scratch, yejung::SAHO), (std::vector<std::string>{"삼월"}));
+  EXPECT_FALSE(office::fill_schedule_copy(*session, {d1, d3}, [](auto, auto) { return true; }).stopped);
+}
+
+TEST(PastRange, TheDayFilesTellADayFromTheSameDayACenturyOnlyWithinACentury) {
+  struct Case {
+    Date first, last;
+    bool apart;
+  } cases[] = {
+      {{1926, 12, 1}, {2026, 12, 31}, false}, {{2026, 1, 1}, {2125, 12, 31}, true},
+      {{2026, 3, 5}, {2126, 3, 4}, true},     {{2026, 3, 5}, {2126, 3, 5}, false},
+      {{2000, 2, 29}, {2100, 2, 28}, true},   {{2000, 2, 29}, {2100, 3, 1}, false},
+      {{1000, 1, 1}, {9999, 12, 31}, false},  {{2026, 3, 5}, {1926, 3, 5}, true},  // no days at all
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(common::files_tell_apart({c.first, c.last}), c.apart)
+        << c.first.text() << " ~ " << c.last.text();
+}
+
 TEST(PastRange, ADateThatDoesNotExistMakesNoRange) {
   struct Case {
     int y1, m1, d1, y2, m2, d2;

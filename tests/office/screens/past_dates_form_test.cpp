@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -90,6 +91,12 @@ class PastDatesFormTest : public testing::Test {
                                    });
   }
   forms::Box* box(const char* name) { return view->findChild<forms::Box*>(name); }
+  /// The view's message line, not the grids' cell editors of the same name.
+  QLineEdit* message_line() {
+    for (auto* e : view->findChildren<QLineEdit*>("Text1"))
+      if (!qobject_cast<forms::Box*>(e)) return e;
+    return nullptr;
+  }
   QString shown(const char* name) { return view->findChild<QLineEdit*>(name)->text(); }
   /// Types `text` into a date box and leaves it with Tab.
   void type_into(const char* name, const char* text) {
@@ -161,6 +168,42 @@ TEST_F(PastDatesFormTest, AStartBoxIsCopiedAnEndBoxFillsAndAMissingDateIsRefused
   EXPECT_EQ(lines(view->schedule_grid()), 0) << "an end before the start has no days";
   EXPECT_EQ(lines(view->ticket_grid()), 1);
   EXPECT_EQ(shown("Text5"), "  0.0");
+}
+
+TEST_F(PastDatesFormTest, ACenturyIsRefusedAndALongFillShowsHowFarItIsAndStopsOnEsc) {
+  type_into("DD1", "10");
+  type_into("DD2", "11");
+  ASSERT_EQ(shown("Text2"), "90.00");
+  std::string said;
+  testing_support::answer_next_box(&said);
+  type_into("YY1", "1926");  // for 2026: the names of 1926's day files are those of 2026
+  type_into("YY2", "2026");
+  EXPECT_EQ(said, "일자 화일은 연도 두 자리로 구분되므로 100년 이상의 기간은 조회할 수 없습니다.");
+  EXPECT_EQ(shown("Text2"), "90.00") << "not 180.00: the lists keep the last range";
+  EXPECT_EQ(view->range().first, yesterday);
+
+  // Ninety-nine years, day by day: the message line tells how far, and Esc stops it. Without
+  // day files they go by in a moment here, so the view shows its progress at once.
+  view->progress_after_ms = 0;
+  box("YY1")->set_value("1927");
+  ASSERT_EQ(testing_support::keyboard_widget(), box("MM2")) << "Tab moved on from the refused box";
+  QStringList progress;
+  QObject::connect(message_line(), &QLineEdit::textChanged, view, [&](const QString& t) {
+    if (progress.isEmpty())
+      QCoreApplication::postEvent(QApplication::focusWidget(),
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    progress << t;
+  });
+  QTest::keyClick(box("MM2"), Qt::Key_Tab);
+  ASSERT_FALSE(progress.isEmpty());
+  EXPECT_TRUE(progress.front().startsWith("예정 자료 읽는 중: 1927.03.10 (0/"))
+      << progress.front().toStdString();
+  EXPECT_TRUE(progress.front().endsWith("/36162일)   중지: Esc")) << progress.front().toStdString();
+  EXPECT_EQ(view->message_text(), "조회를 중지했습니다.");
+  EXPECT_EQ(lines(view->schedule_grid()), 0) << "no total of part of a range";
+  EXPECT_EQ(shown("Text2"), "0.00");
+  EXPECT_EQ(lines(view->ticket_grid()), 1);
+  EXPECT_FALSE(view.isNull()) << "the Esc stopped the fill, not the view";
 }
 
 TEST_F(PastDatesFormTest, TheDailyReportStartsWhereTheWeighingRecordsLeftTheWorkingDay) {

@@ -369,6 +369,32 @@ TEST_F(GridTest, ALeaveHandlerThatKeepsTheCursorOnItsRowLeavesOneBoxThere) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "leave SAHO"), 1) << "left once, not in a loop";
 }
 
+TEST_F(GridTest, AKeyboardSentAwayUnderAQuestionLeavesTheCellAndAClickEntersOnlyTheCellClicked) {
+  // As a confirm key that asks and then sends the keyboard to another control of the form.
+  grid->column(1).on_key = [this](Key k) {
+    if (k != Key::f5) return false;
+    testing_support::answer_next_box();
+    ask_yes_no(&window, "송장을 인쇄 합니까?", "아니오 예", host::Icon::question);
+    other->setFocus(Qt::OtherFocusReason);
+    return true;
+  };
+  grid->go(1, 1);
+  events.clear();
+  QTest::keyClick(focused(), Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == other; }));
+  QApplication::processEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"leave SAHO"})) << "left once the window is back";
+
+  events.clear();  // the cell of another row, clicked while the keyboard is outside the grid
+  QRect cell = grid->visualRect(grid->model()->index(1, 2));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(events, (std::vector<std::string>{"enter YE"})) << "the cell left behind is not entered again";
+  events.clear();
+  other->setFocus(Qt::MouseFocusReason);  // away, and back into the very cell it was left from
+  QTest::mouseClick(grid->indexWidget(grid->currentIndex()), Qt::LeftButton);
+  EXPECT_EQ(events, (std::vector<std::string>{"leave YE", "enter YE"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -16,7 +16,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "common/model/baehap.h"
 #include "common/model/ch_ip.h"
+#include "common/model/hoching.h"
 #include "common/model/songjang.h"
 #include "common/rules/corrections.h"
 #include "common/screens/pickers.h"
@@ -27,6 +29,7 @@
 #include "platform/forms/kit.h"
 #include "station/screens/carried_forms.h"
 #include "station/screens/reroute_form.h"
+#include "station/screens/settings_panel.h"
 #include "station/screens/slot_lists.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
@@ -118,6 +121,50 @@ TEST_F(StationForms, TheMortarFormWritesItsTwoSlotsAndRatioZeroCancels) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
   EXPECT_EQ(queue_bytes(Area::queue1), before);
   EXPECT_EQ(back_to_number, 2);
+}
+
+TEST_F(StationForms, TheMortarFormStoresTheMixsDesignationWhole) {
+  session->open(Area::mixes);
+  table(Area::mixes).append([](store::Row& r) {
+    r[baehap::BCODE] = std::string("3-001");
+    r[baehap::BHCGD] = std::string("1:3");
+    r[baehap::TYPE] = std::string("  -1:3-  몰");  // longer than the box's mask "99-999-99"
+  });
+  QPointer<forms::Form> form = station::open_mortar_form(kit, *session, *pickers, slot(1, 2));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  type(form, "Text4", "1");
+  QTest::keyClicks(keyboard_widget(), "3");
+  enter();
+  EXPECT_EQ(form->findChild<forms::Box*>("Text3")->text(), "  -1:3-  몰") << "shown whole";
+  enter();  // the confirm button
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }));
+  EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::M_BHAP), "  -1:3-  몰");
+  EXPECT_EQ(table(Area::queue1).read(2).get(ch_ip::M_BCODE), "3-001");
+  EXPECT_EQ(table(Area::queue1).read(3).get(ch_ip::TYPE), "  -1:3-  몰");
+}
+
+TEST_F(StationForms, TheTicketSettingsNumberBoxesRefuseHangulAndKeepTheirValues) {
+  auto* panel = new station::SettingsPanel(main.form(), session->area(Area::ticket_settings), &main.form());
+  (new QVBoxLayout(&main.form()))->addWidget(panel);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main.form()));
+  auto settings = [this] { return table(Area::ticket_settings).read(1); };
+  Decimal m3 = settings().get(hoching::BATCH_M3_1), air = settings().get(hoching::AIR1);
+  std::string said;  // an error dialog, if one opened
+  answer_next_box(&said);
+  for (const char* name : {"Text7", "Text9"}) {
+    auto* box = main.form().findChild<forms::Box*>(name);
+    QString shown = box->text();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QInputMethodEvent e;
+    e.setCommitString("한");
+    QApplication::sendEvent(box, &e);
+    EXPECT_EQ(box->text(), shown) << name;
+    QTest::mouseClick(main.form().findChild<forms::Box*>("Text12"), Qt::LeftButton);
+  }
+  EXPECT_EQ(settings().get(hoching::BATCH_M3_1), m3);
+  EXPECT_EQ(settings().get(hoching::AIR1), air);
+  QTest::qWait(200);
+  EXPECT_EQ(said, "") << "no dialog";
 }
 
 TEST_F(StationForms, TheMortarFormOffersNoCloseBoxAndAClosingStillEndsTheMortarChoice) {
@@ -237,7 +284,7 @@ TEST(SlotLists, AnInactiveListDrawsItsEntryInLightCyanOnItsOwnPurple) {
   EXPECT_GT(text, 0) << "the entry's digit";
 }
 
-TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
+TEST(SlotLists, ALeaveActsOnceOnTheEntryChosenAndOnNothingWhenNoneWas) {
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
   forms::Form form{kit, "dispo"};
   auto* lists = new station::SlotLists(form, true, &form);
@@ -259,27 +306,33 @@ TEST(SlotLists, EveryLeaveButAnArrowsActsOnTheEntryShownOnce) {
                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(list, &e);
   };
+  std::function<void()> tab = [&] { QTest::keyClick(list, Qt::Key_Tab); };
+  std::function<void()> enter = [&] { QTest::keyClick(list, Qt::Key_Return); };
+  std::function<void()> back = [&] { QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier); };
+  std::function<void()> away = [&] { after->setFocus(Qt::OtherFocusReason); };
+  std::function<void()> arrow = [&] { QTest::keyClick(list, Qt::Key_Down); };
   struct Case {
     const char* name;
+    std::function<void()> choose;  ///< what the operator does in the list before leaving it
     std::function<void()> leave;
     std::vector<std::string> did;
   } cases[] = {
-      {"Tab", [&] { QTest::keyClick(list, Qt::Key_Tab); }, {"issue 1-1"}},
-      {"Enter", [&] { QTest::keyClick(list, Qt::Key_Return); }, {"issue 1-1"}},
-      {"Shift+Tab", [&] { QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier); }, {"issue 1-1"}},
-      {"focus moved by code", [&] { after->setFocus(Qt::OtherFocusReason); }, {"issue 1-1"}},
-      {"an arrow", [&] { QTest::keyClick(list, Qt::Key_Down); }, {"on"}},
-      {"a double-click, then Tab",
-       [&] {
-         double_click();
-         QTest::keyClick(list, Qt::Key_Tab);
-       },
-       {"issue 1-1"}},
+      {"Tab, nothing chosen", nullptr, tab, {}},
+      {"Enter, nothing chosen", nullptr, enter, {}},
+      {"focus moved by code, nothing chosen", nullptr, away, {}},
+      {"1 typed, then Tab", [&] { QTest::keyClicks(list, "1"); }, tab, {"issue 1-1"}},
+      {"2 typed, then Enter", [&] { QTest::keyClicks(list, "2"); }, enter, {"issue 1-2"}},
+      {"3 typed, then Shift+Tab", [&] { QTest::keyClicks(list, "3"); }, back, {"issue 1-3"}},
+      {"4 typed, then focus moved by code", [&] { QTest::keyClicks(list, "4"); }, away, {"issue 2-1"}},
+      {"1 typed, then an arrow", [&] { QTest::keyClicks(list, "1"); }, arrow, {"on"}},
+      {"a double-click, then Tab", double_click, tab, {"issue 1-1"}},
   };
+
   for (const auto& c : cases) {
     list->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(list->hasFocus()) << c.name;
     did.clear();
+    if (c.choose) c.choose();
     c.leave();
     QTest::qWait(20);
     EXPECT_EQ(did, c.did) << c.name;

@@ -28,6 +28,7 @@
 #include "platform/host/read_whole.h"
 #include "platform/store/table.h"
 #include "platform/text/cp949.h"
+#include "tests/support/overflow.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 #include "weighing/rules/compute.h"
@@ -219,6 +220,65 @@ TEST_P(ToolTest, ASlotWhoseFileIsMissingIsToldAndTheScreenStillOpens) {
   EXPECT_NE(answers.boxes[0].find("배합화일 9번(MDESIGN9)이 없습니다."), std::string::npos)
       << answers.boxes[0];
   EXPECT_EQ(find<QComboBox>(main, "mda_Cbo")->currentText(), "9");
+}
+
+/// One of `boxes` told of the damaged `field` of `file`, and no other did.
+testing::AssertionResult told_once(const std::vector<std::string>& boxes, const std::string& file,
+                                   const std::string& field) {
+  std::string all;
+  int found = 0;
+  for (const auto& b : boxes) {
+    all += b + "\n";
+    if (b.find(file) != std::string::npos && b.find(" " + field + " 필드가 손상") != std::string::npos)
+      ++found;
+  }
+  if (found == 1) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << found << " boxes told of " << file << " " << field << ":\n" << all;
+}
+
+// A number a DBF writer could not fit ("*****") where each screen reads it: the main screen
+// opening on it, a mix code's Enter and "인쇄" reading a slot. Each ends in the error dialog
+// naming the file and field, and the tool goes on.
+TEST_P(ToolTest, ADamagedNumberWhereTheMainScreenOpensIsToldOnceAndTheScreenGoesOn) {
+  Places places(session->drives);
+  struct Case {
+    const char* table;  ///< a settings table, or "" for the mix-design slot shown
+    const char* field;
+  };
+  for (Case c : {Case{"PP", "smg1"}, Case{"RAND", "g1"}, Case{"BATCH", "bno1"}, Case{"", "CEMENT"}}) {
+    SCOPED_TRACE(c.field);
+    fs::path file = *c.table ? places.table(variant_of(GetParam()), c.table) : *places.slot('1');
+    testing_support::overflow(file, 1, c.field);
+    Answerer answers;
+    QPointer<forms::Form> main;
+    kit.gate().run([&] { main = open_tool(kit, *session, clock, state, GetParam(), opener.get()); });
+    ASSERT_TRUE(main && QTest::qWaitForWindowExposed(main));
+    QTest::qWait(100);  // painted
+    EXPECT_TRUE(told_once(answers.boxes, file.filename().string(), c.field));
+    EXPECT_TRUE(main->isVisible()) << "the tool goes on";
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    store::Table::open(file)->update(1, [&](store::Row& r) {  // typed anew for the next case
+      r.set_value(r.schema().find(c.field), text::Decimal(1));
+    });
+  }
+}
+
+TEST_P(ToolTest, AMixCodeEnteredOrPrintedFromADamagedSlotIsToldAndTheListGoesOn) {
+  fs::path slot = *Places(session->drives).slot('2');
+  for (store::RecNo n = 1; n <= store::Table::open(slot)->count(); ++n)
+    testing_support::overflow(slot, n, "CEMENT");
+  InvoiceList* list = open_list(GetParam());
+  Answerer answers;
+  type(list, 1, GetParam() == 1 ? 2 : 1, "2-001", Qt::Key_Return);
+  QTest::qWait(100);
+  EXPECT_TRUE(told_once(answers.boxes, "MDESIGN2", "CEMENT"));
+  EXPECT_TRUE(list->isVisible());
+  answers.boxes.clear();
+  find<QPushButton>(list, "Command3")->click();  // 인쇄, with the first invoice's design in slot 2
+  QTest::qWait(100);
+  EXPECT_TRUE(told_once(answers.boxes, "MDESIGN2", "CEMENT"));
+  EXPECT_TRUE(list->isVisible()) << "the list stays open";
 }
 
 TEST_P(ToolTest, AnEscTypedAheadBetweenTheRecordsWindowsLeavesTheListOpen) {
