@@ -13,6 +13,10 @@
 
 namespace forms {
 
+/// `value` laid into the text mask `mask` as a box or a cell shows it, cut by code page 949 bytes
+/// without splitting a syllable.
+QString laid_out(const Mask& mask, const QString& value);
+
 class Box : public QLineEdit {
   Q_OBJECT
 
