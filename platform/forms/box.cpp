@@ -33,6 +33,18 @@ QString shown_of(std::string_view cp949) { return QString::fromStdString(text::f
 
 QString laid_out(const Mask& mask, const QString& value) { return shown_of(mask.laid_out(cp949_of(value))); }
 
+QString masked_view(const Mask& mask, const QString& value) {
+  std::string laid = mask.laid_out(cp949_of(value));
+  bool taken = true, placed = false;
+  for (int i = 0; i < mask.width(); ++i) {
+    if (!mask.is_slot(i) || laid[i] == ' ') continue;
+    placed = true;
+    taken = taken && mask.accept(i, laid[i]);
+  }
+  if (taken && placed) return shown_of(laid);
+  return QString::fromStdString(text::cut_utf8(value.toStdString(), mask.width()));
+}
+
 Box::Box(QWidget* parent) : QLineEdit(parent) {}
 
 void Box::set_format(const QString& mask, bool number, int bytes, bool lay_out) {

@@ -182,7 +182,7 @@ QString Grid::shown(const store::Row& row, int c) const {
   Mask mask(col.mask.toStdString(), false);
   if (def.type == store::Type::text) mask.fit_field(def.length, def.decimals);
   // A longer stored text shows as far as the mask reaches; the blanks of its empty places do not.
-  QString shown = laid_out(mask, stored);
+  QString shown = masked_view(mask, stored);
   while (shown.endsWith(' ')) shown.chop(1);
   return shown;
 }

@@ -232,6 +232,8 @@ TEST_F(GridTest, AMaskedTextShowsLaidOutByItsMaskCutByBytesWithoutSplittingASyll
            {"XXXXX", "가나다", "가나", false},
            {"XXX-XX", "가나다", "가 -", false},
            {"99-999-99", "", "", false},
+           {"99-999-99XXX", "1:3 몰탈", "1:3 몰탈", false},
+           {"9-999", "가나다", "가나", false},
            {"9-999", "1001", "1001", true},
        }) {
     SCOPED_TRACE(std::string(mask) + " over " + stored);
