@@ -14,25 +14,42 @@ void paint_amber_blue(forms::Grid& grid, std::function<store::RecNo()> current) 
                         .text = {}});
 }
 
-void mark_sorted(forms::Grid& grid, const std::vector<int>& sortable, int sorted) {
-  for (int c : sortable) {
-    auto& col = grid.column(c);
-    col.cell_background.reset();
-    col.row_background = nullptr;
-    if (sorted >= 0) {
-      QColor fill = c == sorted ? theme::sorted_column : QColor(Qt::white);
-      // The marked line stays amber across the whole list, its ordering columns too.
-      col.row_background = [&grid, fill](const store::Row& r) {
-        const auto& rows = grid.row_colours().background;
-        return rows && rows(r) == theme::marked_row ? QColor() : fill;
-      };
-    }
-    col.bold = c == sorted;
-    col.header_colour = c == sorted ? theme::sorted_header : QColor(Qt::black);
-    col.header_bold = c == sorted;
-  }
+namespace {
+
+/// Column `c` in the sorted look, or in the plain one of `bold` cells on `fill`; an invalid
+/// `fill` leaves the rows' colours. The marked line stays amber across the whole list.
+void look(forms::Grid& grid, int c, bool sorted, QColor fill, bool bold) {
+  auto& col = grid.column(c);
+  col.cell_background.reset();
+  col.row_background = nullptr;
+  if (sorted) fill = theme::sorted_column;
+  if (fill.isValid())
+    col.row_background = [&grid, fill](const store::Row& r) {
+      const auto& rows = grid.row_colours().background;
+      return rows && rows(r) == theme::marked_row ? QColor() : fill;
+    };
+  col.bold = sorted || bold;
+  col.header_colour = sorted ? theme::sorted_header : QColor(Qt::black);
+  col.header_bold = sorted;
+}
+
+void repaint(forms::Grid& grid) {
   grid.horizontalHeader()->viewport()->update();
   grid.viewport()->update();
+}
+
+}  // namespace
+
+void mark_sorted(forms::Grid& grid, const std::vector<int>& sortable, int sorted) {
+  QColor fill = sorted >= 0 ? QColor(Qt::white) : QColor();
+  for (int c : sortable) look(grid, c, c == sorted, fill, false);
+  repaint(grid);
+}
+
+void move_sort_mark(forms::Grid& grid, int previous, int sorted) {
+  if (previous >= 0 && previous != sorted) look(grid, previous, false, Qt::white, true);
+  look(grid, sorted, true, {}, true);
+  repaint(grid);
 }
 
 }  // namespace common

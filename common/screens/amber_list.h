@@ -16,5 +16,9 @@ void paint_amber_blue(forms::Grid& grid, std::function<store::RecNo()> current);
 /// white cells under a black caption; the marked line stays amber in them. With `sorted` -1 none
 /// is marked and the rows' colours show.
 void mark_sorted(forms::Grid& grid, const std::vector<int>& sortable, int sorted);
+/// For a list of bold cells that remembers only the column it was last ordered by: `sorted` is
+/// marked, `previous` goes back to white cells under a black caption, and the columns never
+/// sorted by keep the rows' colours.
+void move_sort_mark(forms::Grid& grid, int previous, int sorted);
 
 }  // namespace common

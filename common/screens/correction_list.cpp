@@ -77,13 +77,6 @@ store::KeyFn order_of(const ListColumn& c) {
   return [](const store::Row& r) { return r.get(so::BNO) + fmt::format("{:>4}", r.get(so::CONO)); };
 }
 
-std::vector<int> sortable() {
-  std::vector<int> out;
-  for (int c = 0; c < column_count; ++c)
-    if (list_columns[c].order != ListColumn::none) out.push_back(c);
-  return out;
-}
-
 store::Cursor& copy(Session& s) { return s.at(Area::ticket_scratch); }
 
 }  // namespace
@@ -117,7 +110,7 @@ CorrectionList::CorrectionList(forms::Kit& kit, Session& session, MainForm& disp
   grid_->spread_room(true);  // a larger window widens the names
   grid_->set_source(source_.get());
   paint_amber_blue(*grid_, [this] { return session_.pick.now_recno; });
-  mark_sorted(*grid_, sortable(), 0);
+  move_sort_mark(*grid_, -1, 0);
   auto* hint = new QLabel("제목을 마우스로 찍으면 그 순서데로 정렬 됩니다!!!", this);
   hint->setObjectName("Label2");
   forms::on_mouse(hint, QEvent::MouseButtonPress,
@@ -201,9 +194,9 @@ void CorrectionList::go(store::RecNo recno) {
 
 void CorrectionList::sort(int column) {
   store::RecNo at = grid_->current_recno();
+  move_sort_mark(*grid_, sorted_, column);
   sorted_ = column;
   copy(session_).set_order(order_of(list_columns[column]));
-  mark_sorted(*grid_, sortable(), column);
   grid_->refresh();
   const auto& rows = source_->rows();
   if (rows.empty()) return;

@@ -176,7 +176,9 @@ void PickerForm::paint() {
     bool sorted = *order_of(c) && order_field_ == order_of(c);
     col.header_colour = sorted ? theme::sorted_header : theme::list_text;
     if (kind_.header_shows_column) {
+      // Once a header ordered the list, the column that does not order it is plain white.
       if (sorted) col.background = theme::sorted_column;
+      if (!sorted && !order_field_.empty() && *order_of(c)) col.background = theme::picker_plain;
       col.bold = col.header_bold = sorted;
     }
   }

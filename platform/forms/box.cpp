@@ -31,6 +31,20 @@ QString shown_of(std::string_view cp949) { return QString::fromStdString(text::f
 
 }  // namespace
 
+QString laid_out(const Mask& mask, const QString& value) { return shown_of(mask.laid_out(cp949_of(value))); }
+
+QString masked_view(const Mask& mask, const QString& value) {
+  std::string laid = mask.laid_out(cp949_of(value));
+  bool taken = true, placed = false;
+  for (int i = 0; i < mask.width(); ++i) {
+    if (!mask.is_slot(i) || laid[i] == ' ') continue;
+    placed = true;
+    taken = taken && mask.accept(i, laid[i]);
+  }
+  if (taken && placed) return shown_of(laid);
+  return QString::fromStdString(text::cut_utf8(value.toStdString(), mask.width()));
+}
+
 Box::Box(QWidget* parent) : QLineEdit(parent) {}
 
 void Box::set_format(const QString& mask, bool number, int bytes, bool lay_out) {
@@ -69,7 +83,7 @@ QString Box::value() {
 void Box::set_value(const QString& v) {
   drop_composition();  // a syllable begun on the old value must not land on the new one
   QString shown = v;
-  if (lay_out_ && !mask_.empty() && !mask_.number()) shown = shown_of(mask_.laid_out(cp949_of(v)));
+  if (lay_out_ && !mask_.empty() && !mask_.number()) shown = laid_out(mask_, v);
   setText(shown);
   if (!hasFocus()) setCursorPosition(0);  // a value wider than the box shows its start
   fresh_ = true;

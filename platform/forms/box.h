@@ -13,6 +13,14 @@
 
 namespace forms {
 
+/// `value` laid into the text mask `mask` as a box or a cell shows it, cut by code page 949 bytes
+/// without splitting a syllable.
+QString laid_out(const Mask& mask, const QString& value);
+/// A non-blank `value` as a cell of the text mask `mask` shows it: laid out when the mask takes
+/// its characters, otherwise as it is stored (a mortar ratio under a designation's mask), cut by
+/// bytes to the mask's width.
+QString masked_view(const Mask& mask, const QString& value);
+
 class Box : public QLineEdit {
   Q_OBJECT
 

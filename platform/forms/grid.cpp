@@ -182,7 +182,14 @@ QString Grid::shown(const store::Row& row, int c) const {
     int places = col.mask.isEmpty() ? def.decimals : Mask(col.mask.toStdString(), true).decimals();
     return QString::fromStdString(d.to_string(places));
   }
-  return QString::fromStdString(row.text(f));
+  QString stored = QString::fromStdString(row.text(f));
+  if (col.mask.isEmpty() || col.shows_stored || stored.trimmed().isEmpty()) return stored;
+  Mask mask(col.mask.toStdString(), false);
+  if (def.type == store::Type::text) mask.fit_field(def.length, def.decimals);
+  // A longer stored text shows as far as the mask reaches; the blanks of its empty places do not.
+  QString shown = masked_view(mask, stored);
+  while (shown.endsWith(' ')) shown.chop(1);
+  return shown;
 }
 
 store::RecNo Grid::current_recno() const { return leaving_ ? leaving_->recno : at_recno(); }

@@ -18,6 +18,27 @@ int fitted(const ColumnSpec& s, const QFont& cells, const QFont& captions) {
   return std::max(s.width, needed + padding);
 }
 
+/// A name: a text column without a mask, wide enough to give room and show its start.
+bool is_name(const ColumnSpec& s) { return !*s.mask && s.width >= 60; }
+
+/// What the columns were widened by comes out of the names, each in step with its width, so that
+/// the grid stays as wide as its layout and its last columns in view; a name cut short shows whole
+/// in its tooltip.
+void keep_layout_width(std::vector<forms::Column>& columns, const GridLayout& layout) {
+  int excess = 0, names = 0;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    excess += columns[i].width - layout.columns[i].width;
+    if (is_name(layout.columns[i])) names += columns[i].width;
+  }
+  for (std::size_t i = 0; i < columns.size() && excess > 0 && names > 0; ++i) {
+    if (!is_name(layout.columns[i])) continue;
+    int w = columns[i].width, cut = (excess * w + names - 1) / names;
+    columns[i].width = w - cut;
+    excess -= cut;
+    names -= w;
+  }
+}
+
 }  // namespace
 
 int build_grid(forms::Grid& grid, const GridLayout& layout, const std::vector<forms::Column>& handlers) {
@@ -40,13 +61,15 @@ int build_grid(forms::Grid& grid, const GridLayout& layout, const std::vector<fo
     c.header_colour = QColor(0, 0, 255);
     c.header_bold = true;
     c.header_points = s.caption_points;
-    width += c.width + 1;
     columns.push_back(std::move(c));
   }
+  keep_layout_width(columns, layout);
+  for (const auto& c : columns) width += c.width + 1;
   grid.setFont(cells);
   // The box over the current cell takes its font from the style sheet, not from the grid.
   grid.setStyleSheet(QString("QLineEdit { font-size: %1pt; }").arg(layout.cell_points));
   grid.horizontalHeader()->setFont(captions);
+  grid.horizontalHeader()->setMinimumSectionSize(1);  // a narrow column keeps its width
   grid.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid.horizontalHeader()->setSectionsMovable(false);
   grid.set_columns(std::move(columns));

@@ -3,7 +3,8 @@
 // its caption and cell font sizes. The builder sets the columns (fixed: neither resized nor moved
 // by the operator) and the blue bold captions; the room of a window wider than the columns goes to
 // the text columns. A column too narrow for its caption or for a value of its mask in our fonts is
-// widened to show it whole.
+// widened to show it whole, and the names give that room back: the grid is never wider than its
+// layout.
 #pragma once
 
 #include <vector>

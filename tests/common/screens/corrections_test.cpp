@@ -189,11 +189,19 @@ TEST_F(CorrectionsTest, TheMarkedTicketStaysAmberInTheSortedColumnsAndTheOrdersA
   auto colour = [&](int line, int column) {
     return model->data(model->index(line, column), Qt::BackgroundRole).value<QColor>();
   };
+  auto bold = [&](int line, int column) {
+    return model->data(model->index(line, column), Qt::FontRole).value<QFont>().bold();
+  };
   EXPECT_EQ(colour(0, 11), theme::marked_row) << "over the sorted column's yellow";
-  EXPECT_EQ(colour(0, 3), theme::marked_row) << "over a sortable column's white";
+  EXPECT_EQ(colour(0, 0), theme::marked_row) << "over the white of the column sorted before";
   EXPECT_EQ(colour(1, 11), theme::sorted_column);
-  EXPECT_EQ(colour(1, 3), QColor(Qt::white));
-  EXPECT_EQ(colour(1, 8), theme::list_row);
+  EXPECT_EQ(colour(1, 0), QColor(Qt::white)) << "송장No stopped ordering the list";
+  // Columns never sorted by show the rows' blue, sortable or not; every cell is bold.
+  for (int column : {3, 5, 8, 12, 14, 21}) {
+    EXPECT_EQ(colour(1, column), theme::list_row) << column;
+    EXPECT_TRUE(bold(1, column)) << column;
+  }
+  EXPECT_TRUE(bold(1, 0));
 
   // The list's orders are index files beside the copy, as an outside reader walks them.
   auto walked = [&](const char* idx) {

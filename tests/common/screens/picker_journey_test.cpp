@@ -1,9 +1,10 @@
 // The customer picker as the operator meets it over a schedule: opened on a row, searched,
 // chosen with Enter; Esc refused for a code nobody has; a new code from its block in manage
-// mode. Runs on a real X display.
+// mode; the truck picker's header marks. Runs on a real X display.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/model/baehap.h"
+#include "common/model/carno.h"
 #include "common/model/ger.h"
 #include "common/model/yejung.h"
 #include "common/rules/session.h"
@@ -107,7 +109,8 @@ class CustomerPicker : public testing::Test {
     events.clear();
   }
   void TearDown() override {
-    if (auto* p = open_picker()) p->close();
+    for (const char* name : {"ger", "car"})
+      if (auto* p = open_picker(name)) p->close();
     QApplication::processEvents();
   }
 
@@ -311,6 +314,36 @@ TEST_F(CustomerPicker, AnEmptyCodeCellIsLeftWithoutAWordWhileOthersAreEmptyToo) 
   QTest::keyClick(focused(), Qt::Key_Tab);
   QTest::qWait(300);
   EXPECT_EQ(said.back(), "이미존재") << "a code that another has is still refused";
+}
+
+TEST_F(CustomerPicker, TheTruckColumnThatNoLongerOrdersTheListTurnsWhite) {
+  store::Table::create(dir / "CARNO.DBF", carno::fields());
+  auto& trucks = session.ws.open(5, dir / "CARNO.DBF", "CARNO").table();
+  for (auto [number, driver] : {std::pair{"5841", "박기사"}, {"5842", "김기사"}})
+    trucks.append([&](store::Row& r) {
+      r[carno::CNO] = std::string(number);
+      r[carno::NAME] = std::string(driver);
+    });
+  session.pick = {.head = PickRequest::Mode::manage, .isediting = true};
+  pickers->open(Master::trucks);
+  forms::Form* picker = open_picker("car");
+  ASSERT_TRUE(picker);
+  auto* grid = picker->findChild<forms::Grid*>("Grid1");
+  auto* model = grid->model();
+  auto back = [&](int column) {
+    return model->data(model->index(0, column), Qt::BackgroundRole).value<QColor>();
+  };
+  EXPECT_EQ(back(0), theme::picker_column) << "the code column before any header click";
+  auto* header = grid->horizontalHeader();
+  for (int sorted : {1, 0, 1}) {
+    SCOPED_TRACE(sorted);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(sorted) + 5, 5));
+    EXPECT_EQ(back(sorted), theme::sorted_column);
+    EXPECT_EQ(back(1 - sorted), QColor(Qt::white));
+    EXPECT_EQ(model->headerData(1 - sorted, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::black));
+  }
 }
 
 }  // namespace

@@ -220,6 +220,31 @@ TEST_F(GridTest, ATextCutShortByItsColumnShowsWholeInItsTooltip) {
   EXPECT_EQ(tip(0, 1), "거래처를 고르십시오") << "the column's own tooltip comes first";
 }
 
+TEST_F(GridTest, AMaskedTextShowsLaidOutByItsMaskCutByBytesWithoutSplittingASyllable) {
+  struct Case {
+    const char *mask, *stored, *shown;
+    bool shows_stored;
+  };
+  for (auto [mask, stored, shown, shows_stored] : {
+           Case{"99-999-99", "25-300-18 AE", "25-300-18", false},
+           {"99-999-99", "25-300-18", "25-300-18", false},
+           {"9-999", "1001", "1-001", false},
+           {"XXXXX", "가나다", "가나", false},
+           {"XXX-XX", "가나다", "가 -", false},
+           {"99-999-99", "", "", false},
+           {"99-999-99XXX", "1:3 몰탈", "1:3 몰탈", false},
+           {"9-999", "가나다", "가나", false},
+           {"9-999", "1001", "1001", true},
+       }) {
+    SCOPED_TRACE(std::string(mask) + " over " + stored);
+    ws.at(10).table().update(1, [&](store::Row& r) { r[SAHO] = std::string(stored); });
+    grid->column(1).mask = mask;
+    grid->column(1).shows_stored = shows_stored;
+    grid->refresh();
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString().toStdString(), shown);
+  }
+}
+
 TEST_F(GridTest, ANumberTooWideIsRefusedWhereItIsTyped) {
   grid->go(1, 2);
   QTest::keyClicks(focused(), "123456.789");

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <fstream>
 
@@ -223,6 +224,27 @@ TEST_F(PastShipmentsFormTest, ColumnsTakeTheAlignmentAndCaptionSizeOfTheirLayout
   check({{&form->tickets(), 12, Qt::AlignRight, 9},
          {&form->tickets(), 4, Qt::AlignLeft, 9},
          {&form->tickets(), 16, Qt::AlignRight, 9}});
+}
+
+TEST_F(PastShipmentsFormTest, AtTenTwentyEveryGridIsAsWideAsItsLayoutAndShowsItsFiguresWhole) {
+  form->resize(1020, 715);
+  enter("20260310");
+  for (auto [grid, layout] : {std::pair{&schedule(), schedule_layout(session->config.company != 0)},
+                              {&form->tickets(), tickets_layout()}}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    QFontMetrics cells(grid->font());
+    for (int c = 0; c < static_cast<int>(layout.columns.size()); ++c) {
+      const ColumnSpec& s = layout.columns[c];
+      if (!*s.mask) continue;
+      // A figure as wide as its mask reads whole, within the cell's margins.
+      EXPECT_GE(grid->columnWidth(c), cells.horizontalAdvance(QString(s.mask).replace('9', '0')) + 6)
+          << s.caption;
+    }
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "every column in view";
+    int last = static_cast<int>(layout.columns.size()) - 1;
+    QPoint end(grid->columnViewportPosition(last) + grid->columnWidth(last), 0);
+    EXPECT_LE(grid->viewport()->mapTo(form, end).x(), form->width()) << layout.columns[last].caption;
+  }
 }
 
 TEST_F(PastShipmentsFormTest, ThePanelListsATrucksDayAndIsDraggedByTheMouse) {
