@@ -117,7 +117,7 @@ TEST_F(KuvoFormTest, OpeningTheDayShowsEachStepAndOpensTheChartAndSideTables) {
 TEST_F(KuvoFormTest, TheStationSeenStartingAndStoppingAndATicketAtTheNextRefresh) {
   form->watch_tick();
   EXPECT_TRUE(red());
-  EXPECT_EQ(message()->text(), "출하관리 씨스템이 꺼졌슴.( 또는 연결이상)");
+  EXPECT_EQ(message()->text(), "출하 중지") << "the share answers, so only the station is off";
 
   ship("4866");
   std::ofstream(station / "CHUL.$$$").close();
