@@ -13,13 +13,21 @@
 namespace office {
 using common::ScheduleGrid;
 
-/// Shows `day`'s orders for entry; `note` goes to the message line (none for the arrows).
+/// Shows `day`'s orders for entry; `note` goes to the message line (none for the arrows). A day
+/// that cannot be opened leaves the day shown open and named, so no order is entered under
+/// another day's date.
 void KuvoForm::open_day(const EntryDay& day, const char* note) {
-  modes_.editing = true;
   if (note) message(note);
+  try {
+    so_pos_ = open_entry_day(session_, day);
+  } catch (...) {
+    so_pos_ = open_entry_day(session_, entry_);
+    rebind_all();
+    throw;
+  }
+  modes_.editing = true;
   entry_bar_->show_day(QString::fromStdString(day.label()), !day.today);
   entry_ = day;
-  so_pos_ = open_entry_day(session_, day);
   rebind_all();
   schedule_->lay_out();
   schedule_->go_first(ScheduleGrid::no);
