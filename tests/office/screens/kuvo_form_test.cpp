@@ -262,6 +262,22 @@ TEST_F(KuvoFormTest, ADayThatCannotBeOpenedLeavesTheDayShownOpenAndNamed) {
     fs::remove(model::day_file_path(station, model::DayFile::schedule, after));
     fs::remove(model::day_file_path(station, model::DayFile::tickets, after));
   }
+
+  // Back to today with today's tickets damaged: the entry stays on tomorrow, as its label says.
+  form->findChild<QPushButton*>("Command4")->click();
+  fs::path todays = model::day_file_path(station, model::DayFile::tickets, today),
+           kept_tickets = dir / "SO.DBF";
+  fs::rename(todays, kept_tickets);
+  std::ofstream(todays) << "not a table";
+  testing_support::answer_next_box();
+  form->findChild<QPushButton*>("Command6")->click();  // 예정입력끝
+  EXPECT_TRUE(form->findChild<QLabel*>("Label11")->isVisible());
+  EXPECT_TRUE(shows(tomorrow));
+  fs::remove(todays);
+  fs::rename(kept_tickets, todays);
+  form->findChild<QPushButton*>("Command6")->click();
+  EXPECT_TRUE(shows(today));
+  EXPECT_FALSE(form->findChild<QLabel*>("Label11")->isVisible());
 }
 
 TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAndComesBack) {
