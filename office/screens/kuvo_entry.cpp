@@ -13,26 +13,36 @@
 namespace office {
 using common::ScheduleGrid;
 
+/// Opens `day`'s orders and tickets. A day that cannot be opened leaves the day shown open, so the
+/// screen never names a day whose orders it does not show, and no order is entered under it.
+void KuvoForm::switch_day(const EntryDay& day) {
+  try {
+    so_pos_ = open_entry_day(session_, day);
+  } catch (...) {
+    so_pos_ = open_entry_day(session_, entry_);
+    rebind_all();
+    throw;
+  }
+  entry_ = day;
+  rebind_all();
+}
+
 /// Shows `day`'s orders for entry; `note` goes to the message line (none for the arrows).
 void KuvoForm::open_day(const EntryDay& day, const char* note) {
-  modes_.editing = true;
   if (note) message(note);
+  switch_day(day);
+  modes_.editing = true;
   entry_bar_->show_day(QString::fromStdString(day.label()), !day.today);
-  entry_ = day;
-  so_pos_ = open_entry_day(session_, day);
-  rebind_all();
   schedule_->lay_out();
   schedule_->go_first(ScheduleGrid::no);
 }
 
 /// Back to the status display of today's files.
 void KuvoForm::end_entry() {
-  modes_.editing = false;
   message(" --- 예정 작업 완료 --- ");
+  switch_day({clock_.now().date, true});
+  modes_.editing = false;
   entry_bar_->end_entry();
-  entry_ = {clock_.now().date, true};
-  so_pos_ = open_entry_day(session_, entry_);
-  rebind_all();
   schedule_->lay_out();
   schedule_->go_first(ScheduleGrid::trucks);
 }

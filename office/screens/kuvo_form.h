@@ -83,6 +83,7 @@ class KuvoForm : public forms::Form, public common::MainForm {
   /// The banner's fixed line: the supplier and its telephone.
   QString supplier_line() const;
   void lose_share();
+  void switch_day(const EntryDay& day);
   void rebind_all();
 
   common::Session& session_;

@@ -201,9 +201,11 @@ void weighing_tables(const fs::path& dir, const Masters* sample) {
 
 /// DIR/network/출하/C is the station's drive as the office reaches it.
 void share(const fs::path& dir) {
-  // The office maps the share itself (ws2.bat), and finds it by ws1.bat in the share's kestal folder.
+  // The office maps the share itself (ws2.bat) and finds it by ws1.bat in the share's kestal folder.
+  // A ws1.bat at the share's root lets its watch tell a stopped station from a broken link.
   store::place_new_file(office_folder(dir) / "ws2.bat", "");
   store::place_new_file(dir / "station" / "kestal" / "ws1.bat", "");
+  store::place_new_file(dir / "station" / "ws1.bat", "");
   fs::path pc = dir / "network" / "출하";
   fs::create_directories(pc);
   fs::path link = pc / "C";

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "common/model/day_files.h"
@@ -117,7 +118,7 @@ TEST_F(KuvoFormTest, OpeningTheDayShowsEachStepAndOpensTheChartAndSideTables) {
 TEST_F(KuvoFormTest, TheStationSeenStartingAndStoppingAndATicketAtTheNextRefresh) {
   form->watch_tick();
   EXPECT_TRUE(red());
-  EXPECT_EQ(message()->text(), "출하관리 씨스템이 꺼졌슴.( 또는 연결이상)");
+  EXPECT_EQ(message()->text(), "출하 중지") << "the share answers, so only the station is off";
 
   ship("4866");
   std::ofstream(station / "CHUL.$$$").close();
@@ -223,6 +224,60 @@ TEST_F(KuvoFormTest, AnOrderShippedAfterTheGridReadItIsShownAndKeptWhileEntryIsO
   QTest::keyClick(testing_support::keyboard_widget(), Qt::Key_Tab);
   QTest::qWait(50);
   EXPECT_EQ(schedule->read(4).get(yejung::SCODE), customer) << "a shipped order keeps its customer";
+}
+
+TEST_F(KuvoFormTest, ADayThatCannotBeOpenedLeavesTheDayShownOpenAndNamed) {
+  text::Date tomorrow = today.plus_days(1), after = today.plus_days(2);
+  fs::path schedule_template = model::template_path(station, model::DayFile::schedule);
+  fs::path kept = dir / "YEJUNG.DBF";
+  struct Case {
+    const char* damage;
+    std::function<void()> make, mend;
+  } cases[] = {
+      {"no schedule template", [&] { fs::rename(schedule_template, kept); },
+       [&] { fs::rename(kept, schedule_template); }},
+      {"that day's tickets damaged, its schedule not",
+       [&] { std::ofstream(model::day_file_path(station, model::DayFile::tickets, after)) << "not a table"; },
+       [&] { fs::remove(model::day_file_path(station, model::DayFile::tickets, after)); }},
+  };
+  auto shows = [&](text::Date d) {
+    using model::DayFile;
+    return fs::equivalent(session->at(model::Area::schedule).table().path(),
+                          model::day_file_path(station, DayFile::schedule, d)) &&
+           fs::equivalent(session->at(model::Area::tickets).table().path(),
+                          model::day_file_path(station, DayFile::tickets, d));
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    form->findChild<QPushButton*>("Command4")->click();  // 익일예정
+    c.make();
+    testing_support::answer_next_box();                  // the error, and "예" to go on
+    form->findChild<QPushButton*>("Command7")->click();  // the next day
+    EXPECT_EQ(form->findChild<QLabel*>("Label11")->text().toStdString(), tomorrow.text() + " 예정작업중");
+    EXPECT_TRUE(shows(tomorrow)) << "the orders and tickets of the day named";
+    c.mend();
+    form->findChild<QPushButton*>("Command7")->click();
+    EXPECT_TRUE(shows(after)) << "the next try opens the day";
+    form->findChild<QPushButton*>("Command6")->click();  // 예정입력끝
+    fs::remove(model::day_file_path(station, model::DayFile::schedule, after));
+    fs::remove(model::day_file_path(station, model::DayFile::tickets, after));
+  }
+
+  // Back to today with today's tickets damaged: the entry stays on tomorrow, as its label says.
+  form->findChild<QPushButton*>("Command4")->click();
+  fs::path todays = model::day_file_path(station, model::DayFile::tickets, today),
+           kept_tickets = dir / "SO.DBF";
+  fs::rename(todays, kept_tickets);
+  std::ofstream(todays) << "not a table";
+  testing_support::answer_next_box();
+  form->findChild<QPushButton*>("Command6")->click();  // 예정입력끝
+  EXPECT_TRUE(form->findChild<QLabel*>("Label11")->isVisible());
+  EXPECT_TRUE(shows(tomorrow));
+  fs::remove(todays);
+  fs::rename(kept_tickets, todays);
+  form->findChild<QPushButton*>("Command6")->click();
+  EXPECT_TRUE(shows(today));
+  EXPECT_FALSE(form->findChild<QLabel*>("Label11")->isVisible());
 }
 
 TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAndComesBack) {
