@@ -3,7 +3,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
