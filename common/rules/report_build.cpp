@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/store/index_file.h"
 #include "platform/text/cp949.h"
 #include "platform/text/failure.h"
@@ -34,6 +36,18 @@ store::KeyFn by(std::initializer_list<std::string_view> fields) {
     }
     return key;
   };
+}
+
+std::vector<Group> groups_of(const Keyed& keyed) {
+  std::unordered_map<std::string_view, std::size_t> at;  // a group's place by its key
+  std::vector<Group> out;
+  for (const auto& [key, row] : keyed) {
+    auto [it, fresh] = at.try_emplace(key, out.size());
+    if (fresh) out.emplace_back(key, std::vector<const store::Row*>());
+    out[it->second].second.push_back(row);
+  }
+  std::sort(out.begin(), out.end(), [](const Group& a, const Group& b) { return a.first < b.first; });
+  return out;
 }
 
 store::FieldSpec like(std::string_view field, const std::vector<store::Row>& source,
@@ -70,22 +84,25 @@ const std::vector<Carry::Step>& Carry::plan(const store::Row& to, const store::R
 
 namespace {
 
-/// A number right-aligned in its field, as the table store writes it, without building texts.
+/// A number right-aligned in its field, as the table store writes it, without building texts:
+/// the digits are written from the right, the point among them.
 void put_number(std::string& bytes, const store::FieldDef& f, const text::Decimal& d) {
   std::int64_t u = d.units_at(f.decimals);
   std::uint64_t a = u < 0 ? static_cast<std::uint64_t>(-(u + 1)) + 1 : static_cast<std::uint64_t>(u);
-  std::uint64_t p = 1;
-  for (int i = 0; i < f.decimals; ++i) p *= 10;
   char buffer[32];
-  char* end = f.decimals > 0
-                  ? fmt::format_to(buffer, "{}{}.{:0{}}", u < 0 ? "-" : "", a / p, a % p, f.decimals)
-                  : fmt::format_to(buffer, "{}{}", u < 0 ? "-" : "", a);
-  auto n = static_cast<int>(end - buffer);
+  char* const end = buffer + sizeof buffer;
+  char* at = end;
+  for (int i = 0; i < f.decimals; ++i, a /= 10) *--at = static_cast<char>('0' + a % 10);
+  if (f.decimals > 0) *--at = '.';
+  do *--at = static_cast<char>('0' + a % 10);
+  while (a /= 10);
+  if (u < 0) *--at = '-';
+  auto n = static_cast<int>(end - at);
   if (n > f.length)
     throw text::Failure(text::Fault::value_too_wide, fmt::format("{} 필드에 들어가지 않는 값입니다", f.name));
   char* field = bytes.data() + f.offset;
   std::fill(field, field + f.length - n, ' ');
-  std::copy(buffer, end, field + f.length - n);
+  std::copy(at, end, field + f.length - n);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -18,11 +17,20 @@ store::KeyFn by(std::initializer_list<std::string_view> fields);
 
 using Group = std::pair<std::string, std::vector<const store::Row*>>;
 
+using Keyed = std::vector<std::pair<std::string, const store::Row*>>;
+
+/// Rows with their keys, in their order, gathered into groups in key order: each key is looked
+/// up once, and only the distinct keys are sorted.
+std::vector<Group> groups_of(const Keyed& keyed);
+
 /// The rows that `keep` accepts, grouped by `key`, groups in key order and rows in their order.
 template <class Keep>
 std::vector<Group> groups(const std::vector<store::Row>& rows, const store::KeyFn& key, Keep keep) {
-  auto grouped = store::group_by(rows, key, keep);
-  return {std::make_move_iterator(grouped.begin()), std::make_move_iterator(grouped.end())};
+  Keyed keyed;
+  keyed.reserve(rows.size());
+  for (const auto& r : rows)
+    if (keep(r)) keyed.emplace_back(key(r), &r);
+  return groups_of(keyed);
 }
 
 /// Result columns: a field as the tickets' (or the schedule's) structure has it, m³ and counts.

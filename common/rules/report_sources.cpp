@@ -47,7 +47,7 @@ void save_report_files(const std::filesystem::path& work, const Report& r) {
     return;
   }
   r.rows.save(work / "myResult.DBF", durable);
-  if (r.number == 6) xls::write_xls(work / "거래상세.xls", r.rows, "거래상세");
+  if (r.number == 6) xls::write_xls(work / "거래상세.xls", r.rows, "거래상세", durable);
 }
 
 }  // namespace common

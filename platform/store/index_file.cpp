@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
-#include <tuple>
 
 #include "platform/store/save.h"
 #include "platform/text/cp949.h"
@@ -63,8 +62,9 @@ void check_keys(const fs::path& file, const IndexTag& tag) {
 class Ordered {
  public:
   explicit Ordered(const IndexTag& tag) : entries_(&tag.entries) {
-    auto before = [](const IndexEntry& a, const IndexEntry& b) {
-      return std::tie(a.key, a.recno) < std::tie(b.key, b.recno);
+    auto before = [](const IndexEntry& a, const IndexEntry& b) {  // one comparison of the keys
+      int c = a.key.compare(b.key);
+      return c != 0 ? c < 0 : a.recno < b.recno;
     };
     if (std::is_sorted(tag.entries.begin(), tag.entries.end(), before) && !tag.unique) return;
     own_ = tag.entries;

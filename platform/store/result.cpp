@@ -44,6 +44,7 @@ void Result::save(const std::filesystem::path& path, bool durable) const {
   if (h.schema->record_length() != schema_->record_length())
     throw text::Failure(text::Fault::program, "결과 테이블의 구조가 맞지 않습니다: " + path.string());
   std::string bytes = h.with_count(static_cast<std::uint32_t>(rows_.size()));
+  bytes.reserve(bytes.size() + rows_.size() * schema_->record_length() + 1);
   for (const auto& r : rows_) {
     if (!r.pending_memos().empty())
       throw text::Failure(text::Fault::program, "결과 테이블에는 메모를 쓸 수 없습니다: " + path.string());

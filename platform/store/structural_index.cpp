@@ -1,8 +1,11 @@
 #include "platform/store/structural_index.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/store/index_file.h"
 #include "platform/store/order.h"
@@ -20,12 +23,57 @@ fs::path structural_index_path(const fs::path& table) {
 
 namespace {
 
+/// Places 0 to n - 1 in the order of their keys, `width` bytes each side by side in `keys`, ties
+/// in their own order. Most fields of a large table hold few distinct values, so the distinct
+/// keys are found and sorted, and the places are then counted into them.
+std::vector<std::uint32_t> key_order(std::string_view keys, std::size_t width) {
+  const std::size_t n = width ? keys.size() / width : 0;
+  auto key = [&](std::size_t i) { return keys.substr(i * width, width); };
+  std::unordered_map<std::string_view, std::uint32_t> distinct;
+  std::vector<std::uint32_t> group(n), first;  // each place's group; each group's first place
+  for (std::size_t i = 0; i < n; ++i) {
+    auto [it, fresh] = distinct.try_emplace(key(i), static_cast<std::uint32_t>(first.size()));
+    if (fresh) first.push_back(static_cast<std::uint32_t>(i));
+    group[i] = it->second;
+  }
+  std::vector<std::uint32_t> by_key(first.size());
+  for (std::size_t g = 0; g < by_key.size(); ++g) by_key[g] = static_cast<std::uint32_t>(g);
+  std::sort(by_key.begin(), by_key.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return key(first[a]) < key(first[b]); });
+  std::vector<std::uint32_t> start(first.size() + 1, 0), rank(first.size());
+  for (std::size_t r = 0; r < by_key.size(); ++r) rank[by_key[r]] = static_cast<std::uint32_t>(r);
+  for (std::uint32_t g : group) ++start[rank[g] + 1];
+  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  std::vector<std::uint32_t> out(n);
+  for (std::size_t i = 0; i < n; ++i) out[start[rank[group[i]]]++] = static_cast<std::uint32_t>(i);
+  return out;
+}
+
+/// The keys of field `f` (column `column`) of a snapshot's rows, which lie in record order, in key
+/// order, ties by record number.
+std::vector<IndexEntry> sorted_entries(const std::vector<Row>& rows, const FieldDef& f, int column, bool text,
+                                       std::size_t width) {
+  std::string keys(rows.size() * width, ' ');
+  KeyFn key = text ? KeyFn() : key::of_field(f);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::string made = text ? std::string() : key(rows[i]);
+    std::string_view k = text ? rows[i].raw(column) : std::string_view(made);
+    std::copy_n(k.data(), std::min(k.size(), width), keys.data() + i * width);
+  }
+  std::vector<IndexEntry> out;
+  out.reserve(rows.size());
+  for (std::uint32_t i : key_order(keys, width))
+    out.push_back({keys.substr(i * width, width), rows[i].recno()});
+  return out;
+}
+
 IndexTag tag_of(const std::vector<Row>& rows, const Schema& schema, const TagSpec& spec) {
-  const FieldDef& f = schema.fields()[schema.column(spec.field, schema.origin())];
+  int column = schema.column(spec.field, schema.origin());
+  const FieldDef& f = schema.fields()[column];
   bool text = f.type != Type::datetime && f.type != Type::date && f.type != Type::number &&
               f.type != Type::floating && f.type != Type::integer;
   IndexTag tag{.name = spec.name, .expression = f.name, .numeric = !text, .key_length = text ? f.length : 8};
-  tag.entries = Order(rows, key::of_field(f)).index_entries();
+  tag.entries = sorted_entries(rows, f, column, text, static_cast<std::size_t>(tag.key_length));
   return tag;
 }
 

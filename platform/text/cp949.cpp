@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -59,9 +60,15 @@ Converter& decoder() {
   return c;
 }
 
+/// Plain ASCII is the same bytes in both encodings: most codes, numbers and dates are.
+bool ascii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string to_cp949(std::string_view utf8) {
+  if (ascii(utf8)) return std::string(utf8);
   std::string out;
   if (!encoder().run(utf8, out, false, {}))
     throw Failure(Fault::not_in_code_page, "한글 코드(CP949)에 없는 글자가 있습니다: " + std::string(utf8));
@@ -69,6 +76,7 @@ std::string to_cp949(std::string_view utf8) {
 }
 
 std::string from_cp949(std::string_view cp949) {
+  if (ascii(cp949)) return std::string(cp949);
   std::string out;
   decoder().run(cp949, out, true, "\xEF\xBF\xBD");
   return out;

@@ -71,7 +71,7 @@ void check_size(std::size_t rows, std::size_t columns) {
 }  // namespace
 
 void write_xls(const std::filesystem::path& path, const store::Schema& schema,
-               std::span<const store::Row> rows, std::string_view sheet) {
+               std::span<const store::Row> rows, std::string_view sheet, bool durable) {
   const auto& fields = schema.fields();
   check_size(rows.size(), fields.size());
   Workbook book(sheet, static_cast<int>(rows.size() + 1), static_cast<int>(fields.size()));
@@ -86,11 +86,12 @@ void write_xls(const std::filesystem::path& path, const store::Schema& schema,
       put_value(s, static_cast<int>(r + 1), col, fields[c], rows[r].value(col));
     }
   }
-  store::replace_file(path, compound_file("Workbook", book.stream()));
+  store::replace_file(path, compound_file("Workbook", book.stream()), durable);
 }
 
-void write_xls(const std::filesystem::path& path, const store::Result& result, std::string_view sheet) {
-  write_xls(path, result.schema(), result.rows(), sheet);
+void write_xls(const std::filesystem::path& path, const store::Result& result, std::string_view sheet,
+               bool durable) {
+  write_xls(path, result.schema(), result.rows(), sheet, durable);
 }
 
 }  // namespace xls

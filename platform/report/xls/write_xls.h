@@ -16,10 +16,12 @@ namespace xls {
 
 /// Writes `rows`, all of `schema`, as the workbook `path`, replacing any file there whole.
 /// Throws text::Failure: value_too_wide past 65535 records or 256 fields, bad_value for a sheet
-/// name spreadsheet programs refuse, and what store::replace_file throws.
+/// name spreadsheet programs refuse, and what store::replace_file throws. A workbook made again
+/// from the books at every showing skips the flush to disk with `durable` false.
 void write_xls(const std::filesystem::path& path, const store::Schema& schema,
-               std::span<const store::Row> rows, std::string_view sheet);
+               std::span<const store::Row> rows, std::string_view sheet, bool durable = true);
 
-void write_xls(const std::filesystem::path& path, const store::Result& result, std::string_view sheet);
+void write_xls(const std::filesystem::path& path, const store::Result& result, std::string_view sheet,
+               bool durable = true);
 
 }  // namespace xls

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/save.h"
+#include "platform/store/table.h"
 #include "platform/text/cp949.h"
 #include "platform/text/failure.h"
 
@@ -333,4 +334,47 @@ TEST_F(IndexFile, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(read_file(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
       << "a half-built file was left";
+}
+
+TEST_F(IndexFile, TableIndexesListEveryRowInKeyOrderTiesByRecord) {
+  // Enough rows for the orders to be sorted side by side, every key many times over, and rows
+  // in no order of any key.
+  const int count = 12'000;
+  std::vector<std::pair<std::string, std::uint32_t>> names;
+  std::vector<std::pair<Decimal, std::uint32_t>> amounts;
+  std::vector<std::pair<Date, std::uint32_t>> days;
+  fs::path table = dir_ / "SONG.DBF";
+  store::Table::create_with_rows(table,
+                                 {{"NAME", store::Type::text, 14, 0},
+                                  {"YE", store::Type::number, 12, 2},
+                                  {"DATE", store::Type::date, 8, 0}},
+                                 [&](std::vector<store::Row>& rows, const store::Row& blank) {
+                                   for (int i = 0; i < count; ++i) {
+                                     auto recno = static_cast<std::uint32_t>(i + 1);
+                                     int r = (i * 7919) % count;
+                                     names.emplace_back(korean_name(r), recno);
+                                     amounts.emplace_back(amount(r % 4000), recno);
+                                     days.emplace_back(
+                                         r % 50 == 0 ? Date() : Date(2025, 1, 1).plus_days(r % 365), recno);
+                                     store::Row& row = rows.emplace_back(blank);
+                                     row.set_value(0, names.back().first);
+                                     row.set_value(1, amounts.back().first);
+                                     row.set_value(2, days.back().first);
+                                     if (i % 100 == 7)
+                                       row.set_deleted(true);  // deleted rows keep their place in every order
+                                   }
+                                 });
+  const std::vector<Case> expected = {text_case({.key_length = 14}, names), number_case({}, amounts),
+                                      date_case({}, days)};
+  auto t = store::Table::open(table);
+  t->set_standalone_indexes(
+      {{dir_ / "A.IDX", {"A", "NAME"}}, {dir_ / "B.IDX", {"B", "YE"}}, {dir_ / "C.IDX", {"C", "DATE"}}});
+  t->set_tags({{"T_NAME", "NAME"}, {"T_YE", "YE"}, {"T_DATE", "DATE"}});
+  t->write_index();
+  const char* tags[] = {"T_NAME", "T_YE", "T_DATE"};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(dump(dir_ / fmt::format("{}.IDX", char('A' + i)), expected[i].type), expected[i].listed)
+        << tags[i];
+    EXPECT_EQ(dump(dir_ / "SONG.CDX", expected[i].type, tags[i]), expected[i].listed) << tags[i];
+  }
 }
