@@ -397,7 +397,9 @@ TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickAndTheQueuesCopyF
       codes.push_back(r.get(ch_ip::CODE));
     return codes;
   };
-  EXPECT_EQ(copied(), std::vector<int>{2}) << "the copy follows the queue, not a step behind";
+  // The copy is written just after the queue: wait for it, as a copy a step behind never comes.
+  EXPECT_TRUE(j.wait_until([&] { return copied() == std::vector<int>{2}; }, 5))
+      << "the copy follows the queue, not a step behind";
   j.settle();
   j.click(title, confirm_x, queue_y(1, 1));
   j.type("1");
