@@ -14,14 +14,11 @@ std::string width_summary(const std::vector<int>& widths) {
 
 std::string write_column_widths(const std::filesystem::path& file, std::string_view form, int grid,
                                 const std::vector<int>& widths) {
-  constexpr std::size_t line_bytes = 37;
   std::string note;
   for (std::size_t k = 0; k < widths.size(); ++k) {
-    // A long view name would push the width past the line's last byte: the blanks go first, and
-    // the width is never cut.
-    std::string line = fmt::format(" {}.Grid{}.Column{}.Width = {:4} \r", form, grid, k + 1, widths[k]);
-    if (line.size() > line_bytes)
-      line = fmt::format(" {}.Grid{}.Column{}.Width={:4}\r", form, grid, k + 1, widths[k]);
+    // A blank, the statement and a blank: 37 bytes at most for the nine columns of a view named
+    // in nine letters, the longest the note is asked for.
+    std::string line = fmt::format(" {}.Grid{}.Column{}.Width={:4} \r", form, grid, k + 1, widths[k]);
     note += line;
   }
   store::replace_file(file, note);

@@ -12,14 +12,14 @@ void ScheduleSource::set_deleted(store::RecNo recno, bool deleted) {
   CursorSource::set_deleted(holding(recno), deleted);
 }
 
-std::optional<int> ScheduleSource::find_again(const store::Row& was) const {
+std::optional<forms::GridSource::Found> ScheduleSource::find_again(const store::Row& was) const {
   int code = was.get(yejung::CODE);
   if (code != 0) {  // number 0 is every order deleted by the office; those stay by record
     const auto& all = rows();
     for (std::size_t i = 0; i < all.size(); ++i)
-      if (all[i].get(yejung::CODE) == code) return static_cast<int>(i);
+      if (all[i].get(yejung::CODE) == code) return Found{static_cast<int>(i)};
   }
-  return index_of(was.recno());
+  return GridSource::find_again(was);
 }
 
 store::RecNo ScheduleSource::holding(store::RecNo recno) const {

@@ -12,7 +12,7 @@ class ScheduleSource : public forms::CursorSource {
   explicit ScheduleSource(store::Area schedule) : CursorSource(schedule) {}
   void write(store::RecNo recno, int column, const store::Value& value) override;
   void set_deleted(store::RecNo recno, bool deleted) override;
-  std::optional<int> find_again(const store::Row& was) const override;
+  std::optional<Found> find_again(const store::Row& was) const override;
   /// The record that holds now the order the snapshot shows at `recno`.
   store::RecNo holding(store::RecNo recno) const;
 };

@@ -422,17 +422,22 @@ void Grid::refresh() {
     entered_.reset();
     return;
   }
-  auto row = was ? source_->find_again(*was) : std::nullopt;
-  if (row && entered_) entered_->recno = source_->rows()[*row].recno();  // typing follows its row
-  QModelIndex target = model_->index(row.value_or(0), column + mark_columns());
+  auto found = was ? source_->find_again(*was) : std::nullopt;
+  bool same = found && found->same;
+  if (same && entered_) entered_->recno = source_->rows()[found->index].recno();  // typing follows its row
+  QModelIndex target = model_->index(found ? found->index : 0, column + mark_columns());
   QSignalBlocker quiet(selectionModel());  // a refresh is no move of the cursor
   setCurrentIndex(target);
   open_cell(target);
   if (focused) cell_->setFocus(Qt::OtherFocusReason);
-  if (row && edited) cell_->resume(typed, caret);  // after the focus, which would select it all
-  if (!row && entered_) {
+  if (same && edited) cell_->resume(typed, caret);  // after the focus, which would select it all
+  if (!found && entered_) {
     entered_.reset();
     if (focused) enter_current();
+  } else if (!same && entered_) {
+    // Another row took the cell's place under the cursor: what the cell was entered for is
+    // gone, and a click on it enters it for the row it holds now.
+    entered_.reset();
   }
 }
 
@@ -539,6 +544,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(e);
+      if (!entered_) enter_current();  // the cell kept the keyboard while its row was replaced
       int c = at_column();
       if (c >= 0 && m->button() == Qt::RightButton && columns_[c].on_right_click) {
         run(columns_[c].on_right_click);

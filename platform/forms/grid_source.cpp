@@ -15,6 +15,11 @@ std::optional<int> GridSource::index_of(store::RecNo recno) const {
   return std::nullopt;
 }
 
+std::optional<GridSource::Found> GridSource::find_again(const store::Row& was) const {
+  if (auto i = index_of(was.recno())) return Found{*i};
+  return std::nullopt;
+}
+
 void CursorSource::refresh() {
   if (has_table()) {
     rows_ = cursor().rows();

@@ -35,12 +35,20 @@ class GridSource {
   /// Row index of `recno` in the snapshot, or nothing.
   std::optional<int> index_of(store::RecNo recno) const;
 
+ protected:
+  struct Found {
+    int index;
+    /// False where the place is kept but another row took it (a queue slot whose load left):
+    /// the cell there waits to be entered afresh.
+    bool same = true;
+  };
+  /// Where the row `was` of an earlier snapshot is in this one: by its record number, unless
+  /// the rows can move between records and the source knows them by something else.
+  virtual std::optional<Found> find_again(const store::Row& was) const;
+
  private:
   friend class Grid;
   std::vector<Grid*> grids_;  ///< the grids that show it
-  /// Where the row `was` of an earlier snapshot is in this one: by its record number, unless
-  /// the rows can move between records and the source knows them by something else.
-  virtual std::optional<int> find_again(const store::Row& was) const { return index_of(was.recno()); }
 };
 
 /// The visible rows of a cursor, in its order. Over a work area that holds no table it shows

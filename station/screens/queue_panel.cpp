@@ -37,11 +37,16 @@ class QueueSource : public forms::CursorSource {
   }
 
  private:
-  std::optional<int> find_again(const store::Row& was) const override {
+  std::optional<Found> find_again(const store::Row& was) const override {
     store::RecNo s = was.recno();
-    if (s >= 1 && s <= static_cast<store::RecNo>(queue_slots) && before_[s - 1] != 0)
-      if (auto now = queue_.slot_of(before_[s - 1])) return index_of(static_cast<store::RecNo>(*now));
-    return index_of(s);
+    LoadId load = s >= 1 && s <= static_cast<store::RecNo>(queue_slots) ? before_[s - 1] : 0;
+    if (load == 0) return GridSource::find_again(was);  // an empty slot stays the cell's, whatever comes in
+    if (auto now = queue_.slot_of(load)) {
+      if (auto i = index_of(static_cast<store::RecNo>(*now))) return Found{*i};
+    }
+    auto at = index_of(s);
+    if (!at) return std::nullopt;
+    return Found{*at, false};  // its load left: the cursor stays on the slot, on the load there now
   }
 
   const PlantQueue& queue_;

@@ -146,6 +146,26 @@ TEST_P(KoreanTyping, AtTheStationsBoxGridAndPicker) {
     return rows.size() > added && !rows[added]["SCODE"].empty();
   })) << (j.screenshot("korean-picker"), "see korean-picker.png");
   EXPECT_EQ(snapshot(schedule)[added]["SCODE"], "200003");
+
+  // Another new order, and Esc while a syllable composes in the picker's name search: the
+  // syllable goes into the search box and no further, and the picker closes choosing nothing.
+  fs::path customers = j.station() / "MADBF/GER.DBF";
+  Snapshot expected_customers = snapshot(customers);
+  expected_schedule = snapshot(schedule);
+  click(first_order);
+  j.keys({"Insert"});
+  ASSERT_TRUE(j.wait_window("거래처관리"));
+  hangul("gks");
+  j.keys({"Escape"});
+  EXPECT_TRUE(j.wait_until([&] { return !j.wait_shown("거래처관리", 0); }, 5))
+      << (j.screenshot("korean-picker-esc"), "Esc closes the picker");
+  j.settle();
+  Snapshot after = snapshot(schedule);
+  ASSERT_EQ(after.size(), expected_schedule.size() + 1) << "the new order's row";
+  EXPECT_EQ(std::vector(after.begin(), after.end() - 1), expected_schedule);
+  EXPECT_EQ(after.back()["SCODE"], "");
+  EXPECT_EQ(after.back()["SAHO"], "");
+  EXPECT_EQ(snapshot(customers), expected_customers);
   j.screenshot(std::string("korean-station-") +
                (GetParam() == InputMethod::Kind::fcitx5 ? "fcitx5" : "ibus"));
 }

@@ -410,6 +410,34 @@ TEST_F(Shipping, TheLoadThatMovesIntoSlotOneIsConfirmedByAClickAndTheQueuesCopyF
   EXPECT_TRUE(j.wait_until([&] { return copied().empty(); }, 5));
 }
 
+TEST_F(Shipping, TheConfirmCellThatKeptTheKeyboardWhileItsLoadLeftIsConfirmedByAClick) {
+  auto p1 = panel(1);
+  waiting(1, 1, 1, "1-001", "6", "1001");
+  waiting(1, 2, 2, "1-002", "6", "1002");
+  start({1});
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.type("1");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10016001001", "10026001002"));
+  ASSERT_TRUE(j.wait_window("아니오 예"));
+  j.keys({"Escape"});  // printed when the load is finished
+  j.settle();
+  j.click(title, confirm_x, queue_y(1, 1));  // the keyboard back into the cell, before the batch
+  j.settle();
+  p1->say("B");
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 1; }, 10));
+  p1->say("N");  // slot 1's load leaves under the keyboard, slot 2's moves up
+  EXPECT_EQ(p1->frame(), frame_of(1, "10026001002"));
+  j.settle();
+  j.click(title, confirm_x, queue_y(1, 1));
+  j.type("1");
+  EXPECT_EQ(p1->frame(), frame_of(1, "10026001002")) << (j.screenshot("left-under"), "the load there now");
+  ASSERT_TRUE(j.wait_window("아니오 예", 5));
+  j.keys({"Return"});
+  ASSERT_TRUE(j.wait_until([&] { return ticket_count() == 2; }, 10));
+  EXPECT_EQ(tickets()->read(2).get(songjang::CODE), 2);
+  EXPECT_EQ(order(2).get(yejung::NUGE), 1);
+}
+
 TEST_F(Shipping, TheListsPassedThroughActOnNothingAndTheDeleteQuestionDefaultsToNo) {
   waiting(1, 1, 1, "1-001", "6", "1001");
   start();

@@ -3,6 +3,7 @@
 // view's marker file while it is open, and Esc or the quit button giving the main form back.
 #include "common/screens/ticket_views.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -108,25 +109,29 @@ TEST_F(TicketViewsTest, TheOrdersViewShowsTheOrderAndKeepsItsMarkerFileWhileOpen
   EXPECT_TRUE(main->form().input_enabled());
 }
 
-TEST_F(TicketViewsTest, CtrlPInTheFirstColumnNotesTheColumnWidths) {
-  QPointer<TicketView> view = open_truck_view(kit, *session, *main, "1204", "김철수");
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
-  std::string said;
-  testing_support::answer_next_box(&said);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-  EXPECT_THAT(said, testing::StartsWith(" 1 :  "));
-  std::ifstream note(dir / "REPORT1.DOC");
-  std::string all(std::istreambuf_iterator<char>(note), {});
-  EXPECT_EQ(std::count(all.begin(), all.end(), '\r'), view->grid().column_count());
-  EXPECT_NE(all.find("car_disp1"), std::string::npos) << "the note names the truck view";
-  std::istringstream lines(all);
-  std::string line;
-  for (int k = 0; std::getline(lines, line, '\r'); ++k) {
-    EXPECT_LE(line.size() + 1, 37u) << line;
-    EXPECT_THAT(line, testing::MatchesRegex(".*Column" + std::to_string(k + 1) + "\\.Width *= *" +
-                                            std::to_string(view->grid().columnWidth(k)) + " *"));
+TEST_F(TicketViewsTest, CtrlPInTheFirstColumnNotesTheColumnWidthsEachLineWithItsBlanks) {
+  store::Row order = session->at(model::Area::tickets).rows().front();
+  std::function<TicketView*()> opens[] = {
+      [&] { return open_order_view(kit, *session, *main, order); },
+      [&] { return open_truck_view(kit, *session, *main, "1204", "김철수"); }};
+  for (const auto& open : opens) {
+    QPointer<TicketView> view = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    std::string said;
+    testing_support::answer_next_box(&said);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_THAT(said, testing::StartsWith(" 1 :  "));
+    std::ifstream note(dir / "REPORT1.DOC");
+    std::string all(std::istreambuf_iterator<char>(note), {}), expected;
+    for (int k = 0; k < view->grid().column_count(); ++k)
+      expected += fmt::format(" {}.Grid1.Column{}.Width={:4} \r", view->objectName().toStdString(), k + 1,
+                              view->grid().columnWidth(k));
+    EXPECT_EQ(all, expected);
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line, '\r');) EXPECT_LE(line.size() + 1, 37u) << line;
+    view->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }));
   }
-  view->close();
 }
 
 }  // namespace

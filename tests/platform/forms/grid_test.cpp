@@ -420,6 +420,39 @@ TEST_F(GridTest, AKeyboardSentAwayUnderAQuestionLeavesTheCellAndAClickEntersOnly
   EXPECT_EQ(events, (std::vector<std::string>{"leave YE", "enter YE"}));
 }
 
+/// Rows known by their place, where another row may take a place (a queue slot whose load left).
+class PlaceSource : public CursorSource {
+ public:
+  using CursorSource::CursorSource;
+  bool replaced = false;
+
+ private:
+  std::optional<Found> find_again(const store::Row& was) const override {
+    auto i = index_of(was.recno());
+    if (!i) return std::nullopt;
+    return Found{*i, !replaced};
+  }
+};
+
+TEST_F(GridTest, ACellWhoseRowWasReplacedUnderTheKeyboardIsEnteredAgainByAClickOnIt) {
+  PlaceSource places(ws.open(11, dir / "YE.DBF", "PLACES"));
+  grid->set_source(&places);
+  grid->go(1, 1);
+  events.clear();
+  places.replaced = true;
+  grid->refresh();
+  places.replaced = false;
+  EXPECT_TRUE(events.empty()) << "a refresh moves no cursor";
+  ASSERT_EQ(focused(), grid->indexWidget(grid->currentIndex())) << "the cell keeps the keyboard";
+  QTest::mouseClick(focused(), Qt::LeftButton);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter SAHO"})) << "entered for the row there now";
+  QTest::mouseClick(focused(), Qt::LeftButton);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter SAHO"})) << "once";
+  grid->refresh();  // the row found again: the cell stays entered
+  QTest::keyClick(focused(), Qt::Key_Tab);
+  EXPECT_EQ(events, (std::vector<std::string>{"enter SAHO", "leave SAHO", "enter YE"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
