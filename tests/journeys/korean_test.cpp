@@ -150,6 +150,33 @@ TEST_P(KoreanTyping, AtTheStationsBoxGridAndPicker) {
                (GetParam() == InputMethod::Kind::fcitx5 ? "fcitx5" : "ibus"));
 }
 
+// The water-truck roster's driver cell has a mask: each syllable committed goes in through it, and
+// the one begun after it must survive (김 committed as ㅊ begins 철, 철 as ㅅ begins 수).
+constexpr int roster_button[] = {440, 652}, roster_add[] = {175, 500};
+
+TEST_P(KoreanTyping, AMaskedCellKeepsEverySyllableOfAWord) {
+  ASSERT_TRUE(im.ready());
+  fs::path roster = j.station() / "WADBF" / ("WA" + host::SystemClock().now().date.stamp() + ".DBF");
+  j.start("dispo", j.station());
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+  ASSERT_TRUE(im.wait_client());
+  ASSERT_TRUE(j.wait_until([&] { return fs::exists(roster); }));
+  j.settle();
+  j.click("레미콘 출하관리 시스템", roster_button[0], roster_button[1]);
+  ASSERT_TRUE(j.wait_window("물차 확인 및 입력")) << (j.screenshot("korean-roster"), "see korean-roster.png");
+  j.click("물차 확인 및 입력", roster_add[0], roster_add[1]);
+  j.type("5678");
+  j.keys({"Tab"});
+  hangul("rlacjftn");
+  j.keys({"Tab"});
+  auto driver = [&] {
+    Snapshot rows = snapshot(roster);
+    return rows.empty() ? std::string() : rows.back()["NAME"];
+  };
+  EXPECT_TRUE(j.wait_until([&] { return driver() == "김철수"; }, 3));
+  EXPECT_EQ(driver(), "김철수");
+}
+
 // fcitx5 turns Hangul on when a program asks; ibus takes no such request (the README says so).
 TEST(Fcitx5KoreanBoxes, TurnHangulOnWhereTheFieldIsKorean) {
   InputMethod im(InputMethod::Kind::fcitx5, false);
