@@ -61,7 +61,7 @@ void Box::set_field(const QString& mask, const store::FieldSpec& field, bool lay
 }
 
 int Box::byte_position(int position) const {
-  return static_cast<int>(cp949_of(text().left(position)).size());
+  return static_cast<int>(cp949_of(typing_text().left(position)).size());
 }
 
 bool Box::fits(const QString& t) const {
@@ -128,12 +128,11 @@ void Box::inputMethodEvent(QInputMethodEvent* e) {
     QLineEdit::inputMethodEvent(e);
     return;
   }
-  QInputMethodEvent only_preedit(e->preeditString(), e->attributes());
   if (typed_by_mask()) {
-    type_committed(committed);
-    QLineEdit::inputMethodEvent(&only_preedit);
+    commit_by_mask(*e);
     return;
   }
+  QInputMethodEvent only_preedit(e->preeditString(), e->attributes());
   if (stray) {
     deselect();
   } else if (fresh_) {
@@ -151,6 +150,35 @@ void Box::inputMethodEvent(QInputMethodEvent* e) {
     return;
   }
   QLineEdit::inputMethodEvent(e);
+}
+
+void Box::commit_by_mask(const QInputMethodEvent& e) {
+  QString before = text();
+  commit_edit_ = Edit{before, cursorPosition()};
+  type_committed(e.commitString());
+  Edit typed = *std::exchange(commit_edit_, std::nullopt);
+  if (typed.text == before) {
+    QInputMethodEvent only_preedit(e.preeditString(), e.attributes());
+    QLineEdit::inputMethodEvent(&only_preedit);
+    return;
+  }
+  // The whole text replaced by what was typed, the cursor after the last character taken and the
+  // syllable being composed shown there.
+  QList<QInputMethodEvent::Attribute> attributes = e.attributes();
+  attributes.append({QInputMethodEvent::Selection, typed.caret, 0, QVariant()});
+  QInputMethodEvent shown(e.preeditString(), attributes);
+  shown.setCommitString(typed.text, -cursorPosition(), static_cast<int>(before.size()));
+  deselect();  // a selection would be taken away before the text is replaced
+  QLineEdit::inputMethodEvent(&shown);
+}
+
+void Box::put_typed(const QString& t, int caret) {
+  if (commit_edit_) {
+    *commit_edit_ = Edit{t, caret};
+    return;
+  }
+  setText(t);
+  setCursorPosition(caret);
 }
 
 void Box::type_committed(const QString& committed) {
@@ -185,11 +213,11 @@ bool Box::type_text(const QString& typed) {
 }
 
 bool Box::type_number(const QString& typed) {
-  QString now = fresh_ ? QString() : text();
+  QString now = fresh_ ? QString() : typing_text();
   QString after = now + typed;
   if (!mask_.number_prefix_ok(after.toStdString())) return false;
   fresh_ = false;
-  setText(after);
+  put_typed(after, static_cast<int>(after.size()));
   return true;
 }
 
@@ -197,8 +225,8 @@ bool Box::type_masked(const QString& typed) {
   std::string utf8 = typed.toStdString();
   if (!text::fits_cp949(utf8)) return false;
   // A value shown as it is takes the mask's layout once it is typed into.
-  std::string t = fresh_ ? mask_.blank_text() : mask_.laid_out(cp949_of(text()));
-  auto next = mask_.put(t, fresh_ ? 0 : byte_position(cursorPosition()), text::to_cp949(utf8));
+  std::string t = fresh_ ? mask_.blank_text() : mask_.laid_out(cp949_of(typing_text()));
+  auto next = mask_.put(t, fresh_ ? 0 : byte_position(typing_caret()), text::to_cp949(utf8));
   if (!next) return false;
   fresh_ = false;
   show_laid_out(t, *next);
@@ -206,8 +234,8 @@ bool Box::type_masked(const QString& typed) {
 }
 
 void Box::show_laid_out(const std::string& cp949, int at) {
-  setText(shown_of(cp949));
-  setCursorPosition(static_cast<int>(shown_of(cp949.substr(0, static_cast<std::size_t>(at))).size()));
+  put_typed(shown_of(cp949),
+            static_cast<int>(shown_of(cp949.substr(0, static_cast<std::size_t>(at))).size()));
 }
 
 void Box::erase_back() {

@@ -6,6 +6,8 @@
 // replaces the value without disturbing the input method, so the word's first jamo stays.
 #pragma once
 
+#include <optional>
+
 #include <QLineEdit>
 
 #include "platform/forms/mask.h"
@@ -72,6 +74,15 @@ class Box : public QLineEdit {
   /// Whether typing goes through the mask rather than into free text.
   bool typed_by_mask() const { return mask_.number() || !mask_.empty(); }
   int byte_position(int position) const;  ///< of a cursor position in the text
+  /// The text being typed into and its cursor: the box's own, or those of a commit in hand.
+  QString typing_text() const { return commit_edit_ ? commit_edit_->text : text(); }
+  int typing_caret() const { return commit_edit_ ? commit_edit_->caret : cursorPosition(); }
+  /// Puts typed text into the box, or into the commit in hand.
+  void put_typed(const QString& text, int caret);
+  /// Types a commit into a masked or number box and shows the result through the input method's
+  /// own edit: setting the text directly resets the input method, which drops the syllable
+  /// begun after the commit.
+  void commit_by_mask(const QInputMethodEvent& event);
   bool type_text(const QString& typed);
   bool type_number(const QString& typed);
   bool type_masked(const QString& typed);
@@ -89,6 +100,11 @@ class Box : public QLineEdit {
   bool edited_ = false;
   QString preedit_;
   bool composing_ = false;
+  struct Edit {
+    QString text;
+    int caret;
+  };
+  std::optional<Edit> commit_edit_;  ///< while a commit is typed through the mask
 };
 
 }  // namespace forms

@@ -82,10 +82,11 @@ void DispoForm::open_carried(bool mortar) {
         queue(plant).refresh();
         queue(plant).grid().go(static_cast<store::RecNo>(slot), QueuePanel::no);
       }};
-  if (mortar)
-    open_mortar_form(kit(), session_, *pickers_, std::move(target));
-  else
-    open_return_form(kit(), std::move(target));
+  // One at a time: a form left standing for another slot would write into whatever load stands
+  // there when its button is pressed, so it goes, writing nothing.
+  if (carried_form_) carried_form_->close();
+  carried_form_ = mortar ? open_mortar_form(kit(), session_, *pickers_, std::move(target))
+                         : open_return_form(kit(), std::move(target));
 }
 
 }  // namespace station

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -110,10 +111,11 @@ class DispoForm : public forms::Form, public common::MainForm {
   SettingsPanel* settings_ = nullptr;
   ControlsPanel* controls_ = nullptr;
   SlotLists* lists_ = nullptr;
-  QLineEdit* message_ = nullptr;     ///< Text8
-  QLabel* status_ = nullptr;         ///< Label27: plant 1's panel states
-  QPushButton* cover_ = nullptr;     ///< Command5
-  QWidget* carried_pair_ = nullptr;  ///< Commandgroup1: "회 차" and "몰탈추가"
+  QLineEdit* message_ = nullptr;        ///< Text8
+  QLabel* status_ = nullptr;            ///< Label27: plant 1's panel states
+  QPushButton* cover_ = nullptr;        ///< Command5
+  QWidget* carried_pair_ = nullptr;     ///< Commandgroup1: "회 차" and "몰탈추가"
+  QPointer<forms::Form> carried_form_;  ///< the returned or mortar load form standing open
 };
 
 }  // namespace station

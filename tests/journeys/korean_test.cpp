@@ -41,6 +41,17 @@ class KoreanTyping : public testing::TestWithParam<InputMethod::Kind> {
   void hangul(const std::string& keys) {
     for (char k : keys) j.keys({std::string(1, k)});
   }
+
+  /// Starts the station and waits until it has opened the day and put its cursor where it starts.
+  void start_station() {
+    j.start("dispo", j.station());
+    ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
+    ASSERT_TRUE(im.wait_client());
+    ASSERT_TRUE(j.wait_until([&] {
+      return fs::exists(j.station() / "imsi/CHUL" / ("ye" + host::SystemClock().now().date.stamp() + ".dbf"));
+    }));
+    j.settle();
+  }
 };
 
 // The phone book's window: its boxes and buttons where the form lays them out at 1020 × 715.
@@ -109,14 +120,7 @@ TEST_P(KoreanTyping, AtTheStationsBoxGridAndPicker) {
   fs::path settings = j.station() / "MADBF/HOCHING.DBF";
   fs::path schedule = j.station() / "YEDBF" / ("YE" + host::SystemClock().now().date.stamp() + ".DBF");
   Snapshot expected_settings = snapshot(settings), expected_schedule = snapshot(schedule);
-  j.start("dispo", j.station());
-  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템", 15));
-  ASSERT_TRUE(im.wait_client());
-  // The day opened and its copies written: the station has put its cursor where it starts.
-  ASSERT_TRUE(j.wait_until([&] {
-    return fs::exists(j.station() / "imsi/CHUL" / ("ye" + host::SystemClock().now().date.stamp() + ".dbf"));
-  }));
-  j.settle();
+  ASSERT_NO_FATAL_FAILURE(start_station());
   auto click = [&](const int(&at)[2]) { j.click("레미콘 출하관리 시스템", at[0], at[1]); };
 
   // The shipper printed on tickets, left by a click on the classification, which keeps "보통".
@@ -168,6 +172,29 @@ TEST_P(KoreanTyping, AtTheStationsBoxGridAndPicker) {
   EXPECT_EQ(snapshot(customers), expected_customers);
   j.screenshot(std::string("korean-station-") +
                (GetParam() == InputMethod::Kind::fcitx5 ? "fcitx5" : "ibus"));
+}
+
+// The water-truck roster's driver cell has a mask: each syllable committed goes in through it, and
+// the one begun after it must survive (김 committed as ㅊ begins 철, 철 as ㅅ begins 수).
+constexpr int roster_button[] = {440, 652}, roster_add[] = {175, 500};
+
+TEST_P(KoreanTyping, AMaskedCellKeepsEverySyllableOfAWord) {
+  ASSERT_TRUE(im.ready());
+  fs::path roster = j.station() / "WADBF" / ("WA" + host::SystemClock().now().date.stamp() + ".DBF");
+  ASSERT_NO_FATAL_FAILURE(start_station());
+  j.click("레미콘 출하관리 시스템", roster_button[0], roster_button[1]);
+  ASSERT_TRUE(j.wait_window("물차 확인 및 입력")) << (j.screenshot("korean-roster"), "see korean-roster.png");
+  j.click("물차 확인 및 입력", roster_add[0], roster_add[1]);
+  j.type("5678");
+  j.keys({"Tab"});
+  hangul("rlacjftn");
+  j.keys({"Tab"});
+  auto driver = [&] {
+    Snapshot rows = snapshot(roster);
+    return rows.empty() ? std::string() : rows.back()["NAME"];
+  };
+  EXPECT_TRUE(j.wait_until([&] { return driver() == "김철수"; }, 3));
+  EXPECT_EQ(driver(), "김철수");
 }
 
 // fcitx5 turns Hangul on when a program asks; ibus takes no such request (the README says so).

@@ -1,5 +1,5 @@
 // The station's main form over a sample plant, in this process: what other forms set shows on
-// its own switches.
+// its own switches, and the small forms it opens for a queue slot.
 #include "station/screens/dispo_form.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/model/ch_ip.h"
 #include "common/rules/session.h"
 #include "common/screens/program.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "platform/store/table.h"
+#include "station/screens/queue_panel.h"
 #include "tests/support/message_box.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
@@ -22,19 +26,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(DispoForm, PreviewChosenOnTheReportFormShowsOnTheTicketPrintSwitch) {
+/// The station's main form in its window, over a sample plant of its own.
+struct Station {
   testing_support::TempDir dir;
-  ASSERT_EQ(testing_support::run({KESTAL_BIN "/mkplant", dir.path().string(), "--sample"}).status, 0);
   fs::path work = dir / "station/kestal/DISPO", was = fs::current_path();
-  fs::current_path(work);
   forms::Kit kit{"dispo", [] { ADD_FAILURE() << "quit"; }};
-  common::Session session(model::Role::station, work);
-  session.config = model::read_config(work, model::Role::station).config;
-  auto window = std::make_unique<common::MainWindow>();
-  auto* dispo = new station::DispoForm(kit, session, *window);
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  auto* tickets = dispo->findChild<QGroupBox*>("Optiongroup3");
+  std::unique_ptr<common::Session> session;
+  std::unique_ptr<common::MainWindow> window;
+  station::DispoForm* dispo = nullptr;
+
+  Station() {
+    EXPECT_EQ(testing_support::run({KESTAL_BIN "/mkplant", dir.path().string(), "--sample"}).status, 0);
+    fs::current_path(work);
+    session = std::make_unique<common::Session>(model::Role::station, work);
+    session->config = model::read_config(work, model::Role::station).config;
+    window = std::make_unique<common::MainWindow>();
+    dispo = new station::DispoForm(kit, *session, *window);
+    window->show();
+  }
+  ~Station() {
+    std::vector<QPointer<QWidget>> left;  // the windows it opened, once their owners have gone
+    for (QWidget* w : QApplication::topLevelWidgets()) left.emplace_back(w);
+    window.reset();
+    for (const auto& w : left) delete w.data();
+    fs::current_path(was);
+  }
+};
+
+TEST(DispoForm, PreviewChosenOnTheReportFormShowsOnTheTicketPrintSwitch) {
+  Station s;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+  auto& session = *s.session;
+  auto* tickets = s.dispo->findChild<QGroupBox*>("Optiongroup3");
   auto option = [&](const char* caption) {
     for (auto* r : tickets->findChildren<QRadioButton*>())
       if (r->text() == caption) return r;
@@ -42,7 +65,7 @@ TEST(DispoForm, PreviewChosenOnTheReportFormShowsOnTheTicketPrintSwitch) {
   };
   ASSERT_TRUE(option("인쇄 함")->isChecked());
 
-  QTest::mouseClick(dispo->findChild<QPushButton*>("Command10"), Qt::LeftButton);  // "일보인쇄"
+  QTest::mouseClick(s.dispo->findChild<QPushButton*>("Command10"), Qt::LeftButton);  // "일보인쇄"
   QWidget* reports = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -57,11 +80,36 @@ TEST(DispoForm, PreviewChosenOnTheReportFormShowsOnTheTicketPrintSwitch) {
     EXPECT_TRUE(option(preview ? "인쇄안함" : "인쇄 함")->isChecked())
         << "the station's switch shows whether its tickets print";
   }
-  std::vector<QPointer<QWidget>> left;  // the windows it opened, once their owners have gone
-  for (QWidget* w : QApplication::topLevelWidgets()) left.emplace_back(w);
-  window.reset();
-  for (const auto& w : left) delete w.data();
-  fs::current_path(was);
+}
+
+// F4 on slot 2, then F4 on slot 3 while the first mortar form still stands: pressing the first
+// one's button later must not put a mortar on whatever load slot 2 holds by then.
+TEST(DispoForm, AMortarFormLeftStandingGoesWhenAnotherSlotOpensOneAndWritesNothing) {
+  Station s;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+  auto* grid = s.dispo->findChild<forms::Grid*>("Grid1");
+  auto mortar_forms = [] {
+    std::vector<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "mol" && w->isVisible()) open.emplace_back(w);
+    return open;
+  };
+  auto f4_on = [&](store::RecNo slot) {
+    s.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    grid->go(slot, station::QueuePanel::no);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+  };
+  f4_on(2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mortar_forms().size() == 1; }));
+  QPointer<QWidget> first = mortar_forms().front();
+  f4_on(3);
+  QTest::qWait(200);
+  EXPECT_EQ(mortar_forms().size(), 1u);
+  if (first && first->isVisible()) first->findChild<QPushButton*>("Command1")->click();
+  auto queue = store::Table::open(s.work / "MADBF/CH_IP1.DBF");
+  EXPECT_EQ(queue->read(2).get(ch_ip::MOLTAL), "") << "the form left standing wrote a mortar";
+  EXPECT_EQ(queue->read(3).get(ch_ip::MOLTAL), "");
 }
 
 }  // namespace
