@@ -50,6 +50,7 @@ store::Cursor& refill(common::Session& s, Area area, DayFile kind, Period range,
         if (keep(r)) add(r);
     });
   });
+  s.select(area);  // the view goes on in the copy just filled
   return s.open(area);
 }
 
