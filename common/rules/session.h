@@ -67,6 +67,7 @@ class Session {
   store::Cursor& at(model::Area area) { return ws.at(static_cast<int>(area)); }
   /// The work area itself, for a screen that shows it whether or not a table is open there.
   store::Area area(model::Area area) { return {ws, static_cast<int>(area)}; }
+  void select(model::Area area) { ws.select(static_cast<int>(area)); }
   std::string_view alias(model::Area area) const { return model::alias(area, role); }
 };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "common/model/yejung.h"
 #include "common/rules/day_range.h"
 #include "common/rules/report_sources.h"
@@ -48,6 +50,7 @@ store::Cursor& refill(common::Session& s, Area area, DayFile kind, Period range,
         if (keep(r)) add(r);
     });
   });
+  s.select(area);  // the view goes on in the copy just filled
   return s.open(area);
 }
 
@@ -58,14 +61,16 @@ store::KeyFn key_of(const store::Table& t, const char* field) {
 
 }  // namespace
 
-std::optional<Period> range_of(int y1, int m1, int d1, int y2, int m2, int d2) {
-  auto date = [](int y, int m, int d) -> std::optional<text::Date> {
-    if (y < 1000 || y > 9999 || !text::Date::valid(y, m, d)) return std::nullopt;
-    return text::Date(y, m, d);
+RangeRead range_of(int y1, int m1, int d1, int y2, int m2, int d2) {
+  auto refusal = [](const char* bound, int y, int m, int d) -> std::string {
+    std::string read = fmt::format("{} 날짜 {}.{}.{}: ", bound, y, m, d);
+    if (y < 1000 || y > 9999) return read + "연도는 네 자리로 입력하세요.";
+    if (!text::Date::valid(y, m, d)) return read + "없는 날짜입니다. 날짜를 확인하세요.";
+    return {};
   };
-  auto first = date(y1, m1, d1), last = date(y2, m2, d2);
-  if (!first || !last) return std::nullopt;
-  return Period{*first, *last};
+  for (std::string wrong : {refusal("시작", y1, m1, d1), refusal("끝", y2, m2, d2)})
+    if (!wrong.empty()) return {.refusal = wrong};
+  return {.range = Period{text::Date(y1, m1, d1), text::Date(y2, m2, d2)}};
 }
 
 std::span<const TicketOrder> ticket_orders() { return orders; }

@@ -14,11 +14,15 @@
 
 namespace office {
 
-/// The range of the date boxes; nothing when a date does not exist (a day 31 of April, a year
-/// of other than four digits), so that no typing makes a range of unbounded days. An end before
-/// the start is a range without days. A range of a century or more is for the caller to refuse
-/// (common::files_tell_apart): the fills throw on it.
-std::optional<common::Period> range_of(int y1, int m1, int d1, int y2, int m2, int d2);
+/// The range of the date boxes, or why a bound makes none: a date that does not exist (a day 31
+/// of April) or a year of other than four digits, so that no typing makes a range of unbounded
+/// days. An end before the start is a range without days. A range of a century or more is for
+/// the caller to refuse (common::files_tell_apart): the fills throw on it.
+struct RangeRead {
+  std::optional<common::Period> range;
+  std::string refusal;  ///< names the bound, the date as read and what is wrong with it
+};
+RangeRead range_of(int y1, int m1, int d1, int y2, int m2, int d2);
 
 /// One of the ticket grid's twenty orders: its index file in SODBF, its field and its heading.
 struct TicketOrder {

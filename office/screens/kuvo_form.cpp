@@ -56,7 +56,7 @@ QWidget* KuvoForm::build_top() {
     kit().gate().run([this] {
       if (banner_supplier_) return open_settings_table();
       other_screen_ = true;
-      kit().op().tell(std::to_string(static_cast<int>(Area::editing)), "", host::Icon::none);
+      kit().op().tell(std::to_string(session_.ws.selected()), "", host::Icon::none);
       common::maintain_table(kit(), session_, this, [this] { other_screen_ = false; });
     });
   });
@@ -176,6 +176,7 @@ PastDatesForm* KuvoForm::open_past_dates() {
 }
 
 void KuvoForm::tot_yejung() {
+  session_.select(Area::schedule);  // the status screen works in the schedule between its steps
   totals_->show_totals(common::schedule_totals(session_.at(Area::schedule).rows()));
 }
 

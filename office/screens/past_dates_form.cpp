@@ -208,15 +208,15 @@ void PastDatesForm::message(const QString& text) { message_->setText(text); }
 bool PastDatesForm::fill_from_boxes() {
   auto range = range_of(number_in(dates_[0]), number_in(dates_[1]), number_in(dates_[2]),
                         number_in(dates_[3]), number_in(dates_[4]), number_in(dates_[5]));
-  if (!range) {
-    kit().op().tell("없는 날짜입니다. 날짜를 확인하세요.", "날짜 확인", host::Icon::exclamation);
+  if (!range.range) {
+    kit().op().tell(range.refusal, "날짜 확인", host::Icon::exclamation);
     return false;
   }
-  if (!common::files_tell_apart(*range)) {
+  if (!common::files_tell_apart(*range.range)) {
     kit().op().tell(common::range_too_long, "날짜 확인", host::Icon::exclamation);
     return false;
   }
-  return fill(*range);
+  return fill(*range.range);
 }
 
 /// Both copies made afresh; each step's failure shows the error dialog, and "예" goes on.

@@ -189,6 +189,7 @@ void PastDatesForm::add_ticket_line() {
 void PastDatesForm::open_picker_from_ticket(int column) {
   auto line = tickets_->current_row();
   if (!line) return;
+  session_.select(Area::ticket_scratch);
   session_.issue.so_pos = line->recno();
   const auto& pick = *std::find_if(std::begin(ticket_picks), std::end(ticket_picks),
                                    [column](const TicketPick& p) { return p.column == column; });

@@ -38,6 +38,11 @@ store::Row Book::settings() {
   return c.row();
 }
 
+std::optional<store::Row> Book::settings_if_open() {
+  if (!is_open(Area::settings)) return std::nullopt;
+  return settings();
+}
+
 void Book::update_settings(const std::function<void(store::Row&)>& change) {
   settings();  // puts the cursor on the one record, or says that there is none
   at(Area::settings).update(change);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "phonebook/rules/tables.h"
@@ -24,6 +25,8 @@ class Book {
 
   store::Workspace& workspace() { return ws_; }
   store::Cursor& at(Area area) { return ws_.at(static_cast<int>(area)); }
+  /// The work area of `area`, which holds no table when that table could not be opened.
+  store::Area area(Area area) { return {ws_, static_cast<int>(area)}; }
   bool is_open(Area area) const { return ws_.is_open(static_cast<int>(area)); }
   std::filesystem::path path_of(Area area) const { return drives_.host(table_file(area).path.string()); }
   /// The host file of a path kept in the settings: one written as the plant writes it (with its
@@ -35,6 +38,8 @@ class Book {
 
   /// The settings record, read afresh.
   store::Row settings();
+  /// The same, or nothing while the settings table is closed: the pages are then plain and silent.
+  std::optional<store::Row> settings_if_open();
   void update_settings(const std::function<void(store::Row&)>& change);
 
  private:

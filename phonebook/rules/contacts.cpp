@@ -63,11 +63,19 @@ bool Contacts::seen(const store::Row& r) const {
   return !filter_ || passes(r, *filter_);
 }
 
+std::vector<store::Row> Contacts::all() const {
+  return is_open() ? cursor().table().rows() : std::vector<store::Row>();
+}
+
+void Contacts::move_to(store::RecNo recno) {
+  if (is_open()) cursor().go(recno);
+}
+
 store::Order Contacts::order() const {
   store::KeyFn key = [](const store::Row&) { return std::string(); };
   if (sort_ == Sort::name) key = store::key::text("NAME");
   if (sort_ == Sort::company) key = store::key::text("COMPANY");
-  return store::Order(cursor().table().rows(), key, false, [this](const store::Row& r) { return seen(r); });
+  return store::Order(all(), key, false, [this](const store::Row& r) { return seen(r); });
 }
 
 void Contacts::sort_by(Sort sort) { sort_ = sort; }
@@ -84,18 +92,18 @@ std::size_t Contacts::search(const Search& search) {
 }
 
 std::vector<store::Row> Contacts::rows() const {
-  std::vector<store::Row> all = cursor().table().rows();
+  std::vector<store::Row> every = all();
   store::Order o = order();
   std::vector<store::Row> out;
   out.reserve(o.size());
-  for (std::size_t i = 0; i < o.size(); ++i) out.push_back(all[o.recno(i) - 1]);
+  for (std::size_t i = 0; i < o.size(); ++i) out.push_back(every[o.recno(i) - 1]);
   return out;
 }
 
 void Contacts::seek_near(std::string_view text) {
   store::Order o = order();
   std::size_t at = o.seek_near(text::to_cp949(text));
-  cursor().go(at < o.size() ? o.recno(at) : 0);
+  move_to(at < o.size() ? o.recno(at) : 0);
 }
 
 std::optional<store::Row> Contacts::find_name(std::string_view name) {
@@ -107,7 +115,7 @@ std::optional<store::Row> Contacts::find_name(std::string_view name) {
     return cursor().row();
   }
   std::size_t near = o.seek_near(key);
-  cursor().go(near < o.size() ? o.recno(near) : 0);
+  move_to(near < o.size() ? o.recno(near) : 0);
   return std::nullopt;
 }
 

@@ -30,9 +30,12 @@ class Contacts {
  public:
   enum class Sort { none, name, company };
 
-  /// The contacts of `book`; while their table is closed, each use fails saying so.
+  /// The contacts of `book`. While their table is closed there are none: nothing is seen or
+  /// found, and a change fails saying so.
   explicit Contacts(Book& book) : book_(book) {}
 
+  bool is_open() const { return book_.is_open(Area::contacts); }
+  store::Area area() const { return book_.area(Area::contacts); }
   store::Cursor& cursor() const { return book_.at(Area::contacts); }
   Sort sort() const { return sort_; }
   /// Orders the contacts; the current contact stays current.
@@ -47,9 +50,9 @@ class Contacts {
   /// The contacts seen, in the current order.
   std::vector<store::Row> rows() const;
   /// Records stored, deleted ones too.
-  std::size_t stored() const { return cursor().table().count(); }
+  std::size_t stored() const { return is_open() ? cursor().table().count() : 0; }
 
-  store::RecNo current() const { return cursor().recno(); }
+  store::RecNo current() const { return is_open() ? cursor().recno() : 0; }
   void go(store::RecNo recno) { cursor().go(recno); }
   /// The first contact at or after `text` in the current order (past the end when none).
   void seek_near(std::string_view text);
@@ -62,7 +65,11 @@ class Contacts {
   store::RecNo add_named(std::string_view name);
 
  private:
+  /// Every stored contact, deleted ones too; none while the table is closed.
+  std::vector<store::Row> all() const;
   store::Order order() const;
+  /// Makes `recno` current (0: past the end), where there is a table to move in.
+  void move_to(store::RecNo recno);
   bool seen(const store::Row& r) const;
 
   Book& book_;

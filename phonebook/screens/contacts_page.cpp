@@ -80,7 +80,7 @@ void ContactsPage::build_list() {
 void ContactsPage::build_details(QWidget* box) {
   auto* form = new QGridLayout(box);
   form->setVerticalSpacing(6);
-  store::Cursor& cursor = hub_.contacts().cursor();
+  store::Area contacts = hub_.contacts().area();
   struct Def {
     const char *caption, *field, *name;
     int row, column, span;
@@ -91,7 +91,7 @@ void ContactsPage::build_details(QWidget* box) {
       {"우편번호", "ZIPCODE", "txtZip", 4, 0, 1}, {"주소", "ADDRESS", "txtAddress", 5, 0, 3},
   };
   for (const auto& d : defs) {
-    auto* b = new forms::BoundBox(hub_.form(), cursor, d.field);
+    auto* b = new forms::BoundBox(hub_.form(), contacts, d.field);
     b->setObjectName(d.name);
     // After the click that entered it, which would put the caret where it landed.
     hub_.form().on_enter(b, [b] { QTimer::singleShot(0, b, [b] { b->selectAll(); }); });
@@ -111,11 +111,11 @@ void ContactsPage::build_details(QWidget* box) {
   form->addWidget(voice_mail_, 3, 2, 1, 2);
   connect(voice_mail_, &QCheckBox::clicked, this, [this](bool on) {
     hub_.run([this, on] {
-      if (!hub_.contacts().cursor().eof())
+      if (hub_.contacts().current())
         hub_.contacts().cursor().update([&](store::Row& r) { r[z::PAGERVMS] = on ? 1 : 0; });
     });
   });
-  comment_ = new MemoBox(hub_.form(), cursor, z::COMMENT);
+  comment_ = new MemoBox(hub_.form(), contacts, z::COMMENT);
   comment_->setObjectName("edtComment");
   forms::korean_input(comment_);
   comment_->setMinimumHeight(110);
@@ -225,8 +225,8 @@ void ContactsPage::redraw() {
 void ContactsPage::show_details() {
   for (auto* b : boxes_) b->reload();
   comment_->reload();
-  store::Cursor& c = hub_.contacts().cursor();
-  voice_mail_->setChecked(!c.eof() && c.row().get(z::PAGERVMS) == 1);
+  bool shown = hub_.contacts().current() != 0;
+  voice_mail_->setChecked(shown && hub_.contacts().cursor().row().get(z::PAGERVMS) == 1);
 }
 
 void ContactsPage::showEvent(QShowEvent* event) {
@@ -259,7 +259,7 @@ void ContactsPage::mark_sort() {
 }
 
 void ContactsPage::copy_contact() {
-  if (hub_.contacts().cursor().eof()) return;
+  if (!hub_.contacts().current()) return;
   if (!hub_.kit().op().ask("현재 자료를 복사합니다. 진행할까요 ?", "레코드추가", host::Icon::question))
     return;
   hub_.contacts().copy_current();
@@ -300,16 +300,14 @@ void ContactsPage::reload_callbacks() {
 }
 
 Party ContactsPage::party() {
-  store::Cursor& c = hub_.contacts().cursor();
-  if (c.eof()) return {};
-  store::Row r = c.row();
+  if (!hub_.contacts().current()) return {};
+  store::Row r = hub_.contacts().cursor().row();
   return {r.get(z::NAME), r.get(z::COMPANY), r.get(z::PAGERVMS)};
 }
 
 void ContactsPage::call(int kind) {
-  store::Cursor& c = hub_.contacts().cursor();
   std::optional<store::Row> r;
-  if (!c.eof()) r = c.row();
+  if (hub_.contacts().current()) r = hub_.contacts().cursor().row();
   auto field = [&](const store::Field<std::string>& f) { return r ? trimmed(r->get(f)) : std::string(); };
   if (kind == 1) {
     hub_.dial_text(field(z::TEL), party());

@@ -2,6 +2,11 @@
 
 namespace phonebook {
 
+const store::Schema& ContactsSource::schema() const {
+  static const store::Schema none({});
+  return contacts_.is_open() ? *contacts_.cursor().table().schema() : none;
+}
+
 void ContactsSource::write(store::RecNo recno, int column, const store::Value& value) {
   store::Table& t = contacts_.cursor().table();
   t.update(recno, [&](store::Row& r) { r.set_value(column, value); });

@@ -1,4 +1,5 @@
-// The contacts as a grid shows them: through the search filter, in the order set.
+// The contacts as a grid shows them: through the search filter, in the order set; none while
+// their table is closed.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,7 @@ class ContactsSource : public forms::GridSource {
   const std::vector<store::Row>& rows() const override { return rows_; }
   void write(store::RecNo recno, int column, const store::Value& value) override;
   void set_deleted(store::RecNo recno, bool deleted) override;
-  const store::Schema& schema() const override { return *contacts_.cursor().table().schema(); }
+  const store::Schema& schema() const override;
 
   /// A cell of the grid wrote its contact: the details boxes show it too.
   std::function<void(store::RecNo)> written;

@@ -26,6 +26,13 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+/// A setting as stored; empty while the settings table is closed.
+template <class T>
+T setting(Hub& hub, const store::Field<T>& field) {
+  std::optional<store::Row> s = hub.book().settings_if_open();
+  return s ? s->get(field) : T{};
+}
+
 QButtonGroup* radios(QWidget* owner, QLayout* into, const QStringList& captions, const char* name) {
   auto* group = new QButtonGroup(owner);
   group->setObjectName(name);
@@ -54,6 +61,8 @@ SettingsPage::SettingsPage(Hub& hub, QWidget* parent) : QWidget(parent), hub_(hu
       build_choice("통신 포트 :", "PORTNOOPTGRP", {"COM1", "COM2", "COM3", "COM4", "COM5"}, c::PORTNO), 1, 1);
   layout->addWidget(build_sounds(), 2, 0, 1, 2);
   layout->setRowStretch(3, 1);
+  if (!hub_.book().is_open(Area::settings))  // nothing to show and nowhere to keep a change
+    for (auto* box : findChildren<QGroupBox*>()) box->setEnabled(false);
 }
 
 QWidget* SettingsPage::build_background() {
@@ -71,8 +80,8 @@ QWidget* SettingsPage::build_background() {
   picture_->setFixedSize(120, 80);
   picture_->setIconSize(QSize(116, 76));
   layout->addWidget(picture_, 0, 2, 2, 1);
-  int kind = hub_.book().settings().get(c::BACK) == 2 ? 2 : 1;
-  group->button(kind)->setChecked(true);
+  int kind = setting(hub_, c::BACK) == 2 ? 2 : 1;
+  if (hub_.book().is_open(Area::settings)) group->button(kind)->setChecked(true);
   set_background_kind(kind);
   show_colour();
   show_picture();
@@ -93,11 +102,11 @@ QWidget* SettingsPage::build_lines() {
   auto* options = new QHBoxLayout;
   QButtonGroup* group = radios(this, options, {"시내 통화", "시외 통화"}, "LINEOPTGRP");
   layout->addLayout(options, 0, 0, 1, 2);
-  hub_.book().settings();  // the boxes stand on the one record
-  store::Cursor& cursor = hub_.book().at(Area::settings);
-  line1_ = new forms::BoundBox(hub_.form(), cursor, "LINE1");
+  hub_.book().settings_if_open();  // the boxes stand on the one record
+  store::Area settings = hub_.book().area(Area::settings);
+  line1_ = new forms::BoundBox(hub_.form(), settings, "LINE1");
   line1_->setObjectName("txtLine1");
-  line2_ = new forms::BoundBox(hub_.form(), cursor, "LINE2");
+  line2_ = new forms::BoundBox(hub_.form(), settings, "LINE2");
   line2_->setObjectName("txtLine2");
   for (auto* b : {line1_, line2_}) {
     b->setFixedWidth(40);
@@ -119,7 +128,7 @@ QWidget* SettingsPage::build_choice(const char* title, const char* name, const Q
   auto* layout = new QHBoxLayout(box);
   QButtonGroup* group = radios(this, layout, captions, name);
   layout->addStretch(1);
-  if (auto* b = group->button(hub_.book().settings().get(field))) b->setChecked(true);
+  if (auto* b = group->button(setting(hub_, field))) b->setChecked(true);
   connect(group, &QButtonGroup::idClicked, this, [this, field](int id) {
     hub_.run([this, field, id] { hub_.book().update_settings([&](store::Row& r) { r[field] = id; }); });
   });
@@ -139,7 +148,7 @@ QWidget* SettingsPage::build_sounds() {
               {"페   이   지", "txtwav4", c::PAGEWAV}};
   int at = 0;
   for (const auto& row : rows) {
-    auto* path = new QLineEdit(q(hub_.book().settings().get(row.field)));
+    auto* path = new QLineEdit(q(setting(hub_, row.field)));
     path->setObjectName(row.name);
     path->setReadOnly(true);
     auto* open = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon), "");
@@ -183,14 +192,14 @@ void SettingsPage::set_line_kind(LineKind kind) {
 }
 
 void SettingsPage::show_colour() {
-  auto rgb = colour_of(hub_.book().settings().get(c::BACKCOLOR));
+  auto rgb = colour_of(setting(hub_, c::BACKCOLOR));
   QColor colour = rgb ? QColor(rgb->red, rgb->green, rgb->blue) : QColor(Qt::white);
   swatch_->setStyleSheet(
       QString("QPushButton { background: %1; border: 1px solid #607080; }").arg(colour.name()));
 }
 
 void SettingsPage::show_picture() {
-  QPixmap p(hub_.host_file(hub_.book().settings().get(c::BACKIMAGE)));
+  QPixmap p(hub_.host_file(setting(hub_, c::BACKIMAGE)));
   picture_->setIcon(p.isNull() ? QIcon() : QIcon(p.scaled(picture_->iconSize(), Qt::IgnoreAspectRatio)));
 }
 

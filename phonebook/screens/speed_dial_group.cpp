@@ -109,11 +109,11 @@ bool SpeedDialGroup::eventFilter(QObject* watched, QEvent* e) {
 void SpeedDialGroup::point_at(int k) {
   QPushButton* b = buttons_[k - 1];
   std::string tip = button_tip(hub_.contacts(), b->text().toStdString());
-  store::Cursor& c = hub_.contacts().cursor();
-  bool found = tip.starts_with("전화번호");
-  parties_[k - 1] = found ? Party{c.row().get(zqpphone::NAME), c.row().get(zqpphone::COMPANY),
-                                  c.row().get(zqpphone::PAGERVMS)}
-                          : Party{};
+  parties_[k - 1] = Party{};
+  if (tip.starts_with("전화번호")) {  // the contact found is the current one
+    store::Row r = hub_.contacts().cursor().row();
+    parties_[k - 1] = {r.get(zqpphone::NAME), r.get(zqpphone::COMPANY), r.get(zqpphone::PAGERVMS)};
+  }
   b->setToolTip(q(tip));
 }
 

@@ -100,14 +100,15 @@ void TelbookForm::wire() {
 }
 
 void TelbookForm::paint_background() {
-  store::Row s = book_.settings();
+  std::optional<store::Row> s = book_.settings_if_open();
+  if (!s) return;  // no settings: plain pages
   std::optional<QColor> colour;
-  if (s.get(c::BACK) == 1) {
-    auto rgb = colour_of(s.get(c::BACKCOLOR));
+  if (s->get(c::BACK) == 1) {
+    auto rgb = colour_of(s->get(c::BACKCOLOR));
     if (!rgb) return;
     colour = QColor(rgb->red, rgb->green, rgb->blue);
   } else {
-    background_ = QPixmap(host_file(s.get(c::BACKIMAGE)));
+    background_ = QPixmap(host_file(s->get(c::BACKIMAGE)));
     if (background_.isNull()) return;  // a missing picture leaves the pages plain
   }
   for (int i = 0; i < pages_->count(); ++i) {
@@ -169,7 +170,7 @@ void TelbookForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TelbookForm::activated(int page) {
-  bell_.ring(host_file(book_.settings().get(c::PAGEWAV)));
+  ring(c::PAGEWAV);
   switch (static_cast<Page>(page)) {
     case Page::contacts:
       set_count(contacts_.stored());
@@ -230,9 +231,13 @@ void TelbookForm::dial_text(const std::string& text, const Party& party) {
   dial({.number = number, .party = party});
 }
 
+void TelbookForm::ring(const store::Field<std::string>& sound) {
+  if (std::optional<store::Row> s = book_.settings_if_open()) bell_.ring(host_file(s->get(sound)));
+}
+
 void TelbookForm::closing() {
   panel_->hang_up();
-  bell_.ring(host_file(book_.settings().get(c::ENDWAV)));
+  ring(c::ENDWAV);
 }
 
 }  // namespace phonebook

@@ -65,6 +65,8 @@ class TelbookForm : public forms::Form, public Hub {
   void stretch_background();
   void activated(int page);
   void closing();
+  /// Plays the sound file kept in the settings field `sound`; nothing without the settings.
+  void ring(const store::Field<std::string>& sound);
 
   Book& book_;
   ModemLine& line_;

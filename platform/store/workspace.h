@@ -1,6 +1,7 @@
 // The open tables of a program: named cursors in numbered areas. A cursor is a table with a
 // current record and, optionally, an order; the workspace decides whether rows marked deleted
-// are seen. Nothing depends on which area is "selected": code names the area it works on.
+// are seen. Code names the area it works on: the area a program last selected is kept only to be
+// told to the operator, and nothing is read or written through it.
 #pragma once
 
 #include <map>
@@ -79,8 +80,13 @@ class Workspace {
   void close(int area) { cursors_.erase(area); }
   void close_all() { cursors_.clear(); }
 
+  /// The area the program works in now, as its screens select one; area 1 until one does.
+  int selected() const { return selected_; }
+  void select(int area) { selected_ = area; }
+
  private:
   std::map<int, std::unique_ptr<Cursor>> cursors_;
+  int selected_ = 1;
 };
 
 /// A work area that a screen shows, which may hold no table: one that could not be opened at

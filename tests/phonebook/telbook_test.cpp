@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <map>
 
 #include "phonebook/rules/book.h"
 #include "phonebook/rules/call_log.h"
@@ -56,7 +57,8 @@ void answer_box(const char* button, int tries = 60) {
 
 bool wait_for(const std::function<bool()>& done, int ms = 5000) { return QTest::qWaitFor(done, ms); }
 
-/// Answers "예" to every message box that shows while it lives, and keeps their texts.
+/// Answers "예" (or "확인" to a notice) to every message box that shows while it lives, and keeps
+/// their texts.
 class SayYes {
  public:
   SayYes() {
@@ -64,7 +66,8 @@ class SayYes {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
           texts.push_back(box->text().toStdString());
-          box->findChild<QPushButton*>("yes")->click();
+          auto* yes = box->findChild<QPushButton*>("yes");
+          (yes ? yes : box->findChild<QPushButton*>("ok"))->click();
         }
     });
     timer_.start(30);
@@ -553,21 +556,70 @@ TEST_F(Telbook, APlantsFilesAndPathsAreFoundWhateverTheCaseOfTheirNames) {
   ASSERT_TRUE(wait_for([&] { return store::Table::open(dir / "TABLES/QMXREC.DBF")->count() == 1; }));
 }
 
+/// The bytes of every file under `dir`, by path.
+std::map<std::string, std::string> files_in(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    if (e.is_regular_file()) {
+      std::ifstream in(e.path(), std::ios::binary);
+      files[e.path().string()].assign(std::istreambuf_iterator<char>(in), {});
+    }
+  return files;
+}
+
 TEST_F(Telbook, ATableThatCannotBeOpenedIsLeftClosedOnYesAndTheBookGoesOn) {
   for (const TableFile& file : table_files()) {
-    if (file.area == Area::contacts || file.area == Area::settings) continue;  // the book stands on these
+    bool no_contacts = file.area == Area::contacts, no_settings = file.area == Area::settings;
     std::filesystem::path path = dir / file.path, aside = dir / "aside.dbf";
     std::filesystem::rename(path, aside);
     {
       SayYes yes;
       OpenTelbook t = open_telbook(kit, dir.path());
-      ASSERT_FALSE(yes.texts.empty()) << file.alias;
+      ASSERT_EQ(yes.texts.size(), 1u) << file.alias;  // the table that could not be opened, once
       ASSERT_TRUE(t.form) << file.alias << ": " << yes.texts.back();
       t.form->show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(t.form.get()));
+      std::map<std::string, std::string> before = files_in(dir.path());
       for (int page : {1, 2, 3, 4, 0}) t.form->pages().setCurrentIndex(page);
-      EXPECT_EQ(t.form->contacts_page().grid().model()->rowCount(), 4) << file.alias;
-      EXPECT_TRUE(t.form->isVisible()) << file.alias;
+      EXPECT_EQ(t.form->contacts_page().grid().model()->rowCount(), no_contacts ? 0 : 4) << file.alias;
+      if (no_contacts) {  // its boxes show nothing and take nothing; a search finds nothing
+        for (const char* name : {"txtName", "txtTel"}) {
+          auto* box = t.form->findChild<QLineEdit*>(name);
+          EXPECT_TRUE(box->text().isEmpty() && box->isReadOnly()) << name;
+          box->setFocus();
+          QTest::keyClicks(box, "123");
+          QTest::keyClick(box, Qt::Key_Tab);
+          EXPECT_TRUE(box->text().isEmpty()) << name;
+        }
+        EXPECT_TRUE(t.form->findChild<QPlainTextEdit*>("edtComment")->isReadOnly());
+        t.form->pages().setCurrentIndex(3);
+        t.form->findChild<QComboBox*>("cboSearch")->setEditText("김");
+        QTest::mouseClick(t.form->findChild<QPushButton*>("cmdFIND"), Qt::LeftButton);
+        ASSERT_TRUE(wait_for([&] { return yes.texts.size() == 2; }));
+        EXPECT_EQ(yes.texts.back(), "해당되는 자료가 한 건도 없습니다.");
+        t.form->pages().setCurrentIndex(4);
+        QPushButton& kim = t.form->dial_page().group(1).button(1);
+        QTest::mouseMove(&kim);
+        EXPECT_TRUE(wait_for([&] { return kim.toolTip() == "등록이 되지 않은 이름입니다."; }));
+      }
+      if (no_settings) {  // the settings page shows nothing and takes nothing
+        t.form->pages().setCurrentIndex(1);
+        auto* digit = t.form->findChild<QLineEdit*>("txtLine1");
+        EXPECT_TRUE(digit->text().isEmpty());
+        QTest::keyClicks(digit, "9");
+        EXPECT_TRUE(digit->text().isEmpty());
+        for (const char* name : {"TONEOPTGRP_1", "PORTNOOPTGRP_2", "BACKOPTGRP_2"}) {
+          auto* choice = t.form->findChild<QRadioButton*>(name);
+          EXPECT_FALSE(choice->isChecked() || choice->isEnabled()) << name;
+        }
+        EXPECT_TRUE(t.form->findChild<QLineEdit*>("txtwav4")->text().isEmpty());
+        t.form->pages().setCurrentIndex(0);
+      }
       t.form->close();
+      EXPECT_FALSE(t.form->isVisible()) << file.alias;
+      QApplication::processEvents();
+      EXPECT_EQ(yes.texts.size(), no_contacts ? 2u : 1u) << file.alias << ": " << yes.texts.back();
+      EXPECT_TRUE(files_in(dir.path()) == before) << file.alias << ": a file was written";
     }
     std::filesystem::rename(aside, path);
   }

@@ -2,6 +2,7 @@
 
 #include "common/screens/maintenance.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -119,34 +120,37 @@ void MainScreen::build() {
   auto* tolerances = grid("Grid1", source(Area::rand), rand_columns(false));
   auto* steps = grid("Grid2", source(Area::rand), rand_columns(true));
   for (auto* g : {tolerances, steps}) {
-    g->setFixedHeight(52);
-    g->setFixedWidth(material_count * 38 + 80 + 24);
+    g->horizontalHeader()->setFixedHeight(24);
+    g->setFixedHeight(24 + 21 + 2 * g->frameWidth());
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
   auto* batches = grid("Grid3", source(Area::batch), batch_columns(c.variant));
   batches->show_delete_marks(true);
-  // The batch sizes take the height of the two settings grids beside them and scroll within it,
-  // leaving the rest of the screen to the mix designs.
-  batches->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  batches->setMinimumHeight(24 + 2 * 21 + 4);  // its heading and two sizes at the least
   add_on_down(*batches, [&c] { return c.at(Area::batch).table().append([](store::Row&) {}); });
   design_grid_ = grid("Grid5", nullptr, {});
   design_grid_->show_delete_marks(true);
   designs_ = std::make_unique<DesignGrid>(c, *design_grid_);
-  for (auto* g : {bands_, batches, design_grid_}) fit_columns(*g);
+  for (auto* g : {bands_, tolerances, steps, batches, design_grid_}) fit_columns(*g);
 
+  // Each grid has the screen's width: the settings grids, with a column for every material, and
+  // the batch sizes, with ten of them, would each need more than half of it side by side.
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(top_row());
   layout->addWidget(with_group_heads(*bands_, band_groups(c.screens), this));
-  auto* middle = new QHBoxLayout;
-  auto* rand = new QVBoxLayout;
-  rand->addWidget(titled("오 차  범 위 (%)", tolerances, this));
-  rand->addWidget(titled("끝  자  리  수 (kg)", steps, this));
-  rand->addStretch(1);
-  middle->addLayout(rand);
-  middle->addWidget(titled("루베별 배치량(m3)", batches, this), 1);
+  // The two one-line settings grids carry their captions beside them, to leave the height to the
+  // lists below.
+  auto* settings = new QGridLayout;
+  settings->setContentsMargins(4, 2, 4, 2);
+  settings->addWidget(new QLabel("오 차  범 위 (%)", this), 0, 0);
+  settings->addWidget(tolerances, 0, 1);
+  settings->addWidget(new QLabel("끝  자  리  수 (kg)", this), 1, 0);
+  settings->addWidget(steps, 1, 1);
+  layout->addLayout(settings);
   // A taller window shows more batch sizes, and twice as many more designs.
-  layout->addLayout(middle, 1);
+  layout->addWidget(titled("루베별 배치량(m3)", batches, this), 1);
   layout->addWidget(titled("시 방 배 합  재 료 량", design_grid_, this), 2);
   layout->addWidget(buttons());
   resize(1020, 715);

@@ -199,19 +199,30 @@ TEST(PastRange, TheDayFilesTellADayFromTheSameDayACenturyOnlyWithinACentury) {
         << c.first.text() << " ~ " << c.last.text();
 }
 
-TEST(PastRange, ADateThatDoesNotExistMakesNoRange) {
+TEST(PastRange, ADateThatDoesNotExistMakesNoRangeAndTheRefusalNamesItsBound) {
+  const std::string none = ": 없는 날짜입니다. 날짜를 확인하세요.", year = ": 연도는 네 자리로 입력하세요.";
   struct Case {
     int y1, m1, d1, y2, m2, d2;
-    bool made;
+    std::string refusal;  ///< empty: a range is made
   } cases[] = {
-      {2026, 3, 1, 2026, 3, 31, true},  {2026, 3, 5, 2026, 3, 1, true},    // an end before the start: no days
-      {2028, 2, 29, 2028, 3, 1, true},  {2026, 2, 29, 2026, 3, 1, false},  // not a leap year
-      {2026, 4, 31, 2026, 5, 1, false}, {2026, 13, 1, 2026, 12, 1, false}, {2026, 1, 0, 2026, 1, 1, false},
-      {26, 1, 1, 2026, 1, 1, false},    {2026, 1, 1, 99999, 1, 1, false},
+      {2026, 3, 1, 2026, 3, 31, ""},
+      {2026, 3, 5, 2026, 3, 1, ""},  // an end before the start: no days
+      {2028, 2, 29, 2028, 3, 1, ""},
+      {9999, 12, 31, 9999, 12, 31, ""},  // the calendar's last day and first four-digit year are bounds too
+      {1000, 1, 1, 1000, 1, 1, ""},
+      {2026, 2, 29, 2026, 3, 1, "시작 날짜 2026.2.29" + none},  // not a leap year
+      {2026, 4, 1, 2026, 4, 31, "끝 날짜 2026.4.31" + none},
+      {2026, 13, 1, 2026, 12, 1, "시작 날짜 2026.13.1" + none},
+      {2026, 1, 1, 2026, 1, 0, "끝 날짜 2026.1.0" + none},
+      {26, 1, 1, 2026, 1, 1, "시작 날짜 26.1.1" + year},
+      {2026, 1, 1, 99999, 1, 1, "끝 날짜 99999.1.1" + year},
+      {2026, 2, 30, 2026, 4, 31, "시작 날짜 2026.2.30" + none},  // the start is told first
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(office::range_of(c.y1, c.m1, c.d1, c.y2, c.m2, c.d2).has_value(), c.made)
-        << c.y1 << "." << c.m1 << "." << c.d1 << " ~ " << c.y2 << "." << c.m2 << "." << c.d2;
+  for (const auto& c : cases) {
+    office::RangeRead read = office::range_of(c.y1, c.m1, c.d1, c.y2, c.m2, c.d2);
+    EXPECT_EQ(read.range.has_value(), c.refusal.empty()) << c.refusal;
+    EXPECT_EQ(read.refusal, c.refusal);
+  }
 }
 
 }  // namespace

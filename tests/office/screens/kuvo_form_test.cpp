@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -26,6 +29,7 @@
 #include "common/screens/schedule_grid.h"
 #include "common/screens/theme.h"
 #include "office/rules/share.h"
+#include "office/screens/past_dates_form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/host/clock.h"
@@ -302,6 +306,37 @@ TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAn
   EXPECT_FALSE(red());
   EXPECT_EQ(message()->text(), "출하관리 시스템이 작동중(자료확인중...)");
   EXPECT_EQ(trucks_listed(), std::vector<std::string>{"4866"});
+}
+
+TEST_F(KuvoFormTest, TheBannersRightClickTellsTheWorkAreaTheOfficeIsWorkingIn) {
+  auto* banner = form->findChild<QLabel*>("Label12");
+  QTimer no_file;  // the table maintenance that follows the number is left without a file
+  QObject::connect(&no_file, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* files = qobject_cast<QFileDialog*>(w); files && files->isVisible()) files->reject();
+  });
+  no_file.start(30);
+  auto area_told = [&] {
+    // While the banner shows the plant's own text; on the supplier line it opens the settings.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !banner->text().startsWith("바온 기술"); }, 5000));
+    std::string said;
+    testing_support::answer_next_box(&said);
+    QContextMenuEvent asked(QContextMenuEvent::Mouse, {2, 2}, banner->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(banner, &asked);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->input_enabled(); }));
+    return said;
+  };
+  EXPECT_EQ(area_told(), "10") << "the status screen works in the schedule";
+
+  QTest::mouseClick(form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  QPointer<office::PastDatesForm> view;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* v = dynamic_cast<office::PastDatesForm*>(w)) view = v;
+  ASSERT_TRUE(view && QTest::qWaitForWindowActive(view));
+  testing_support::answer_next_box();
+  QTest::keyClick(view, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull() || !view->isVisible(); }));
+  EXPECT_EQ(area_told(), "13") << "the past-dates view left off in its copy of the tickets";
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(PastDatesFormTest, AStartBoxIsCopiedAnEndBoxFillsAndAMissingDateIsRefused
   std::string said;
   testing_support::answer_next_box(&said);
   type_into("DD2", "32");
-  EXPECT_EQ(said, "없는 날짜입니다. 날짜를 확인하세요.");
+  EXPECT_EQ(said, "끝 날짜 2026.3.32: 없는 날짜입니다. 날짜를 확인하세요.");
   EXPECT_EQ(lines(view->ticket_grid()), 3) << "the lists keep the last range";
 
   type_into("DD2", "9");

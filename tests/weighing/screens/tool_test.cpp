@@ -10,12 +10,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -447,7 +449,7 @@ TEST_P(ToolTest, ThePanelsLogIsFetchedCleanedShownAndPrintedWithoutTheLine) {
       << "read to its end, the last line without LF too";
 }
 
-TEST_P(ToolTest, TheWideGridsShowEveryColumnAt1020AndWidenInALargerWindow) {
+TEST_P(ToolTest, EveryGridShowsItsColumnsAndHeadersWholeAt1020AndWidensInALargerWindow) {
   QPointer<MainScreen> screen =
       dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
   ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
@@ -456,16 +458,28 @@ TEST_P(ToolTest, TheWideGridsShowEveryColumnAt1020AndWidenInALargerWindow) {
     screen->resize(width, height);
     QTest::qWait(300);  // the window manager, then the grids' layout
   };
+  auto whole = [&](const char* size) {
+    for (const char* name : {"Grid4", "Grid1", "Grid2", "Grid3", "Grid5"}) {
+      auto* grid = find<QTableView>(screen, name);
+      EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << name << " at " << size << " shows every column";
+      QHeaderView* head = grid->horizontalHeader();
+      int margins = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+      for (int c = 0; c < head->count(); ++c) {
+        QString text = grid->model()->headerData(c, Qt::Horizontal).toString();
+        auto font = grid->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+        QFontMetrics metrics(font.isValid() ? font.value<QFont>() : head->font());
+        EXPECT_LE(metrics.horizontalAdvance(text) + margins, head->sectionSize(c))
+            << name << " at " << size << ": \"" << text.toStdString() << "\" is cut";
+      }
+    }
+  };
   sized(1020, 715);
-  for (const char* name : {"Grid4", "Grid5"}) {
-    auto* grid = find<QTableView>(screen, name);
-    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << name << " shows every column";
-  }
+  whole("1020 x 715");
   auto* bands = find<QTableView>(screen, "Grid4");
   int narrow = bands->columnWidth(1);
-  sized(1270, 900);
+  sized(1280, 1000);
+  whole("1280 x 1000");
   EXPECT_GT(bands->columnWidth(1), narrow) << "the room of a larger window";
-  EXPECT_EQ(bands->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPutsIt) {
