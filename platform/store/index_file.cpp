@@ -124,6 +124,9 @@ std::vector<Node> interior_level(const std::vector<Node>& below, std::uint32_t b
 /// leaves first, then each level above them, the root last. Returns the root's offset.
 std::uint32_t lay_out(std::string& out, std::uint32_t base, std::vector<Node> level, int key_length,
                       bool with_recno) {
+  // The levels above the leaves take about a tenth more for keys of a usual length: reserved, a
+  // large index file is never copied while it grows.
+  out.reserve(out.size() + (level.size() + level.size() / 8 + 2) * page);
   for (;;) {
     auto at = static_cast<std::uint32_t>(base + out.size());
     bool root = level.size() == 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/store/index_file.h"
+#include "platform/store/table.h"
 
 namespace store {
 
@@ -79,8 +80,23 @@ Order::Order(const std::vector<Row>& rows, const KeyFn& key, bool descending,
              const std::function<bool(const Row&)>& keep)
     : descending_(descending) {
   entries_.reserve(rows.size());
-  for (const auto& r : rows)
-    if (!keep || keep(r)) entries_.push_back({key(r), r.recno()});
+  for (const auto& r : rows) add(r, key, keep);
+  sort();
+}
+
+Order::Order(const Table& table, const KeyFn& key, bool descending,
+             const std::function<bool(const Row&)>& keep)
+    : descending_(descending) {
+  entries_.reserve(table.count());
+  table.each_row([&](const Row& r) { add(r, key, keep); });
+  sort();
+}
+
+void Order::add(const Row& r, const KeyFn& key, const std::function<bool(const Row&)>& keep) {
+  if (!keep || keep(r)) entries_.push_back({key(r), r.recno()});
+}
+
+void Order::sort() {
   std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {  // ties by recno: total
     int c = a.key.compare(b.key);
     if (c != 0) return descending_ ? c > 0 : c < 0;

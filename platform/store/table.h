@@ -62,6 +62,8 @@ class Table {
   Row read_locked(RecNo n) const;
   /// Every record, deleted ones included, as one consistent snapshot.
   std::vector<Row> rows() const;
+  /// The same one record at a time, in record order: a table too large to hold is read through.
+  void each_row(const std::function<void(const Row&)>& take) const;
   /// A blank record of this table.
   Row blank() const;
 
@@ -113,6 +115,8 @@ class Table {
   void rebuild(const std::vector<Row>& keep);
   void rebuild(std::uint32_t count, std::string records);
   void place_rebuilt(const std::string& bytes);
+  /// Opens the file just moved in over ours in place of the old one.
+  void take_rebuilt();
   Row adopt(const Row& other) const;
   std::vector<Row> rows_held() const;
   void refresh_index() const;
