@@ -10,6 +10,7 @@
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/gate.h"
+#include "platform/forms/grid_cells.h"
 #include "platform/forms/grid_header.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/place_words.h"
@@ -37,6 +38,7 @@ bool is_number(store::Type t) {
 Grid::Grid(Gate& gate, QWidget* parent)
     : QTableView(parent), gate_(gate), model_(std::make_unique<GridModel>(*this)) {
   setHorizontalHeader(new GridHeader(this));
+  setItemDelegate(new GridCells(this));
   setModel(model_.get());
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -135,19 +135,8 @@ std::optional<std::size_t> Order::position_of(RecNo recno) const {
 
 namespace store {
 
-std::vector<IndexEntry> Order::index_entries() const& {
-  std::vector<IndexEntry> out;
-  out.reserve(entries_.size());
-  for (const auto& e : entries_) out.push_back({e.key, e.recno});
-  return out;
-}
+std::vector<IndexEntry> Order::index_entries() const& { return entries_; }
 
-std::vector<IndexEntry> Order::index_entries() && {
-  std::vector<IndexEntry> out;
-  out.reserve(entries_.size());
-  for (auto& e : entries_) out.push_back({std::move(e.key), e.recno});
-  entries_.clear();
-  return out;
-}
+std::vector<IndexEntry> Order::index_entries() && { return std::move(entries_); }
 
 }  // namespace store

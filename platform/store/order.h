@@ -61,10 +61,7 @@ class Order {
   std::vector<IndexEntry> index_entries() &&;
 
  private:
-  struct Entry {
-    std::string key;
-    RecNo recno;
-  };
+  using Entry = IndexEntry;  ///< an index file's entry as it is: no copy when one is written
   void add(const Row& r, const KeyFn& key, const std::function<bool(const Row&)>& keep);
   void sort();
   std::vector<Entry> entries_;
