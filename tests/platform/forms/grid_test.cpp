@@ -197,8 +197,8 @@ TEST_F(GridTest, ACellPaintsItsColoursAlignedTextAndCutsALongTextInsideItself) {
   });
   grid->refresh();
   const QColor back(40, 148, 255), ink(255, 0, 0);
-  grid->set_row_colours({.background = [&](const store::Row&) { return back; }, .text = {}});
-  grid->column(2).row_text = [&](const store::Row&) { return ink; };
+  grid->set_row_colours({.background = [back](const store::Row&) { return back; }, .text = {}});
+  grid->column(2).row_text = [ink](const store::Row&) { return ink; };
   grid->go(1, 0);  // the box stands on the first line, away from the cells looked at
   QImage shot = grid->viewport()->grab().toImage();
   auto cell = [&](int column) { return grid->visualRect(grid->model()->index(1, column)); };
