@@ -160,8 +160,28 @@ std::vector<Row> Table::rows_held() const {
   return out;
 }
 
+/// Readers of this program in several threads share one lock of the records: a lock belongs to the
+/// open file, so the first to end would otherwise take it from the others still reading.
+class Table::SharedRead {
+ public:
+  explicit SharedRead(const Table& t) : t_(t) {
+    std::lock_guard hold(t_.readers_mutex_);
+    if (t_.readers_ == 0) t_.read_lock_.emplace(t_.file_, lock_at::header, 0, false);  // may throw: no count
+    ++t_.readers_;
+  }
+  ~SharedRead() {
+    std::lock_guard hold(t_.readers_mutex_);
+    if (--t_.readers_ == 0) t_.read_lock_.reset();
+  }
+  SharedRead(const SharedRead&) = delete;
+  SharedRead& operator=(const SharedRead&) = delete;
+
+ private:
+  const Table& t_;
+};
+
 void Table::each_row(const std::function<void(const Row&)>& take) const {
-  LockGuard guard(file_, lock_at::header, 0, false);
+  SharedRead guard(*this);
   RecNo n = count();
   const std::size_t length = header_.record_length, per_read = std::max<std::size_t>(1, (1 << 20) / length);
   for (RecNo first = 1; first <= n;) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@ class Table {
   /// Every record, deleted ones included, as one consistent snapshot.
   std::vector<Row> rows() const;
   /// The same one record at a time, in record order: a table too large to hold is read through.
+  /// Threads of this program may read it side by side.
   void each_row(const std::function<void(const Row&)>& take) const;
   /// A blank record of this table.
   Row blank() const;
@@ -130,6 +133,10 @@ class Table {
   std::filesystem::path memo_path_;
   std::vector<TagSpec> tags_;
   std::vector<StandaloneIndex> standalone_;
+  class SharedRead;
+  mutable std::mutex readers_mutex_;
+  mutable int readers_ = 0;
+  mutable std::optional<LockGuard> read_lock_;
 };
 
 }  // namespace store
