@@ -13,13 +13,15 @@ text::Decimal ScheduleTotals::ship_rate(int decimals) const {
   return text::Decimal::divide(shipped * text::Decimal(100), scheduled, decimals);
 }
 
+void ScheduleTotals::add(const store::Row& order) {
+  scheduled += order.get(yejung::YE);
+  shipped += order.get(yejung::CH);
+  loads += order.get(yejung::NUGE);
+}
+
 ScheduleTotals schedule_totals(const std::vector<store::Row>& schedule) {
   ScheduleTotals t;
-  for (const auto& r : schedule) {
-    t.scheduled += r.get(yejung::YE);
-    t.shipped += r.get(yejung::CH);
-    t.loads += r.get(yejung::NUGE);
-  }
+  for (const auto& r : schedule) t.add(r);
   return t;
 }
 

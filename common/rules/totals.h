@@ -13,6 +13,8 @@ struct ScheduleTotals {
   text::Decimal shipped;    ///< Σ CH
   int loads = 0;            ///< Σ NUGE
   text::Decimal remaining() const { return scheduled - shipped; }
+  /// Counts one more schedule row in.
+  void add(const store::Row& order);
   /// Shipped as a percentage of scheduled, to `decimals` places; 0 when nothing is scheduled.
   text::Decimal ship_rate(int decimals = 2) const;
 };

@@ -293,9 +293,9 @@ CorrectionList* open_correction_list(forms::Kit& kit, Session& session, MainForm
   auto* list = new CorrectionList(kit, session, dispo, pickers, std::move(hooks));
   forms::place_over(*list, &dispo.form());
   list->open_child(list, &dispo.form());
-  const auto& rows = list->grid().source()->rows();
-  session.pick.now_recno = rows.empty() ? 0 : rows.back().recno();
-  if (!rows.empty()) list->grid().go(rows.back().recno(), 0);
+  const forms::GridSource& rows = *list->grid().source();
+  session.pick.now_recno = rows.empty() ? 0 : rows.recno(rows.size() - 1);
+  if (!rows.empty()) list->grid().go(rows.recno(rows.size() - 1), 0);
   return list;
 }
 

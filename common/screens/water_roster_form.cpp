@@ -221,8 +221,8 @@ WaterRosterForm* open_water_roster(forms::Kit& kit, Session& session, MainForm& 
   QRect over = dispo.form().window()->geometry();
   form->move(over.center() - QPoint(form->width() / 2, form->height() / 2));
   form->open_child(form, disables ? &dispo.form() : nullptr);
-  const auto& rows = form->grid().source()->rows();
-  if (!rows.empty()) form->grid().go(rows.front().recno(), 0);
+  const forms::GridSource& rows = *form->grid().source();
+  if (!rows.empty()) form->grid().go(rows.recno(0), 0);
   return form;
 }
 

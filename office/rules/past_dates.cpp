@@ -111,8 +111,11 @@ void order_tickets(common::Session& s, int n) {
   copy.set_order(key_of(copy.table(), orders.at(static_cast<std::size_t>(n)).field));
 }
 
-RangeTotals range_totals(const std::vector<store::Row>& schedule) {
-  RangeTotals t{.sums = common::schedule_totals(schedule)};
+RangeTotals range_totals(const store::Table& schedule) {
+  RangeTotals t;
+  schedule.each_row([&](const store::Row& r) {
+    if (!r.deleted()) t.sums.add(r);
+  });
   t.rate = t.sums.ship_rate(1);
   return t;
 }

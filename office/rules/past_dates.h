@@ -67,6 +67,7 @@ struct RangeTotals {
   common::ScheduleTotals sums;
   text::Decimal rate;
 };
-RangeTotals range_totals(const std::vector<store::Row>& schedule);
+/// Over the orders of the schedule copy, read through: a range of years is never held.
+RangeTotals range_totals(const store::Table& schedule);
 
 }  // namespace office

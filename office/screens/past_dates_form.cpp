@@ -43,20 +43,20 @@ QLineEdit* shown_box(QWidget* parent, const QString& name, int width) {
 int number_in(forms::Box* box) { return box->value().trimmed().toInt(); }
 
 /// The ticket copy as the list writes it, telling every change.
-class TicketLines : public forms::CursorSource {
+class TicketLines : public forms::RecordSource {
  public:
   TicketLines(store::Cursor& cursor, std::function<void()> changed)
-      : CursorSource(cursor), changed_(std::move(changed)) {}
+      : RecordSource(cursor), changed_(std::move(changed)) {}
   void write(store::RecNo recno, int column, const store::Value& value) override {
-    CursorSource::write(recno, column, value);
+    RecordSource::write(recno, column, value);
     changed_();
   }
   void write_fields(store::RecNo recno, const std::vector<std::pair<int, store::Value>>& fields) override {
-    CursorSource::write_fields(recno, fields);
+    RecordSource::write_fields(recno, fields);
     changed_();
   }
   void set_deleted(store::RecNo recno, bool deleted) override {
-    CursorSource::set_deleted(recno, deleted);
+    RecordSource::set_deleted(recno, deleted);
     changed_();
   }
 
@@ -273,9 +273,9 @@ bool PastDatesForm::copy(common::Period range, Progress* progress) {
     stopped = f.stopped;
     if (f.last_day) schedule_day_ = *f.last_day;
     if (!f.missing.empty()) missing = QString::fromStdString(f.missing);
-    schedule_source_ = std::make_unique<forms::CursorSource>(session_.at(Area::schedule_scratch));
+    schedule_source_ = std::make_unique<forms::RecordSource>(session_.at(Area::schedule_scratch));
     schedule_->set_source(schedule_source_.get());
-    if (!schedule_source_->rows().empty()) schedule_->place(schedule_source_->rows().front().recno(), 0);
+    if (!schedule_source_->empty()) schedule_->place(schedule_source_->recno(0), 0);
   });
   if (stopped) return false;
   show_totals();
@@ -289,7 +289,7 @@ bool PastDatesForm::copy(common::Period range, Progress* progress) {
     ticket_source_ =
         std::make_unique<TicketLines>(session_.at(Area::ticket_scratch), [this] { tickets_changed(); });
     tickets_->set_source(ticket_source_.get());
-    tickets_->place(ticket_source_->rows().front().recno(), 0);
+    tickets_->place(ticket_source_->recno(0), 0);
     session_.issue.so_pos = tickets_->current_recno();
   });
   message(missing);
@@ -297,7 +297,7 @@ bool PastDatesForm::copy(common::Period range, Progress* progress) {
 }
 
 void PastDatesForm::show_totals() {
-  RangeTotals t = range_totals(schedule_source_ ? schedule_source_->rows() : std::vector<store::Row>{});
+  RangeTotals t = schedule_source_ ? range_totals(schedule_source_->cursor().table()) : RangeTotals{};
   // A range of years outgrows the boxes' five places: such a sum shows whole while the box has
   // room for it, and beyond that the box says so and its tooltip gives the sum.
   auto put = [](QLineEdit* box, const text::Decimal& d) {

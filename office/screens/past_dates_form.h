@@ -22,7 +22,7 @@ class Session;
 
 namespace forms {
 class Box;
-class CursorSource;
+class RecordSource;
 class Grid;
 }  // namespace forms
 
@@ -111,7 +111,7 @@ class PastDatesForm : public forms::Form {
   bool weighing_opened_ = false;  ///< START_DATE was handed to the weighing records since the fill
   int sorted_ = 0;                ///< the ticket column sorted last (old_colm)
   forms::Box* dates_[6] = {};
-  std::unique_ptr<forms::CursorSource> schedule_source_, ticket_source_;
+  std::unique_ptr<forms::RecordSource> schedule_source_, ticket_source_;
   forms::Grid* schedule_ = nullptr;
   forms::Grid* tickets_ = nullptr;
   QLineEdit* totals_[4] = {};

@@ -132,8 +132,9 @@ void PastDatesForm::build_ticket_grid() {
         return true;
       }
       if (k != forms::Key::down || !ticket_source_) return false;
-      const auto& rows = ticket_source_->rows();
-      if (rows.empty() || tickets_->current_recno() != rows.back().recno()) return false;
+      if (ticket_source_->empty() ||
+          tickets_->current_recno() != ticket_source_->recno(ticket_source_->size() - 1))
+        return false;
       add_ticket_line();
       return true;
     };
@@ -160,9 +161,8 @@ void PastDatesForm::sort_tickets(int n) {
     order_tickets(session_, n);
     tickets_->refresh();
   }
-  const auto& rows = ticket_source_->rows();
-  if (rows.empty()) return;
-  tickets_->go(n == 0 && current ? current : rows.front().recno(), tickets_->current_column());
+  if (ticket_source_->empty()) return;
+  tickets_->go(n == 0 && current ? current : ticket_source_->recno(0), tickets_->current_column());
 }
 
 void PastDatesForm::copy_ticket_line() {

@@ -9,7 +9,7 @@
 
 namespace phonebook {
 
-class ContactsSource : public forms::GridSource {
+class ContactsSource : public forms::HeldRows {
  public:
   explicit ContactsSource(Contacts& contacts) : contacts_(contacts) { refresh(); }
   void refresh() override { rows_ = contacts_.rows(); }

@@ -10,6 +10,7 @@
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
 #include "platform/forms/gate.h"
+#include "platform/forms/grid_cells.h"
 #include "platform/forms/grid_header.h"
 #include "platform/forms/grid_model.h"
 #include "platform/forms/place_words.h"
@@ -37,6 +38,7 @@ bool is_number(store::Type t) {
 Grid::Grid(Gate& gate, QWidget* parent)
     : QTableView(parent), gate_(gate), model_(std::make_unique<GridModel>(*this)) {
   setHorizontalHeader(new GridHeader(this));
+  setItemDelegate(new GridCells(this));
   setModel(model_.get());
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -199,14 +201,13 @@ int Grid::current_column() const { return leaving_ ? leaving_->column : at_colum
 std::optional<store::Row> Grid::current_row() const {
   if (!leaving_) return at_row();
   auto i = source_ ? source_->index_of(leaving_->recno) : std::nullopt;
-  return i ? std::optional(source_->rows()[*i]) : std::nullopt;
+  return i ? std::optional(source_->row(*i)) : std::nullopt;
 }
 
 store::RecNo Grid::at_recno() const {
   if (!source_ || !currentIndex().isValid()) return 0;
-  const auto& rows = source_->rows();
   int r = currentIndex().row();
-  return r >= 0 && r < static_cast<int>(rows.size()) ? rows[r].recno() : 0;
+  return r >= 0 && r < static_cast<int>(source_->size()) ? source_->recno(r) : 0;
 }
 
 int Grid::at_column() const { return currentIndex().column() - mark_columns(); }
@@ -214,8 +215,8 @@ int Grid::at_column() const { return currentIndex().column() - mark_columns(); }
 std::optional<store::Row> Grid::at_row() const {
   if (!source_ || !currentIndex().isValid()) return std::nullopt;
   int r = currentIndex().row();
-  if (r < 0 || r >= static_cast<int>(source_->rows().size())) return std::nullopt;
-  return source_->rows()[r];
+  if (r < 0 || r >= static_cast<int>(source_->size())) return std::nullopt;
+  return source_->row(r);
 }
 
 bool Grid::form_disabled() const {
@@ -293,7 +294,7 @@ void Grid::write(store::RecNo recno, std::string_view field, const store::Value&
   int c = current_column();
   if (cell_ && current_recno() == recno && c >= 0 && columns_[c].field.toStdString() == field &&
       !cell_->edited())
-    cell_->set_value(shown(source_->rows()[*i], c));
+    cell_->set_value(shown(source_->row(*i), c));
 }
 
 void Grid::toggle_check() {
@@ -378,11 +379,11 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 }
 
 void Grid::go(store::RecNo recno, int column) {
-  if (!source_ || source_->rows().empty()) return;
+  if (!source_ || source_->empty()) return;
   setFocus(Qt::OtherFocusReason);
   // Taking the focus runs the leave handler of the box that had it, which may have put the rows
   // in another order: the record's place is looked up afterwards.
-  if (source_->rows().empty()) return;
+  if (source_->empty()) return;
   int row = source_->index_of(recno).value_or(0);
   QModelIndex target = model_->index(row, column + mark_columns());
   if (target == currentIndex()) {
@@ -396,7 +397,7 @@ void Grid::go(store::RecNo recno, int column) {
 }
 
 void Grid::place(store::RecNo recno, int column) {
-  if (!source_ || source_->rows().empty()) return;
+  if (!source_ || source_->empty()) return;
   int row = source_->index_of(recno).value_or(0);
   QModelIndex target = model_->index(row, column + mark_columns());
   if (hasFocus() || (cell_ && cell_->hasFocus())) return go(recno, column);
@@ -418,13 +419,13 @@ void Grid::refresh() {
   close_cell();
   model_->reset();
   lay_out();
-  if (source_->rows().empty()) {
+  if (source_->empty()) {
     entered_.reset();
     return;
   }
   auto found = was ? source_->find_again(*was) : std::nullopt;
   bool same = found && found->same;
-  if (same && entered_) entered_->recno = source_->rows()[found->index].recno();  // typing follows its row
+  if (same && entered_) entered_->recno = source_->recno(found->index);  // typing follows its row
   QModelIndex target = model_->index(found ? found->index : 0, column + mark_columns());
   QSignalBlocker quiet(selectionModel());  // a refresh is no move of the cursor
   setCurrentIndex(target);
@@ -589,7 +590,7 @@ void Grid::mousePressEvent(QMouseEvent* e) {
     return;
   }
   if (marks_shown_ && at.column() == 0 && e->button() == Qt::LeftButton) {
-    const store::Row& row = source_->rows().at(at.row());
+    const store::Row& row = source_->row(at.row());
     store::RecNo recno = row.recno();
     run([&] { source_->set_deleted(recno, !row.deleted()); });
     model_->changed(at.row());

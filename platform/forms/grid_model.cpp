@@ -19,7 +19,7 @@ QFont bold_font() {
 
 int GridModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid() || !grid_.source_) return 0;
-  return static_cast<int>(grid_.source_->rows().size());
+  return static_cast<int>(grid_.source_->size());
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -32,7 +32,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   } catch (const text::Failure& f) {
     // A damaged value (a number field holding "*****") is told once, after the paint that met
     // it, and shows as the file holds it.
-    const store::Row& row = grid_.source_->rows().at(index.row());
+    const store::Row& row = grid_.source_->row(index.row());
     int c = index.column() - grid_.mark_columns();
     int field = c < 0 ? -1 : row.schema().find(grid_.columns_[c].field.toStdString());
     grid_.tell_damage(f, row.schema().origin() + (field < 0 ? "" : row.schema().fields()[field].name));
@@ -43,7 +43,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 
 QVariant GridModel::cell(const QModelIndex& index, int role) const {
   if (!index.isValid() || !grid_.source_) return {};
-  const store::Row& row = grid_.source_->rows().at(index.row());
+  const store::Row& row = grid_.source_->row(index.row());
   int c = index.column() - grid_.mark_columns();
   switch (role) {
     case Qt::DisplayRole:

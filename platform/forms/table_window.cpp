@@ -42,7 +42,7 @@ Form* open_table_window(Kit& kit, Form* owner, store::Cursor& cursor, const QStr
     if (closed) closed();
   };
   form->open_child(form, owner);
-  grid->go(grid->source()->rows().empty() ? 0 : grid->source()->rows().front().recno(), 0);
+  grid->go(grid->source()->empty() ? 0 : grid->source()->recno(0), 0);
   return form;
 }
 

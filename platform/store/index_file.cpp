@@ -124,6 +124,9 @@ std::vector<Node> interior_level(const std::vector<Node>& below, std::uint32_t b
 /// leaves first, then each level above them, the root last. Returns the root's offset.
 std::uint32_t lay_out(std::string& out, std::uint32_t base, std::vector<Node> level, int key_length,
                       bool with_recno) {
+  // The levels above the leaves take about a tenth more for keys of a usual length: reserved, a
+  // large index file is never copied while it grows.
+  out.reserve(out.size() + (level.size() + level.size() / 8 + 2) * page);
   for (;;) {
     auto at = static_cast<std::uint32_t>(base + out.size());
     bool root = level.size() == 1;
@@ -141,23 +144,30 @@ std::uint32_t lay_out(std::string& out, std::uint32_t base, std::vector<Node> le
 
 // ---- IDX: classic leaves, each entry the whole key and the record number.
 
-std::vector<Node> plain_leaves(const std::vector<IndexEntry>& entries, int key_length) {
+/// Appends the leaves of `entries` to `out`, which begins at file offset `base`, as they are made:
+/// a large index is never held twice. Returns the leaves' last entries, for the levels above.
+std::vector<Node> plain_leaves(std::string& out, std::uint32_t base, const std::vector<IndexEntry>& entries,
+                               int key_length) {
   std::size_t kl = key_length, entry = kl + 4, per_node = (page - node_head) / entry;
-  std::vector<Node> level;
-  std::size_t first = 0;
-  do {  // an empty index still has its root, an empty leaf
-    Node n = new_node(leaf_node);
+  std::size_t leaves = std::max<std::size_t>(1, (entries.size() + per_node - 1) / per_node);
+  out.reserve(out.size() + (leaves + leaves / 8 + 2) * page);  // the levels above take about a tenth more
+  auto at = static_cast<std::uint32_t>(base + out.size());
+  std::vector<Node> lasts(leaves);
+  for (std::size_t i = 0, first = 0; i < leaves; ++i) {  // an empty index still has its root, an empty leaf
+    Node n = new_node(static_cast<char>(leaf_node | (leaves == 1 ? root_node : 0)));
     std::size_t count = std::min(per_node, entries.size() - first);
     for (std::size_t j = 0; j < count; ++j) {
       n.bytes.replace(node_head + j * entry, kl, entries[first + j].key);
       put32_high_first(n.bytes, node_head + j * entry + kl, entries[first + j].recno);
     }
     put16(n.bytes, 2, count);
-    if (count > 0) n.last = entries[first + count - 1];
-    level.push_back(std::move(n));
+    put32(n.bytes, 4, i == 0 ? no_node : at + static_cast<std::uint32_t>((i - 1) * page));
+    put32(n.bytes, 8, i + 1 == leaves ? no_node : at + static_cast<std::uint32_t>((i + 1) * page));
+    out += n.bytes;
+    if (count > 0) lasts[i].last = entries[first + count - 1];
     first += count;
-  } while (first < entries.size());
-  return level;
+  }
+  return lasts;
 }
 
 /// Moves the finished file in; pointers are 32-bit offsets, so a larger file cannot be an index.
@@ -333,7 +343,11 @@ void write_idx(const fs::path& file, const IndexTag& tag) {
   check_keys(file, tag);
   if (tag.expression.size() >= 220 || tag.filter.size() >= 220) refuse(file, "키 식이 너무 깁니다");
   std::string bytes(page, '\0');
-  std::uint32_t root = lay_out(bytes, 0, plain_leaves(Ordered(tag), tag.key_length), tag.key_length, false);
+  std::vector<Node> leaves = plain_leaves(bytes, 0, Ordered(tag), tag.key_length);
+  std::uint32_t root =
+      leaves.size() == 1
+          ? page
+          : lay_out(bytes, 0, interior_level(leaves, page, tag.key_length, false), tag.key_length, false);
   bytes.replace(0, page, idx_header(tag, root, bytes.size()));
   finish(file, bytes);
 }

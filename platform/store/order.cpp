@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/store/index_file.h"
+#include "platform/store/table.h"
 
 namespace store {
 
@@ -79,8 +80,23 @@ Order::Order(const std::vector<Row>& rows, const KeyFn& key, bool descending,
              const std::function<bool(const Row&)>& keep)
     : descending_(descending) {
   entries_.reserve(rows.size());
-  for (const auto& r : rows)
-    if (!keep || keep(r)) entries_.push_back({key(r), r.recno()});
+  for (const auto& r : rows) add(r, key, keep);
+  sort();
+}
+
+Order::Order(const Table& table, const KeyFn& key, bool descending,
+             const std::function<bool(const Row&)>& keep)
+    : descending_(descending) {
+  entries_.reserve(table.count());
+  table.each_row([&](const Row& r) { add(r, key, keep); });
+  sort();
+}
+
+void Order::add(const Row& r, const KeyFn& key, const std::function<bool(const Row&)>& keep) {
+  if (!keep || keep(r)) entries_.push_back({key(r), r.recno()});
+}
+
+void Order::sort() {
   std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) {  // ties by recno: total
     int c = a.key.compare(b.key);
     if (c != 0) return descending_ ? c > 0 : c < 0;
@@ -119,19 +135,8 @@ std::optional<std::size_t> Order::position_of(RecNo recno) const {
 
 namespace store {
 
-std::vector<IndexEntry> Order::index_entries() const& {
-  std::vector<IndexEntry> out;
-  out.reserve(entries_.size());
-  for (const auto& e : entries_) out.push_back({e.key, e.recno});
-  return out;
-}
+std::vector<IndexEntry> Order::index_entries() const& { return entries_; }
 
-std::vector<IndexEntry> Order::index_entries() && {
-  std::vector<IndexEntry> out;
-  out.reserve(entries_.size());
-  for (auto& e : entries_) out.push_back({std::move(e.key), e.recno});
-  entries_.clear();
-  return out;
-}
+std::vector<IndexEntry> Order::index_entries() && { return std::move(entries_); }
 
 }  // namespace store

@@ -30,11 +30,16 @@ KeyFn joined(std::vector<KeyFn> parts);
 std::string of_number(const text::Decimal& d);
 }  // namespace key
 
+class Table;
+
 class Order {
  public:
   Order() = default;
   /// Orders `rows` by `key`, ties by record number; `keep` leaves rows out (deleted ones, a filter).
   Order(const std::vector<Row>& rows, const KeyFn& key, bool descending = false,
+        const std::function<bool(const Row&)>& keep = {});
+  /// The same over the records of `table`, read through one by one: only the keys are held.
+  Order(const Table& table, const KeyFn& key, bool descending = false,
         const std::function<bool(const Row&)>& keep = {});
 
   std::size_t size() const { return entries_.size(); }
@@ -56,10 +61,9 @@ class Order {
   std::vector<IndexEntry> index_entries() &&;
 
  private:
-  struct Entry {
-    std::string key;
-    RecNo recno;
-  };
+  using Entry = IndexEntry;  ///< an index file's entry as it is: no copy when one is written
+  void add(const Row& r, const KeyFn& key, const std::function<bool(const Row&)>& keep);
+  void sort();
   std::vector<Entry> entries_;
   bool descending_ = false;
 };

@@ -52,6 +52,35 @@ void write_built(const fs::path& built, std::string_view bytes, bool durable = t
 
 }  // namespace
 
+BuiltFile::BuiltFile(const fs::path& target) : target_(target), built_(beside(target)) {
+  fd_ = ::open(built_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) fail_write(built_, errno);
+}
+
+BuiltFile::~BuiltFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(built_.c_str());
+}
+
+void BuiltFile::append(std::string_view bytes) { write_all(fd_, built_, bytes); }
+
+void BuiltFile::write_at(std::uint64_t offset, std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail_write(built_, n < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void BuiltFile::finish() {
+  if (::fsync(fd_) != 0) fail_write(built_, errno);
+  ::close(fd_);
+  fd_ = -1;
+  move_in(built_, target_, true);
+}
+
 fs::path beside(const fs::path& target) {
   std::random_device random;  // a fresh name each call, without a counter kept anywhere
   return target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +

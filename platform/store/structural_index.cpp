@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <thread>
 #include <unordered_map>
 
@@ -49,25 +50,35 @@ std::vector<std::uint32_t> key_order(std::string_view keys, std::size_t width) {
   return out;
 }
 
-/// The keys of field `f` (column `column`) of a snapshot's rows, which lie in record order, in key
-/// order, ties by record number.
-std::vector<IndexEntry> sorted_entries(const std::vector<Row>& rows, const FieldDef& f, int column, bool text,
+void each_of(const std::vector<Row>& rows, const std::function<void(const Row&)>& take) {
+  for (const auto& r : rows) take(r);
+}
+void each_of(const Table& table, const std::function<void(const Row&)>& take) { table.each_row(take); }
+
+/// The keys of field `f` (column `column`) of `rows`, the rows themselves or the table to read them
+/// from, in key order, ties by record number.
+template <class Rows>
+std::vector<IndexEntry> sorted_entries(const Rows& rows, const FieldDef& f, int column, bool text,
                                        std::size_t width) {
-  std::string keys(rows.size() * width, ' ');
+  std::string keys;
+  std::vector<RecNo> recnos;
   KeyFn key = text ? KeyFn() : key::of_field(f);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::string made = text ? std::string() : key(rows[i]);
-    std::string_view k = text ? rows[i].raw(column) : std::string_view(made);
-    std::copy_n(k.data(), std::min(k.size(), width), keys.data() + i * width);
-  }
+  each_of(rows, [&](const Row& r) {
+    std::string made = text ? std::string() : key(r);
+    std::string_view k = text ? r.raw(column) : std::string_view(made);
+    keys.append(k.substr(0, width));
+    keys.append(width - std::min(k.size(), width), ' ');
+    recnos.push_back(r.recno());
+  });
   std::vector<IndexEntry> out;
-  out.reserve(rows.size());
-  for (std::uint32_t i : key_order(keys, width))
-    out.push_back({keys.substr(i * width, width), rows[i].recno()});
+  out.reserve(recnos.size());
+  for (std::uint32_t i : key_order(keys, width)) out.push_back({keys.substr(i * width, width), recnos[i]});
   return out;
 }
 
-IndexTag tag_of(const std::vector<Row>& rows, const Schema& schema, const TagSpec& spec) {
+/// `rows` are the rows themselves or the table to read them from.
+template <class Rows>
+IndexTag tag_of(const Rows& rows, const Schema& schema, const TagSpec& spec) {
   int column = schema.column(spec.field, schema.origin());
   const FieldDef& f = schema.fields()[column];
   bool text = f.type != Type::datetime && f.type != Type::date && f.type != Type::number &&
@@ -89,21 +100,30 @@ void write_structural_index(const Table& table, const std::vector<TagSpec>& tags
 
 void write_standalone_indexes(const Table& table, const std::vector<StandaloneIndex>& indexes) {
   if (indexes.empty()) return;
-  std::vector<Row> rows = table.rows();
-  // Many orders of a large table are sorted side by side, each in a worker of its own that only
-  // reads the one snapshot; the call returns when all are written, so its caller never sees them.
+  // Many orders of a large table are sorted side by side, each in a worker of its own; the call
+  // returns when all are written, so its caller never sees them. A table of modest size is read
+  // once for all of them; a larger one (years of tickets) is read through by each order, so that
+  // only the keys of the orders being sorted are held, and fewer are sorted at once the larger it is.
+  constexpr std::size_t held_at_most = 64 << 20, keys_at_most = 96 << 20, bytes_a_key = 100;
+  const std::size_t count = table.count(), bytes = count * table.schema()->record_length();
+  std::vector<Row> rows;
+  if (bytes <= held_at_most) rows = table.rows();
   std::vector<std::exception_ptr> failed(indexes.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i; (i = next++) < indexes.size();) {
       try {
-        write_idx(indexes[i].file, tag_of(rows, *table.schema(), indexes[i].order));
+        const TagSpec& order = indexes[i].order;
+        write_idx(indexes[i].file, bytes <= held_at_most ? tag_of(rows, *table.schema(), order)
+                                                         : tag_of(table, *table.schema(), order));
       } catch (...) {
         failed[i] = std::current_exception();
       }
     }
   };
-  std::size_t workers = rows.size() < 10'000 ? 1 : std::min<std::size_t>(indexes.size(), 3);
+  std::size_t at_once =
+      std::max<std::size_t>(1, keys_at_most / std::max<std::size_t>(1, count * bytes_a_key));
+  std::size_t workers = count < 10'000 ? 1 : std::min({indexes.size(), std::size_t{3}, at_once});
   {
     std::vector<std::jthread> pool;
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/store/memo.h"
 #include "platform/store/save.h"
 #include "platform/text/failure.h"
@@ -156,6 +158,41 @@ std::vector<Row> Table::rows_held() const {
     out.emplace_back(header_.schema,
                      all.substr(std::size_t{i} * header_.record_length, header_.record_length), i + 1, memo_);
   return out;
+}
+
+/// Readers of this program in several threads share one lock of the records: a lock belongs to the
+/// open file, so the first to end would otherwise take it from the others still reading.
+class Table::SharedRead {
+ public:
+  explicit SharedRead(const Table& t) : t_(t) {
+    std::lock_guard hold(t_.readers_mutex_);
+    if (t_.readers_ == 0) t_.read_lock_.emplace(t_.file_, lock_at::header, 0, false);  // may throw: no count
+    ++t_.readers_;
+  }
+  ~SharedRead() {
+    std::lock_guard hold(t_.readers_mutex_);
+    if (--t_.readers_ == 0) t_.read_lock_.reset();
+  }
+  SharedRead(const SharedRead&) = delete;
+  SharedRead& operator=(const SharedRead&) = delete;
+
+ private:
+  const Table& t_;
+};
+
+void Table::each_row(const std::function<void(const Row&)>& take) const {
+  SharedRead guard(*this);
+  RecNo n = count();
+  const std::size_t length = header_.record_length, per_read = std::max<std::size_t>(1, (1 << 20) / length);
+  for (RecNo first = 1; first <= n;) {
+    std::size_t many = std::min<std::size_t>(per_read, n - first + 1);
+    std::string bytes = file_.read(offset_of(first), many * length);
+    if (bytes.size() < many * length)
+      throw Failure(Fault::file_damaged,
+                    "테이블 파일이 손상되었습니다: " + path().string() + " (레코드가 잘림)");
+    for (std::size_t i = 0; i < many; ++i, ++first)
+      take(Row(header_.schema, bytes.substr(i * length, length), first, memo_));
+  }
 }
 
 Row Table::blank() const { return Row(header_.schema, {}, 0, memo_); }
@@ -318,6 +355,10 @@ void Table::rebuild(std::uint32_t count, std::string records) {
 
 void Table::place_rebuilt(const std::string& bytes) {
   replace_file(path(), bytes);
+  take_rebuilt();
+}
+
+void Table::take_rebuilt() {
   // The name now holds the new file; ours still has the old one open. Take the new one.
   File fresh(path(), true);
   if (!fresh.lock(lock_at::open_mode, 1, true))
@@ -344,37 +385,34 @@ void Table::replace_rows(const std::vector<Row>& rows) {
 
 void Table::replace_rows(const std::function<void(const AddRow& add)>& fill) {
   require_exclusive("채울");
-  // Records gather in blocks, so that a large table is never copied while it grows.
-  constexpr std::size_t block = 4 << 20;
-  std::vector<std::string> blocks(1);
-  std::size_t total = 0;
+  // The records go to the new file as they come, in blocks: a table of years of tickets is never
+  // held in memory.
+  constexpr std::size_t block = 1 << 20;
+  BuiltFile built(path());
+  built.append(header_.with_count(0));
+  std::string pending;
   std::uint32_t count = 0;
   std::shared_ptr<const Schema> alike;  // the last structure found to lie as ours: its bytes are ours
   fill([&](const Row& r) {
-    std::string bytes;
     if (r.schema_ptr() == alike) {
-      bytes = r.bytes();
+      pending += r.bytes();
     } else {
       Row mine = adopt(r);
       if (!mine.pending_memos().empty())
         throw Failure(Fault::program, "메모가 있는 레코드로 채울 수 없습니다: " + path().string());
       if (!header_.schema->has_memo() && same_layout(r.schema(), *header_.schema)) alike = r.schema_ptr();
-      bytes = mine.bytes();
+      pending += mine.bytes();
     }
-    if (blocks.back().size() + bytes.size() > block) blocks.emplace_back();
-    blocks.back() += bytes;
-    total += bytes.size();
     ++count;
+    if (pending.size() >= block) {
+      built.append(pending);
+      pending.clear();
+    }
   });
-  std::string bytes;
-  bytes.reserve(header_.header_length + total + 1);
-  bytes += header_.with_count(count);
-  for (auto& b : blocks) {
-    bytes += b;
-    b = std::string();
-  }
-  bytes += end_of_file;
-  place_rebuilt(bytes);
+  built.append(pending + end_of_file);
+  built.write_at(1, header_.count_bytes(count));
+  built.finish();
+  take_rebuilt();
 }
 
 void Table::pack() {

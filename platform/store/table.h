@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,9 @@ class Table {
   Row read_locked(RecNo n) const;
   /// Every record, deleted ones included, as one consistent snapshot.
   std::vector<Row> rows() const;
+  /// The same one record at a time, in record order: a table too large to hold is read through.
+  /// Threads of this program may read it side by side.
+  void each_row(const std::function<void(const Row&)>& take) const;
   /// A blank record of this table.
   Row blank() const;
 
@@ -113,6 +118,8 @@ class Table {
   void rebuild(const std::vector<Row>& keep);
   void rebuild(std::uint32_t count, std::string records);
   void place_rebuilt(const std::string& bytes);
+  /// Opens the file just moved in over ours in place of the old one.
+  void take_rebuilt();
   Row adopt(const Row& other) const;
   std::vector<Row> rows_held() const;
   void refresh_index() const;
@@ -126,6 +133,10 @@ class Table {
   std::filesystem::path memo_path_;
   std::vector<TagSpec> tags_;
   std::vector<StandaloneIndex> standalone_;
+  class SharedRead;
+  mutable std::mutex readers_mutex_;
+  mutable int readers_ = 0;
+  mutable std::optional<LockGuard> read_lock_;
 };
 
 }  // namespace store

@@ -14,11 +14,10 @@ Cursor::Cursor(std::unique_ptr<Table> table, std::string alias, const Workspace&
 bool Cursor::visible(const Row& r) const { return !(workspace_.hide_deleted && r.deleted()); }
 
 Order Cursor::current_order() const {
-  std::vector<Row> all = table_->rows();
   auto keep = [this](const Row& r) { return visible(r); };
-  if (key_) return Order(all, *key_, descending_, keep);
+  if (key_) return Order(*table_, *key_, descending_, keep);
   return Order(
-      all, [](const Row&) { return std::string(); }, false, keep);  // ties keep record order
+      *table_, [](const Row&) { return std::string(); }, false, keep);  // ties keep record order
 }
 
 bool Cursor::go(RecNo n) {
@@ -91,13 +90,23 @@ bool Cursor::seek(std::string_view prefix) {
   return false;
 }
 
+std::vector<RecNo> Cursor::recnos() const {
+  if (key_) return current_order().recnos();
+  std::vector<RecNo> out;
+  table_->each_row([&](const Row& r) {
+    if (visible(r)) out.push_back(r.recno());
+  });
+  return out;
+}
+
 std::vector<Row> Cursor::rows() const {
   std::vector<Row> all = table_->rows();
-  if (!key_) return where(all, [this](const Row& r) { return visible(r); });
-  Order o = current_order();
+  auto keep = [this](const Row& r) { return visible(r); };
+  if (!key_) return where(all, keep);
+  Order o(all, *key_, descending_, keep);
   std::vector<Row> out;
   out.reserve(o.size());
-  for (std::size_t i = 0; i < o.size(); ++i) out.push_back(all[o.recno(i) - 1]);
+  for (std::size_t i = 0; i < o.size(); ++i) out.push_back(std::move(all[o.recno(i) - 1]));  // each once
   return out;
 }
 

@@ -51,6 +51,8 @@ class Cursor {
   bool seek(std::string_view prefix);
   /// The visible rows in the current order.
   std::vector<Row> rows() const;
+  /// Their record numbers alone, the rows read through and not held.
+  std::vector<RecNo> recnos() const;
 
  private:
   bool visible(const Row& r) const;

@@ -215,8 +215,8 @@ void DispoForm::wire() {
     schedule_->set_restoring(on);
     if (!on) tot_yejung();
     auto& g = schedule_->grid();
-    if (g.source() && !g.source()->rows().empty()) {
-      g.go(g.source()->rows().front().recno(), common::ScheduleGrid::no);
+    if (g.source() && !g.source()->empty()) {
+      g.go(g.source()->recno(0), common::ScheduleGrid::no);
       // The box keeps the keyboard, and its place in the arrows' ring.
       controls_->restoring_box()->setFocus(Qt::OtherFocusReason);
     }

@@ -150,6 +150,29 @@ std::vector<std::string> scrolling() {
   return keys;
 }
 
+/// The year's copy beside its yardstick, and the office's own view over one, three and five years:
+/// its peak memory, and the first year's list scrolled.
+void past_dates_figures(std::vector<Figure>& figures, const fs::path& dir, double bare_key) {
+  fs::create_directories(dir / "year");
+  bench::PastDatesSpeed p = bench::past_dates_speed(bin() / "bench", dir / "year");
+  figures.push_back({fmt::format("{} days of {} tickets copied, twenty orders", 365, p.tickets), p.ours,
+                     p.sqlite, p.sqlite / 2, "s", "half of sqlite3 copying stored rows and indexing"});
+  for (int years : {1, 3, 5}) {
+    fs::path ready = dir / "year/ready";
+    fs::remove(ready);
+    double peak = 0;
+    text::Date first = bench::first_year_day(), last = first.plus_days(365 * years - 1);
+    double scroll = key_latency(bin() / "bench-scroll-year", dir, "송장관리", scrolling(),
+                                {(dir / "year").string(), first.text(), last.text()}, ready, &peak);
+    figures.push_back(
+        {fmt::format("  the view over {} year{}: peak resident memory", years, years > 1 ? "s" : ""), peak, 0,
+         300, "MB", "under 300 MB"});
+    if (years == 1)
+      figures.push_back(
+          {"  the year's ticket list scrolled (slowest key)", scroll, bare_key, 16, "ms", "within 16 ms"});
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +181,16 @@ int main(int argc, char** argv) {
     std::vector<Figure> day;
     whole_day_figures(day, "whole day", std::atoi(argv[2]), std::atoi(argv[3]));
     return print_all(day);
+  }
+  if (argc == 2 && std::string(argv[1]) == "--past-dates") {  // the year's copy and the view alone
+    fs::path dir = fs::temp_directory_path() / fmt::format("kestal-bench-{}", ::getpid());
+    std::vector<Figure> figures;
+    past_dates_figures(
+        figures, dir,
+        key_latency(bin() / "bench-bare-window", fs::temp_directory_path(), "bare window", arrows()));
+    int missed = print_all(figures);
+    fs::remove_all(dir);
+    return missed;
   }
   // --speed: the speed figures alone, without the two whole days (which take over an hour).
   const bool days = !(argc == 2 && std::string(argv[1]) == "--speed");
@@ -214,26 +247,7 @@ int main(int argc, char** argv) {
     bench::WeighingSpeed w = bench::weighing_speed(dir, 300);
     figures.push_back({fmt::format("day of {} loads weighed, recorded, printed", w.loads),
                        w.ours < 0 ? 1e9 : w.ours, w.write, 50, "ms", "within 50 ms"});
-    fs::create_directories(dir / "year");
-    bench::PastDatesSpeed p = bench::past_dates_speed(bin() / "bench", dir / "year");
-    figures.push_back({fmt::format("{} days of {} tickets copied, twenty orders", 365, p.tickets), p.ours,
-                       p.sqlite, p.sqlite / 2, "s", "half of sqlite3 copying stored rows and indexing"});
-    // The office's own view over one, three and five years: its peak memory, and the first
-    // year's list scrolled.
-    for (int years : {1, 3, 5}) {
-      fs::path ready = dir / "year/ready";
-      fs::remove(ready);
-      double peak = 0;
-      text::Date first = bench::first_year_day(), last = first.plus_days(365 * years - 1);
-      double scroll = key_latency(bin() / "bench-scroll-year", dir, "송장관리", scrolling(),
-                                  {(dir / "year").string(), first.text(), last.text()}, ready, &peak);
-      figures.push_back(
-          {fmt::format("  the view over {} year{}: peak resident memory", years, years > 1 ? "s" : ""), peak,
-           0, 300, "MB", "under 300 MB"});
-      if (years == 1)
-        figures.push_back(
-            {"  the year's ticket list scrolled (slowest key)", scroll, bare_key, 16, "ms", "within 16 ms"});
-    }
+    past_dates_figures(figures, dir, bare_key);
   }
 
   if (days) {

@@ -31,8 +31,8 @@ void add_on_down(forms::Grid& grid, const std::function<store::RecNo()>& add) {
   for (int k = 0; k < grid.column_count(); ++k)
     grid.column(k).on_key = [&grid, add, own = grid.column(k).on_key](forms::Key key) {
       if (own && own(key)) return true;
-      const auto& rows = grid.source()->rows();
-      if (key != forms::Key::down || rows.empty() || grid.current_recno() != rows.back().recno())
+      const forms::GridSource& rows = *grid.source();
+      if (key != forms::Key::down || rows.empty() || grid.current_recno() != rows.recno(rows.size() - 1))
         return false;
       int column = std::max(grid.current_column(), 0);
       store::RecNo added = add();

@@ -76,8 +76,8 @@ void DesignGrid::add_row() {
     slot.update([](store::Row& r) { r[mdesign::CODE] = 9999; });
   }
   grid_.refresh();
-  const auto& rows = grid_.source()->rows();
-  if (!rows.empty()) grid_.go(rows.back().recno(), 0);
+  const forms::GridSource& rows = *grid_.source();
+  if (!rows.empty()) grid_.go(rows.recno(rows.size() - 1), 0);
 }
 
 std::vector<forms::Column> DesignGrid::columns() const {

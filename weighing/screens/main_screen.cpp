@@ -241,8 +241,7 @@ void MainScreen::keep_to_first_rows(forms::Grid& g, int rows) {
   for (int k = 0; k < g.column_count(); ++k)
     g.column(k).on_enter = [&g, rows] {
       if (g.currentIndex().row() < rows) return;
-      const auto& all = g.source()->rows();
-      g.go(all.front().recno(), std::max(g.current_column(), 0));
+      g.go(g.source()->recno(0), std::max(g.current_column(), 0));
     };
 }
 

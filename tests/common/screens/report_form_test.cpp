@@ -91,7 +91,7 @@ TEST_F(ReportFormTest, OpensOnThePeriodsFiguresAndRefusesToPrintBeforeAReportIsC
 
 TEST_F(ReportFormTest, EachReportShowsItsOwnTotalsAndTheTruckReportItsSumsAndChart) {
   click("Report5");
-  EXPECT_EQ(form->grid().source()->rows().size(), 4u);
+  EXPECT_EQ(forms::rows_of(*form->grid().source()).size(), 4u);
   EXPECT_EQ(box("period0"), "17.50");  // the last day's
   EXPECT_EQ(box("period1"), "6.00");
   EXPECT_TRUE(form->findChild<ReportChart*>("Chart2")->isVisible());

@@ -105,7 +105,7 @@ TEST_F(PastDates, CopiesTheRangeDayByDayWithoutDeletedOrdersOrUncountedTickets) 
   EXPECT_EQ(s.last_day, d3);
   EXPECT_TRUE(fs::exists(work / "YEDBF/YE_IDX.IDX"));
 
-  office::RangeTotals t = office::range_totals(session->at(model::Area::schedule_scratch).rows());
+  office::RangeTotals t = office::range_totals(session->at(model::Area::schedule_scratch).table());
   EXPECT_EQ(t.sums.scheduled, Decimal(160));
   EXPECT_EQ(t.sums.shipped, Decimal(60));
   EXPECT_EQ(t.rate.to_string(1), "37.5");
@@ -162,7 +162,7 @@ TEST_F(PastDates, ARangeWithoutDaysLeavesOneEmptyTicketLineAndNoTotals) {
   auto lines = session->at(model::Area::ticket_scratch).rows();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].get(songjang::SAHO), "");
-  office::RangeTotals t = office::range_totals({});
+  office::RangeTotals t = office::range_totals(session->at(model::Area::schedule_scratch).table());
   EXPECT_EQ(t.rate.to_string(1), "0.0");
 }
 

@@ -86,7 +86,7 @@ class KuvoFormTest : public testing::Test {
   forms::Grid& trucks() { return *form->findChild<QWidget*>("Label10")->findChild<forms::Grid*>(); }
   std::vector<std::string> trucks_listed() {
     std::vector<std::string> out;
-    for (const auto& r : trucks().source()->rows()) out.push_back(r.get(songjang::CNO));
+    for (const auto& r : forms::rows_of(*trucks().source())) out.push_back(r.get(songjang::CNO));
     return out;
   }
   void ship(const char* truck) {
@@ -159,7 +159,7 @@ TEST_F(KuvoFormTest, ARefreshThatBindsTheScheduleAfreshKeepsWhatIsTypedAndTheCur
   EXPECT_EQ(grid.current_recno(), 2u);
   EXPECT_EQ(grid.current_column(), ScheduleGrid::trucks);
   EXPECT_EQ(grid.cell_text(), "call at 9");
-  EXPECT_EQ(grid.source()->rows().size(), schedule->count()) << "the station's new order is shown";
+  EXPECT_EQ(forms::rows_of(*grid.source()).size(), schedule->count()) << "the station's new order is shown";
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(schedule->read(2).get(yejung::REMK), "call at 9");
 }
@@ -196,7 +196,9 @@ TEST_F(KuvoFormTest, AnOrderShippedAfterTheGridReadItIsShownAndKeptWhileEntryIsO
   auto schedule = store::Table::open(file);
   auto ship = [&](store::RecNo order) { common::put_on(*schedule, order, text::Decimal(6), "0900", "4866"); };
   auto& grid = form->schedule().grid();
-  auto shown = [&](store::RecNo order) { return grid.source()->rows().at(order - 1).get(yejung::CH); };
+  auto shown = [&](store::RecNo order) {
+    return forms::rows_of(*grid.source()).at(order - 1).get(yejung::CH);
+  };
 
   ship(1);
   form->refresh();
@@ -285,7 +287,7 @@ TEST_F(KuvoFormTest, ADayThatCannotBeOpenedLeavesTheDayShownOpenAndNamed) {
 }
 
 TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAndComesBack) {
-  std::size_t orders = form->schedule().grid().source()->rows().size();
+  std::size_t orders = forms::rows_of(*form->schedule().grid().source()).size();
   ASSERT_GT(orders, 0u);
   fs::remove(share);
   for (int i = 0; i < 3; ++i) {
@@ -294,7 +296,7 @@ TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAn
   }
   EXPECT_TRUE(red());
   EXPECT_EQ(message()->text(), "출하관리 씨스템이 꺼졌슴.( 또는 연결이상)");
-  EXPECT_EQ(form->schedule().grid().source()->rows().size(), orders) << "the orders read last stay";
+  EXPECT_EQ(forms::rows_of(*form->schedule().grid().source()).size(), orders) << "the orders read last stay";
   EXPECT_FALSE(QApplication::activeModalWidget());
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(qobject_cast<QMessageBox*>(w) && w->isVisible());

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+
 #include <fstream>
 #include <iterator>
 
@@ -233,6 +235,54 @@ TEST_F(PastDatesFormTest, ATotalPastFivePlacesShowsWholeAndOneWiderThanItsBoxSay
   EXPECT_EQ(shown("Text3"), "0.00");
 }
 
+/// Bytes the program has taken from the heap and not given back.
+long long heap_in_use() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+TEST_F(PastDatesFormTest, ALongRangeStaysInItsFilesAndTheListReadsOnlyWhatItShows) {
+  constexpr int days = 60, per_day = 500;
+  for (int d = 0; d < days; ++d) {
+    Date day = Date(2026, 1, 1).plus_days(d);
+    std::vector<std::tuple<int, const char*, const char*>> day_orders;
+    for (int code = 1; code <= 20; ++code) day_orders.emplace_back(code, "30", "12");
+    orders(day, day_orders);
+    store::Table::create_with_rows(model::day_file_path(work, model::DayFile::tickets, day),
+                                   songjang::fields(),
+                                   [&](std::vector<store::Row>& out, const store::Row& blank) {
+                                     for (int n = 1; n <= per_day; ++n) {
+                                       store::Row& r = out.emplace_back(blank);
+                                       r[songjang::CONO] = n;
+                                       r[songjang::HYUN] = "현장 " + std::to_string((n * 7 + d) % 97);
+                                       r[songjang::LUBE] = Decimal(6);
+                                     }
+                                   });
+  }
+  long long before = heap_in_use();
+  type_into("MM1", "1");
+  type_into("DD1", "1");
+  type_into("MM2", "3");  // 2026.01.01 to 2026.03.01
+  auto& grid = view->ticket_grid();
+  ASSERT_EQ(lines(grid), days * per_day);
+  ASSERT_EQ(lines(view->schedule_grid()), days * 20);
+  EXPECT_EQ(shown("Text2"), "36000.00") << "every order of the range summed";
+  EXPECT_EQ(shown("Text3"), "14400.00");
+  // Thirty thousand tickets of about 400 bytes: decoded, they would take well over 12 MB.
+  long long held = heap_in_use() - before;
+  long long in_file = static_cast<long long>(days) * per_day *
+                      session->at(model::Area::ticket_scratch).table().schema()->record_length();
+  EXPECT_LT(held, in_file / 4) << "held " << held << " bytes for " << in_file << " in the file";
+
+  // Read as they are shown: the last line, then the first of another order.
+  grid.go(grid.source()->recno(days * per_day - 1), 0);
+  EXPECT_EQ(grid.current_row()->get(songjang::CONO), per_day);
+  EXPECT_EQ(cell(grid, days * per_day - 1, 0), QString::number(per_day));
+  view->sort_tickets(5);
+  EXPECT_EQ(cell(grid, 0, 5), "현장 0");
+  EXPECT_EQ(cell(grid, days * per_day - 1, 5), "현장 96");
+}
+
 TEST_F(PastDatesFormTest, TheDailyReportStartsWhereTheWeighingRecordsLeftTheWorkingDay) {
   EXPECT_EQ(view->report_period().first, today);
   Date tool_day;
@@ -252,7 +302,7 @@ TEST_F(PastDatesFormTest, AHeadingSortsWithTheSortedLookAndACopiedLineIsCounted)
   type_into("DD1", "10");
   type_into("DD2", "11");
   auto& grid = view->ticket_grid();
-  grid.go(grid.source()->rows().back().recno(), 0);  // 솔빛현장, today's first
+  grid.go(forms::rows_of(*grid.source()).back().recno(), 0);  // 솔빛현장, today's first
   store::RecNo current = grid.current_recno();
   auto click_heading = [&](int column) {
     QHeaderView* h = grid.horizontalHeader();

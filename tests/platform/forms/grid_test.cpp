@@ -190,6 +190,37 @@ TEST_F(GridTest, AColumnsOwnAlignmentAndCaptionSizeHoldOverItsFieldType) {
   EXPECT_EQ(static_cast<QLineEdit*>(focused())->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
+TEST_F(GridTest, ACellPaintsItsColoursAlignedTextAndCutsALongTextInsideItself) {
+  ws.at(10).table().update(2, [](store::Row& r) {
+    r[SAHO] = std::string("가람시 중앙동 근린생활시설 신축공사 현장");
+    r[YE] = Decimal(6);
+  });
+  grid->refresh();
+  const QColor back(40, 148, 255), ink(255, 0, 0);
+  grid->set_row_colours({.background = [back](const store::Row&) { return back; }, .text = {}});
+  grid->column(2).row_text = [ink](const store::Row&) { return ink; };
+  grid->go(1, 0);  // the box stands on the first line, away from the cells looked at
+  QImage shot = grid->viewport()->grab().toImage();
+  auto cell = [&](int column) { return grid->visualRect(grid->model()->index(1, column)); };
+  auto inked = [&](QRect r, auto is) {
+    for (int x = r.left(); x <= r.right(); ++x)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        if (is(shot.pixelColor(x, y))) return true;
+    return false;
+  };
+  auto red = [&](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; };
+  auto dark = [&](QColor c) { return c.lightness() < 80; };
+  QRect figure = cell(2).adjusted(1, 1, -1, -1);
+  EXPECT_EQ(shot.pixelColor(figure.topLeft() + QPoint(1, 1)), back);
+  EXPECT_TRUE(inked(figure.adjusted(figure.width() / 2, 0, 0, 0), red))
+      << "a figure stands right, in its ink";
+  EXPECT_FALSE(inked(figure.adjusted(0, 0, -figure.width() / 2, 0), red));
+  QRect name = cell(1);
+  EXPECT_TRUE(inked(name.adjusted(2, 1, -2, -1), dark));
+  EXPECT_FALSE(inked(QRect(name.right() - 2, name.top() + 1, 3, name.height() - 2), dark))
+      << "the long name is cut short of its cell's edge";
+}
+
 TEST_F(GridTest, ARightClickOnTheCurrentCellRunsItsHandlerAndOpensNoMenuOverIt) {
   int clicked = 0;
   grid->column(1).on_right_click = [&] { ++clicked; };

@@ -398,7 +398,7 @@ TEST_P(ToolTest, TheSettingsFormShowsAndStoresTheWaterOptions) {
       EXPECT_EQ(find<QRadioButton>(find(form, "Optiongroup1"), option)->isChecked(),
                 std::string(option) == c.shown_mode)
           << option;
-    EXPECT_EQ(form->grid().source()->rows().size(), 1u) << "PP row 1 alone";
+    EXPECT_EQ(forms::rows_of(*form->grid().source()).size(), 1u) << "PP row 1 alone";
     find<QPushButton>(form, "Command6")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->input_enabled(); }));
     pp_cursor.top();
@@ -490,7 +490,7 @@ TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPut
   auto* designs = find<forms::Grid>(screen, "Grid5");
   auto codes = [&] {
     std::vector<int> out;
-    for (const auto& r : designs->source()->rows()) out.push_back(r.get(mdesign::CODE));
+    for (const auto& r : forms::rows_of(*designs->source())) out.push_back(r.get(mdesign::CODE));
     return out;
   };
   EXPECT_EQ(codes(), (std::vector<int>{1, 2, 3, 4, 5, 1001, 1002, 1003, 1004, 1005}));
@@ -501,7 +501,7 @@ TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPut
   EXPECT_EQ(codes(), (std::vector<int>{1, 2, 2001, 2002}));
   EXPECT_TRUE(QTest::qWaitFor([&] { return designs->isAncestorOf(QApplication::focusWidget()); }))
       << "the keyboard goes to the designs";
-  EXPECT_EQ(designs->current_recno(), designs->source()->rows().front().recno());
+  EXPECT_EQ(designs->current_recno(), forms::rows_of(*designs->source()).front().recno());
   EXPECT_EQ(designs->current_column(), 0) << "on the first design's code";
   for (const auto& r : session->ws.at(area(Area::pp)).rows()) EXPECT_EQ(r.get(pp::SX), "2");
   slot_list->setFocus();
@@ -522,7 +522,8 @@ TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPut
   std::vector<int> added =
       plant == 1 ? std::vector<int>{0, 1, 2, 2001, 2002} : std::vector<int>{1, 2, 2001, 2002, 9999};
   EXPECT_EQ(codes(), added) << "plant 1: the empty row first; plant 2: coded 9999, last";
-  EXPECT_EQ(designs->current_recno(), designs->source()->rows().back().recno()) << "the last row current";
+  EXPECT_EQ(designs->current_recno(), forms::rows_of(*designs->source()).back().recno())
+      << "the last row current";
 
   answers.boxes.clear();
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
@@ -544,7 +545,7 @@ TEST_P(ToolTest, AHeaderSortsTheInvoicesAndMarksItsColumn) {
   EXPECT_EQ(grid.column(name).cell_background, QColor(255, 255, 0));
   grid.column(truck).on_header_click();
   EXPECT_FALSE(grid.column(name).cell_background) << "the column marked before turns white again";
-  const auto& rows = grid.source()->rows();
+  const auto& rows = forms::rows_of(*grid.source());
   EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return a.get(invoice::CNO) < b.get(invoice::CNO);
   }));
@@ -576,7 +577,7 @@ TEST_P(ToolTest, ARunStoppedOnAMissingDesignPlacesTheListOnItsInvoice) {
   EXPECT_TRUE(answers.record_shown.empty()) << "a stopped record is neither shown nor printed";
   EXPECT_EQ(list->grid().current_recno(), 3u);
   EXPECT_EQ(list->grid().column(list->grid().current_column()).caption, "배합코드");
-  const auto& rows = list->grid().source()->rows();
+  const auto& rows = forms::rows_of(*list->grid().source());
   EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return a.get(invoice::TIME) < b.get(invoice::TIME);
   })) << "the stopped run leaves the list in time order too";
@@ -587,10 +588,10 @@ TEST_P(ToolTest, DownFromTheLastInvoiceAddsOneThatCountsOnceItsM3IsLeft) {
   forms::Grid& grid = list->grid();
   int m3 = GetParam() == 1 ? 4 : 3;
   QString before = list->total();
-  store::RecNo last = grid.source()->rows().back().recno();
+  store::RecNo last = forms::rows_of(*grid.source()).back().recno();
   grid.go(last, m3);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  ASSERT_EQ(grid.source()->rows().back().recno(), last + 1);
+  ASSERT_EQ(forms::rows_of(*grid.source()).back().recno(), last + 1);
   EXPECT_EQ(grid.current_recno(), last + 1);
   type(list, last + 1, m3, "2.5", Qt::Key_Tab);
   EXPECT_EQ(invoice(last + 1).get(invoice::LUBE), text::Decimal::from_units(250, 2));

@@ -1,0 +1,56 @@
+#include "platform/forms/grid_cells.h"
+
+#include <QPainter>
+
+namespace forms {
+
+const QStaticText& GridCells::laid_out(const QPainter& painter, const QString& text, int width) const {
+  constexpr qsizetype kept = 20'000;  // a few hundred pages of a list
+  QString key = QString::number(width) + QChar(painter.font().bold() ? 'b' : 'n') + text;
+  auto it = laid_out_.constFind(key);
+  if (it != laid_out_.cend()) return *it;
+  if (laid_out_.size() >= kept) laid_out_.clear();
+  QStaticText shown(painter.fontMetrics().elidedText(text, Qt::ElideRight, width));
+  shown.setTextFormat(Qt::PlainText);
+  shown.prepare(QTransform(), painter.font());
+  return *laid_out_.insert(key, shown);
+}
+
+void GridCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const bool selected = option.state & QStyle::State_Selected;
+  const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                     : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                             : QPalette::Inactive;
+  QVariant back = index.data(Qt::BackgroundRole);
+  if (selected) {
+    painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+  } else if (back.canConvert<QBrush>()) {
+    painter->fillRect(option.rect, back.value<QBrush>());
+  }
+  QString text = index.data(Qt::DisplayRole).toString();
+  if (text.isEmpty()) return;
+  painter->save();
+  QVariant font = index.data(Qt::FontRole);
+  painter->setFont(font.canConvert<QFont>() ? font.value<QFont>() : option.font);
+  QVariant pen = index.data(Qt::ForegroundRole);
+  painter->setPen(selected                   ? option.palette.color(group, QPalette::HighlightedText)
+                  : pen.canConvert<QColor>() ? pen.value<QColor>()
+                                             : option.palette.color(group, QPalette::Text));
+  QVariant align = index.data(Qt::TextAlignmentRole);
+  auto flags = align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+  constexpr int margin = 3;  // as the style leaves beside an item's text
+  QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+  const QStaticText& shown = laid_out(*painter, text, room.width());
+  QSizeF size = shown.size();
+  qreal x = flags & Qt::AlignRight     ? room.right() + 1 - size.width()
+            : flags & Qt::AlignHCenter ? room.left() + (room.width() - size.width()) / 2
+                                       : room.left();
+  qreal y = flags & Qt::AlignTop      ? room.top()
+            : flags & Qt::AlignBottom ? room.bottom() + 1 - size.height()
+                                      : room.top() + (room.height() - size.height()) / 2;
+  painter->setClipRect(option.rect, Qt::IntersectClip);
+  painter->drawStaticText(QPointF(x, y), shown);
+  painter->restore();
+}
+
+}  // namespace forms

@@ -1,0 +1,24 @@
+// How a grid paints its cells: the colours, font, alignment and text its model gives, drawn
+// straight, each text laid out once and kept. The theme's style sheet would look up its rules and
+// lay every text out anew for every cell of every paint, which made a page of a long list slower
+// to show than a key allows.
+#pragma once
+
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+namespace forms {
+
+class GridCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  /// `text` in the painter's font, cut with an ellipsis to `width` pixels, laid out.
+  const QStaticText& laid_out(const QPainter& painter, const QString& text, int width) const;
+  mutable QHash<QString, QStaticText> laid_out_;
+};
+
+}  // namespace forms
