@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/place_words.h"
+#include "platform/text/failure.h"
 
 namespace forms {
 
@@ -53,7 +54,9 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
     : program_(std::move(program)),
       quit_(std::move(quit)),
       gate_([this, error_icon](const text::Failure& f, const Place& place) {
-        show_error(active_window(), f, place, program_, quit_, error_icon);
+        if (!file_names) return show_error(active_window(), f, place, program_, quit_, error_icon);
+        text::Failure named(f.fault(), file_names(f.what()), f.where());
+        show_error(active_window(), named, place, program_, quit_, error_icon);
       }),
       operator_(*this) {
   gate_.locate = [this](Place given) { return locate(std::move(given)); };

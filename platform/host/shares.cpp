@@ -107,6 +107,27 @@ std::optional<Share> Drives::mapped(char letter) const {
   return found->second;
 }
 
+std::string Drives::plant_names(std::string text) const {
+  std::vector<std::pair<std::string, char>> roots;  // the longest first: a share may lie in a drive
+  for (const auto& [letter, root] : local_) roots.emplace_back(root.lexically_normal().string(), letter);
+  for (const auto& [letter, share] : shares_)
+    if (network_root_) roots.emplace_back(share_folder(share).lexically_normal().string(), letter);
+  std::ranges::sort(roots, [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  for (auto [root, letter] : roots) {
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    for (std::size_t at = text.find(root + '/'); at != std::string::npos; at = text.find(root + '/', at)) {
+      std::size_t end = text.find_first_of(" \t\n", at);
+      std::string rest =
+          text.substr(at + root.size(), end == std::string::npos ? end : end - at - root.size());
+      std::ranges::replace(rest, '/', '\\');
+      std::string named = std::string(1, letter) + ':' + rest;
+      text.replace(at, rest.size() + root.size(), named);
+      at += named.size();
+    }
+  }
+  return text;
+}
+
 void Drives::save(const std::map<char, Share>& shares) const {
   std::string list;
   for (const auto& [letter, share] : shares) list += std::string(1, letter) + ": " + unc(share) + "\n";
