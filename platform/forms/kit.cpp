@@ -21,21 +21,24 @@ QWidget* active_window() {
   return w;
 }
 
+QString WindowOperator::named(const std::string& text) const {
+  return QString::fromStdString(kit_.file_names ? kit_.file_names(text) : text);
+}
+
 bool WindowOperator::ask(const std::string& text, const std::string& title, host::Icon icon) {
-  return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
+  return ask_yes_no(active_window(), named(text), QString::fromStdString(title), icon);
 }
 
 bool WindowOperator::ask_default_no(const std::string& text, const std::string& title, host::Icon icon) {
-  return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon,
-                    false);
+  return ask_yes_no(active_window(), named(text), QString::fromStdString(title), icon, false);
 }
 
 void WindowOperator::tell(const std::string& text, const std::string& title, host::Icon icon) {
-  tell_ok(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
+  tell_ok(active_window(), named(text), QString::fromStdString(title), icon);
 }
 
 host::Choice WindowOperator::choose(const std::string& text, const std::string& title) {
-  return ask_abort_retry_ignore(active_window(), QString::fromStdString(text), QString::fromStdString(title));
+  return ask_abort_retry_ignore(active_window(), named(text), QString::fromStdString(title));
 }
 
 void WindowOperator::message_line(const std::string& text) {

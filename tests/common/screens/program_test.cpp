@@ -117,7 +117,7 @@ TEST_F(ProgramCycle, TheOfficeReportsSettingsItCannotReadAndGoesOnWithItsRecord)
   EXPECT_EQ(boxes[0].icon, QMessageBox::Question) << "the office's error dialog asks with a question mark";
 }
 
-TEST_F(ProgramCycle, TheErrorDialogNamesAFileAsThePlantDoes) {
+TEST_F(ProgramCycle, TheErrorDialogAndTheBoxesNameAFileAsThePlantDoes) {
   std::ofstream(dir / "site.ini") << "[drives]\nC=.\n[network]\nroot=network\n";
   std::filesystem::create_directories(dir / "network/출하/C/kestal/DISPO/YEDBF");
   std::ofstream(dir / "network/출하/C/kestal/DISPO/YEDBF/YEJUNG.DBF") << "no table";
@@ -136,6 +136,8 @@ TEST_F(ProgramCycle, TheErrorDialogNamesAFileAsThePlantDoes) {
           s.ws.open(62, s.drives.host("G:\\kestal\\dispo\\yedbf\\yejung.dbf"), "Y", store::Mode::shared);
         });
         kit.gate().run([&] { s.ws.open(63, loose, "L", store::Mode::shared); });
+        kit.op().tell("읽지 못함: " + s.drives.host("G:\\kestal\\dispo\\yedbf\\yejung.dbf").string(),
+                      "자료 확인", host::Icon::exclamation);
         QTimer::singleShot(0, [] { QApplication::exit(0); });
         return new forms::Form(kit, "kuvo");
       },
@@ -144,10 +146,11 @@ TEST_F(ProgramCycle, TheErrorDialogNamesAFileAsThePlantDoes) {
   told.erase(std::remove_if(told.begin(), told.end(),
                             [](const std::string& t) { return t.find(".DBF") == std::string::npos; }),
              told.end());
-  ASSERT_EQ(told.size(), 2u);
+  ASSERT_EQ(told.size(), 3u);
   EXPECT_NE(told[0].find("G:\\kestal\\DISPO\\YEDBF\\YEJUNG.DBF"), std::string::npos) << told[0];
   EXPECT_EQ(told[0].find(dir.path().string()), std::string::npos) << "no path of this PC: " << told[0];
   EXPECT_NE(told[1].find(loose.string()), std::string::npos) << "a file under no drive keeps its path";
+  EXPECT_EQ(told[2], "읽지 못함: G:\\kestal\\DISPO\\YEDBF\\YEJUNG.DBF") << "a box that tells a failure too";
 }
 
 TEST(MainWindow, KeepsWithinAScreenNoLargerThanItself) {
