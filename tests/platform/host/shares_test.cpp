@@ -56,7 +56,7 @@ TEST(Shares, PathsOfThisPcAreNamedAsThePlantNamesThem) {
       {r + "/office/kestal/DISPO/MADBF/etc.dbf, " + r + "/network/출하/C/x.DBF",
        "C:\\kestal\\DISPO\\MADBF\\etc.dbf, G:\\x.DBF"},
       {r + "/network/출하/C2/x.DBF", r + "/network/출하/C2/x.DBF"},  // a sibling of the share
-      {"/var/tmp/x.DBF", "/var/tmp/x.DBF"},
+      {"/usb/x.DBF", "/usb/x.DBF"},
       {"/copy" + r + "/office/x.DBF", "/copy" + r + "/office/x.DBF"},  // a drive's folder inside another path
   };
   for (const Case& c : cases) EXPECT_EQ(drives.plant_names(c.text), c.named) << c.text;
