@@ -68,6 +68,7 @@ host::Icon error_icon(model::Role role) {
 bool run_cycle(QApplication& app, const ProgramSpec& spec, const fs::path& work, int& code) {
   Session session(spec.role, work);
   forms::Kit kit(spec.program, quit_now, error_icon(spec.role));
+  kit.file_names = [&session](const std::string& text) { return session.drives.plant_names(text); };
   MainWindow window;
   window.setWindowTitle("기초 자료 정리중");
   window.show();

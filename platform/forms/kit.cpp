@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/place_words.h"
+#include "platform/text/failure.h"
 
 namespace forms {
 
@@ -20,21 +21,24 @@ QWidget* active_window() {
   return w;
 }
 
+QString WindowOperator::named(const std::string& text) const {
+  return QString::fromStdString(kit_.file_names ? kit_.file_names(text) : text);
+}
+
 bool WindowOperator::ask(const std::string& text, const std::string& title, host::Icon icon) {
-  return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
+  return ask_yes_no(active_window(), named(text), QString::fromStdString(title), icon);
 }
 
 bool WindowOperator::ask_default_no(const std::string& text, const std::string& title, host::Icon icon) {
-  return ask_yes_no(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon,
-                    false);
+  return ask_yes_no(active_window(), named(text), QString::fromStdString(title), icon, false);
 }
 
 void WindowOperator::tell(const std::string& text, const std::string& title, host::Icon icon) {
-  tell_ok(active_window(), QString::fromStdString(text), QString::fromStdString(title), icon);
+  tell_ok(active_window(), named(text), QString::fromStdString(title), icon);
 }
 
 host::Choice WindowOperator::choose(const std::string& text, const std::string& title) {
-  return ask_abort_retry_ignore(active_window(), QString::fromStdString(text), QString::fromStdString(title));
+  return ask_abort_retry_ignore(active_window(), named(text), QString::fromStdString(title));
 }
 
 void WindowOperator::message_line(const std::string& text) {
@@ -53,7 +57,9 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
     : program_(std::move(program)),
       quit_(std::move(quit)),
       gate_([this, error_icon](const text::Failure& f, const Place& place) {
-        show_error(active_window(), f, place, program_, quit_, error_icon);
+        if (!file_names) return show_error(active_window(), f, place, program_, quit_, error_icon);
+        text::Failure named(f.fault(), file_names(f.what()), f.where());
+        show_error(active_window(), named, place, program_, quit_, error_icon);
       }),
       operator_(*this) {
   gate_.locate = [this](Place given) { return locate(std::move(given)); };

@@ -32,6 +32,7 @@ class WindowOperator : public host::Operator {
   void pause(double seconds) override;
 
  private:
+  QString named(const std::string& text) const;
   Kit& kit_;
 };
 
@@ -47,6 +48,9 @@ class Kit : public QObject {
   const QString& program() const { return program_; }
   /// Where message_line() writes; the main form sets it.
   std::function<void(const QString&)> message_line;
+  /// How the error dialog and the operator's boxes name files: the plant's names for this PC's
+  /// paths, once the program knows its drives.
+  std::function<std::string(const std::string&)> file_names;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

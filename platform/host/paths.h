@@ -42,6 +42,10 @@ class Drives {
   void unmap(char letter);
   std::optional<Share> mapped(char letter) const;
 
+  /// `text` with every path of this host under a drive written as the plant names it
+  /// (G:\kestal\DISPO\YEDBF\YEJUNG.DBF); a path under no drive stays as it is.
+  std::string plant_names(std::string text) const;
+
  private:
   std::filesystem::path share_folder(const Share& share) const;
   std::filesystem::path drive_root(char letter) const;

@@ -1,6 +1,7 @@
 // The shares mapped to drive letters, kept as a short list in the working folder:
 // one line "G: \\computer\share" each.
 #include <algorithm>
+#include <cctype>
 
 #include "platform/host/ascii.h"
 #include "platform/host/follow_case.h"
@@ -105,6 +106,43 @@ std::optional<Share> Drives::mapped(char letter) const {
   auto found = shares_.find(ascii_upper(letter));
   if (found == shares_.end()) return std::nullopt;
   return found->second;
+}
+
+namespace {
+
+/// Whether a path found at `at` of `text` starts there, and is not the inside of a longer one.
+bool path_starts(const std::string& text, std::size_t at) {
+  if (at == 0) return true;
+  auto before = static_cast<unsigned char>(text[at - 1]);
+  return !std::isalnum(before) && before != '/' && before != '.' && before != '_' && before != '-';
+}
+
+/// Writes each path of `text` under the folder `root` from `letter`'s root, with the plant's
+/// separators. A path ends at a blank or the end of the line.
+void name_under(std::string& text, std::string root, char letter) {
+  while (!root.empty() && root.back() == '/') root.pop_back();
+  root += '/';
+  for (std::size_t at = text.find(root); at != std::string::npos; at = text.find(root, at + 1)) {
+    if (!path_starts(text, at)) continue;
+    std::size_t from = at + root.size() - 1, end = text.find_first_of(" \t\r\n", from);
+    std::string rest = text.substr(from, end == std::string::npos ? end : end - from);
+    std::ranges::replace(rest, '/', '\\');
+    text.replace(at, from - at + rest.size(), std::string(1, letter) + ':' + rest);
+  }
+}
+
+}  // namespace
+
+std::string Drives::plant_names(std::string text) const {
+  std::vector<std::pair<std::string, char>> roots;
+  for (const auto& [letter, root] : local_) roots.emplace_back(root.lexically_normal().string(), letter);
+  if (network_root_)
+    for (const auto& [letter, share] : shares_)
+      roots.emplace_back(share_folder(share).lexically_normal().string(), letter);
+  // The longest first: a share may lie inside the folder of a local drive.
+  std::ranges::sort(roots, [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  for (const auto& [root, letter] : roots) name_under(text, root, letter);
+  return text;
 }
 
 void Drives::save(const std::map<char, Share>& shares) const {

@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "common/model/etc.h"
 #include "common/rules/session.h"
 #include "platform/forms/form.h"
+#include "platform/forms/kit.h"
 #include "platform/store/table.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,7 +30,19 @@ class ProgramCycle : public testing::Test {
   char* argv[2] = {name, nullptr};
   QApplication app{argc, argv};
   testing_support::TempDir dir;
+  QTimer poll;
   void SetUp() override { std::ofstream(dir / "site.ini") << "[drives]\nC=.\n"; }
+  /// "예" to every box that shows, after `note` has seen it.
+  void answer_boxes(std::function<void(const QMessageBox&)> note) {
+    QObject::connect(&poll, &QTimer::timeout, [note] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          note(*box);
+          box->defaultButton()->click();
+        }
+    });
+    poll.start(20);
+  }
 };
 
 TEST_F(ProgramCycle, AMaintenanceChoiceRunsTheFileStepAndStartsAFreshCycle) {
@@ -84,15 +98,7 @@ TEST_F(ProgramCycle, TheOfficeReportsSettingsItCannotReadAndGoesOnWithItsRecord)
     QMessageBox::Icon icon;
   };
   std::vector<Box> boxes;
-  QTimer poll;  // "예" to every box, noting what it said
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-        boxes.push_back({box->text(), box->icon()});
-        box->defaultButton()->click();
-      }
-  });
-  poll.start(20);
+  answer_boxes([&](const QMessageBox& box) { boxes.push_back({box.text(), box.icon()}); });
   std::string share;
   common::ProgramSpec spec{
       .role = model::Role::office,
@@ -109,6 +115,42 @@ TEST_F(ProgramCycle, TheOfficeReportsSettingsItCannotReadAndGoesOnWithItsRecord)
   ASSERT_EQ(boxes.size(), 1u) << "the record was read: only the settings are reported";
   EXPECT_TRUE(boxes[0].text.contains("etc.dbf")) << boxes[0].text.toStdString();
   EXPECT_EQ(boxes[0].icon, QMessageBox::Question) << "the office's error dialog asks with a question mark";
+}
+
+TEST_F(ProgramCycle, TheErrorDialogAndTheBoxesNameAFileAsThePlantDoes) {
+  std::ofstream(dir / "site.ini") << "[drives]\nC=.\n[network]\nroot=network\n";
+  std::filesystem::create_directories(dir / "network/출하/C/kestal/DISPO/YEDBF");
+  std::ofstream(dir / "network/출하/C/kestal/DISPO/YEDBF/YEJUNG.DBF") << "no table";
+  testing_support::TempDir elsewhere;  // under no drive of this PC
+  std::ofstream(elsewhere / "LOOSE.DBF") << "no table";
+  std::vector<std::string> told;
+  answer_boxes([&](const QMessageBox& box) { told.push_back(box.text().toStdString()); });
+  std::filesystem::path loose = elsewhere / "LOOSE.DBF";
+  common::ProgramSpec spec{
+      .role = model::Role::office,
+      .program = "rkuvo",
+      .running_caption = "test",
+      .main_form = [&](forms::Kit& kit, common::Session& s, common::MainWindow&) -> forms::Form* {
+        s.drives.map_share('G', "출하", "C");
+        kit.gate().run([&] {
+          s.ws.open(62, s.drives.host("G:\\kestal\\dispo\\yedbf\\yejung.dbf"), "Y", store::Mode::shared);
+        });
+        kit.gate().run([&] { s.ws.open(63, loose, "L", store::Mode::shared); });
+        kit.op().tell("읽지 못함: " + s.drives.host("G:\\kestal\\dispo\\yedbf\\yejung.dbf").string(),
+                      "자료 확인", host::Icon::exclamation);
+        QTimer::singleShot(0, [] { QApplication::exit(0); });
+        return new forms::Form(kit, "kuvo");
+      },
+  };
+  EXPECT_EQ(common::run_program(app, spec, dir.path()), 0);
+  told.erase(std::remove_if(told.begin(), told.end(),
+                            [](const std::string& t) { return t.find(".DBF") == std::string::npos; }),
+             told.end());
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_NE(told[0].find("G:\\kestal\\DISPO\\YEDBF\\YEJUNG.DBF"), std::string::npos) << told[0];
+  EXPECT_EQ(told[0].find(dir.path().string()), std::string::npos) << "no path of this PC: " << told[0];
+  EXPECT_NE(told[1].find(loose.string()), std::string::npos) << "a file under no drive keeps its path";
+  EXPECT_EQ(told[2], "읽지 못함: G:\\kestal\\DISPO\\YEDBF\\YEJUNG.DBF") << "a box that tells a failure too";
 }
 
 TEST(MainWindow, KeepsWithinAScreenNoLargerThanItself) {

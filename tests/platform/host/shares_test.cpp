@@ -41,6 +41,27 @@ TEST(Shares, MappedLetterLeadsIntoTheShareAndOutlivesTheProgram) {
   EXPECT_EQ(thrown([&] { Drives(o.site).host("G:\\kestal"); }).first, Fault::file_missing);
 }
 
+TEST(Shares, PathsOfThisPcAreNamedAsThePlantNamesThem) {
+  Office o;
+  o.folder("network/출하/C2");
+  Drives drives(o.site);
+  drives.map_share('G', "출하", "C");
+  std::string r = o.root().string();
+  struct Case {
+    std::string text, named;
+  };
+  const Case cases[] = {
+      {"없음: " + r + "/network/출하/C/kestal/DISPO/SODBF/SO260105.DBF (손상)",
+       "없음: G:\\kestal\\DISPO\\SODBF\\SO260105.DBF (손상)"},
+      {r + "/office/kestal/DISPO/MADBF/etc.dbf, " + r + "/network/출하/C/x.DBF",
+       "C:\\kestal\\DISPO\\MADBF\\etc.dbf, G:\\x.DBF"},
+      {r + "/network/출하/C2/x.DBF", r + "/network/출하/C2/x.DBF"},  // a sibling of the share
+      {"/usb/x.DBF", "/usb/x.DBF"},
+      {"/copy" + r + "/office/x.DBF", "/copy" + r + "/office/x.DBF"},  // a drive's folder inside another path
+  };
+  for (const Case& c : cases) EXPECT_EQ(drives.plant_names(c.text), c.named) << c.text;
+}
+
 TEST(Shares, NamesMustBePlainNames) {
   Office o;
   Drives drives(o.site);
