@@ -49,11 +49,6 @@ const Looked& looked_up(Master m) {
 
 std::string typed_in(forms::Box* box) { return std::string(text::trim(box->entered().toStdString())); }
 
-/// An empty code box left by a click asks for nothing: the operator went to the box clicked, and
-/// what they type next is meant for it, not for a picker. Enter, Tab or an arrow on the empty box,
-/// or a double-click, still asks for the picker.
-bool passed_by(Key last, const std::string& typed) { return last == Key::other && typed.empty(); }
-
 }  // namespace
 
 void TicketForm::wire_lookups() {
@@ -62,14 +57,10 @@ void TicketForm::wire_lookups() {
   };
   for (const auto& l : looked) {
     forms::Box* code = box(l.code_box);
-    on_leave(code, [this, &l](Key last) {
-      if (!passed_by(last, typed_in(box(l.code_box)))) look_up(l.master, l.code_box, l.name_box, false);
-    });
+    on_leave(code, [this, &l](Key) { look_up(l.master, l.code_box, l.name_box, false); });
     double_click(l.code_box, [this, &l] { look_up(l.master, l.code_box, l.name_box, true); });
   }
-  on_leave(box("Text7"), [this](Key last) {
-    if (!passed_by(last, typed_in(box("Text7")))) look_up_truck(false);
-  });
+  on_leave(box("Text7"), [this](Key) { look_up_truck(false); });
   double_click("Text7", [this] { look_up_truck(true); });
   on_enter(box("Text18"), [this] { session_.pick.mortar = true; });
   on_leave(box("Text18"), [this](Key) { look_up_mortar(false); });

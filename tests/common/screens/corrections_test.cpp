@@ -16,7 +16,6 @@
 
 #include "common/model/baehap.h"
 #include "common/model/ger.h"
-#include "common/model/goljae.h"
 #include "common/model/hoching.h"
 #include "common/model/hyun.h"
 #include "common/model/song_prt.h"
@@ -29,7 +28,6 @@
 #include "platform/forms/bound_box.h"
 #include "platform/forms/box.h"
 #include "platform/forms/kit.h"
-#include "platform/text/cp949.h"
 #include "tests/station/rules/plant.h"
 #include "tests/support/message_box.h"
 #include "tests/support/run.h"
@@ -395,47 +393,6 @@ TEST_F(CorrectionsTest, AnArbitraryTicketPrintsInBothPrinterModesAndChangesNoDay
   }
   EXPECT_EQ(table(Area::tickets).count(), 1u);
   EXPECT_EQ(table(Area::schedule).read(1).bytes(), before);
-}
-
-TEST_F(CorrectionsTest, AClickPastAnEmptyCodeBoxLeavesTheKeysToTheBoxClicked) {
-  table(Area::aggregates).append([](store::Row& r) {
-    r[goljae::GNO] = std::string("1");
-    r[goljae::GOL] = std::string("25mm 쇄석");
-  });
-  QPointer<TicketForm> form = open_ticket_form(kit, *session, main, *pickers, TicketMode::arbitrary,
-                                               {.owner = main.form(), .report = [](const std::string&) {}});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-  auto picker_open = [] {
-    for (auto* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->windowTitle() == "골재관리") return true;
-    return false;
-  };
-  // The mix code found by Enter puts the cursor in the empty aggregate box; the operator clicks
-  // the volume and types it.
-  auto* mix = form->box("Text14");
-  QTest::mouseClick(mix, Qt::LeftButton);
-  QTest::keyClicks(mix, "1240");
-  QTest::keyClick(mix, Qt::Key_Return);
-  ASSERT_EQ(form->box("Text15")->value(), "25-240-15") << "the keys went to a picker";
-  ASSERT_EQ(QApplication::focusWidget(), form->box("Text12"));
-  auto* volume = form->box("Text10");
-  QTest::mouseClick(volume, Qt::LeftButton);
-  QTest::keyClicks(keyboard_widget(), "6.5");
-  QTest::keyClick(keyboard_widget(), Qt::Key_Tab);
-  EXPECT_FALSE(picker_open());
-  EXPECT_EQ(volume->value(), "6.50");
-  answer_next_box();
-  form->findChild<QPushButton*>("Command1")->click();
-  store::Row printed = table(Area::print_own).read(1);
-  EXPECT_EQ(printed.get(song_prt::LUBE), Decimal::from_text("6.5"));
-  EXPECT_EQ(text::trim(printed.get(song_prt::GNO)), "") << "no aggregate was chosen";
-  // Enter on the empty box still asks for the aggregate.
-  QTest::mouseClick(form->box("Text12"), Qt::LeftButton);
-  QTest::keyClick(keyboard_widget(), Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor(picker_open));
-  for (auto* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && w->windowTitle() == "골재관리") w->close();
-  form->close();
 }
 
 }  // namespace
