@@ -358,7 +358,7 @@ TEST_F(ThreeBatches, TheFinishPrintsTheFinishedLoadsOwnTicketWithTheFinishTime) 
   EXPECT_EQ(table(Area::print_plant1).read(1).get(song_prt::F_CARNO), "1001");
 }
 
-TEST_F(ThreeBatches, ARestartInTheMiddleOfALoadIssuesItNoSecondTicketUnlessItsTicketNeverReachedTheFile) {
+TEST_F(ThreeBatches, ARestartInTheMiddleOfALoadIssuesItNoSecondTicketUnlessItsTicketNeverReachedItsDaysFile) {
   orders({{.code = 1}, {.code = 2}});
   load(1, 1, "1001");
   load(1, 2, "1002");
@@ -388,6 +388,12 @@ TEST_F(ThreeBatches, ARestartInTheMiddleOfALoadIssuesItNoSecondTicketUnlessItsTi
   reply("BN", 13);
   EXPECT_EQ(tickets(), 2);
   EXPECT_EQ(ticket(2).get(songjang::CODE), 2);
+  // Marked on the day before, its ticket never written to that day's file: issued at its batch.
+  text::Date before = day.plus_days(-1);
+  model::open_day(session->work, before, model::Role::station);
+  station::write_issued_note(station::issued_note_path(session->work, 1),
+                             {{.slot = 1, .order = 2, .truck = "1003", .ticket = 9, .day = before}});
+  restart();
   reply("BN", 14);  // the mortar load, then its batch, which moved up with its mark over the restarts
   restart();
   reply("BN", 15);
