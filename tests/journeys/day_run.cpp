@@ -84,7 +84,7 @@ class Day {
   void check_files(const std::string& when);
   void carried_on_tickets(const std::vector<store::Row>& tickets);
   void finish();
-  void show_stuck() const;
+  void show_stuck();
 
   Journey& j_;
   DayPlan plan_;
@@ -99,8 +99,14 @@ class Day {
 };
 
 void Day::start_station() {
+  fs::path first_copy = j_.station() / "imsi" / "CHUL" / ("ye" + day_.stamp() + ".dbf");
+  fs::remove(first_copy);
   station_ = j_.start("dispo", j_.station());
   if (!j_.wait_window(station_title, 20)) return fault("출하관리 창이 뜨지 않음");
+  // The caption comes before the day is open: on a busy machine a switch clicked then is still
+  // under the start-up cover and the plant stays off-line. The cover goes with the first totals.
+  if (!j_.wait_until([&] { return fs::exists(first_copy); }, 30)) fault("출하관리가 하루를 열지 못함");
+  j_.settle();
   for (int x : online_x) j_.click(station_title, x, online_y);
 }
 
@@ -388,7 +394,8 @@ void Day::carried_on_tickets(const std::vector<store::Row>& tickets) {
 }
 
 /// What a queue that never emptied holds, and the panels' last words, to see who waited on whom.
-void Day::show_stuck() const {
+void Day::show_stuck() {
+  j_.screenshot("day-stuck");
   for (int plant : {1, 2}) {
     auto q = queue(plant);
     for (std::size_t s = 0; s < 4 && s < q.size(); ++s)
@@ -396,11 +403,19 @@ void Day::show_stuck() const {
                  q[s].get(ch_ip::CODE), q[s].get(ch_ip::LUBE).to_string(2),
                  q[s].get(ch_ip::S_LUBE).to_string(2), q[s].get(ch_ip::CNO), q[s].get(ch_ip::BNO));
   }
-  std::ifstream panels(plant() / "panels.txt");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(panels, line);) lines.push_back(line);
-  for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
-    fmt::print("  {}\n", lines[i]);
+  std::ifstream log(day_file("SEDBF", "SE").replace_extension(".TXT"), std::ios::binary);
+  std::vector<std::string> received;
+  for (std::string line; std::getline(log, line);) received.push_back(text::from_cp949(line));
+  for (std::size_t i = received.size() > 20 ? received.size() - 20 : 0; i < received.size(); ++i)
+    fmt::print("  출하관리 수신: {}\n", received[i]);
+  for (const char* port : {"[COM1]", "[COM2]"}) {
+    std::ifstream panels(plant() / "panels.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(panels, line);)
+      if (line.starts_with(port)) lines.push_back(line);
+    for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+      fmt::print("  {}\n", lines[i]);
+  }
 }
 
 void Day::finish() {
