@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "common/model/ch_ip.h"
 #include "common/model/songjang.h"
@@ -50,6 +51,33 @@ double resident_mb(pid_t pid) {
 }
 
 void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+/// Clock ticks of processor time the program has used.
+long cpu_ticks(pid_t pid) {
+  std::ifstream in(fmt::format("/proc/{}/stat", pid));
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long user = 0, system = 0;
+  for (int n = 3; fields >> field && n <= 15; ++n) {
+    if (n == 14) user = std::stol(field);
+    if (n == 15) system = std::stol(field);
+  }
+  return user + system;
+}
+
+/// Waits until the program has used next to no processor for half a second: its screen is built
+/// and drawn, and a click reaches what it shows.
+bool wait_idle(Journey& j, pid_t pid, double seconds) {
+  long before = cpu_ticks(pid);
+  return j.wait_until(
+      [&] {
+        pause_ms(500);
+        long now = cpu_ticks(pid);
+        return std::exchange(before, now) + 3 >= now;
+      },
+      seconds);
+}
 
 class Day {
  public:
@@ -304,6 +332,8 @@ void Day::killed() {
 void Day::start_office() {
   office_ = j_.start("rkuvo", j_.office());
   if (!j_.wait_window(office_title, 20)) return fault("출하현황 창이 뜨지 않음");
+  // Its caption comes before its screen is built: a click then is lost, and entry stays closed.
+  if (!wait_idle(j_, j_.pid(office_), 30)) fault("출하현황이 쉬지 않음");
   j_.click(office_title, today_entry_x, office_buttons_y);  // 금일예정: today's orders open to entry
 }
 
