@@ -519,6 +519,8 @@ void trial_clock(double seconds_to_midnight) {
 DayFigures run_day(Journey& j, const DayPlan& plan) { return Day(j, plan).run(); }
 
 void write_figures(const DayFigures& f, const std::string& path) {
+  std::ofstream faults(path + ".faults");
+  for (const auto& line : f.faults) faults << line << "\n";
   std::ofstream out(path);
   out << fmt::format(
       "loads {}\nprinted {}\ntickets {}\nprinted_twice {}\nunbalanced {}\nreturned {}\nmortar {}\n"

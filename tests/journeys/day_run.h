@@ -42,7 +42,8 @@ DayFigures run_day(Journey& j, const DayPlan& plan);
 /// time of day that puts midnight `seconds_to_midnight` ahead, or at 10:00 when it is negative.
 void trial_clock(double seconds_to_midnight);
 
-/// Writes the figures as "name value" lines, for ./bench.
+/// Writes the figures as "name value" lines, for ./bench, and the faults one a line beside them in
+/// `path` + ".faults".
 void write_figures(const DayFigures& f, const std::string& path);
 
 }  // namespace journey
