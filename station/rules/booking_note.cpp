@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "common/model/day_files.h"
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "common/rules/ledger.h"
@@ -43,18 +44,35 @@ std::optional<BookingNote> read_booking_note(const fs::path& file) {
   return note;
 }
 
-bool settle_interrupted_booking(const fs::path& file, text::Date day, store::Table& schedule,
+namespace {
+
+bool take_off_cut_load(const BookingNote& note, store::Table& schedule, const store::Table& tickets) {
+  if (note.order < 1 || note.order > schedule.count()) return false;
+  for (const auto& t : tickets.rows())
+    if (t.get(songjang::CONO) == note.ticket) return false;  // the ticket was appended: booked whole
+  if (schedule.read(note.order).get(yejung::NUGE) != note.loads_before + 1) return false;
+  common::take_off(schedule, note.order, note.m3);
+  return true;
+}
+
+}  // namespace
+
+bool settle_interrupted_booking(const fs::path& work, text::Date day, store::Table& schedule,
                                 const store::Table& tickets) {
+  const fs::path file = booking_note_path(work);
   auto note = read_booking_note(file);
-  if (!note) return clear_booking_note(file), false;
-  bool undo = note->day == day && note->order >= 1 && note->order <= schedule.count();
-  if (undo)
-    for (const auto& t : tickets.rows())
-      if (t.get(songjang::CONO) == note->ticket) undo = false;  // the ticket was appended: booked whole
-  if (undo) undo = schedule.read(note->order).get(yejung::NUGE) == note->loads_before + 1;
-  if (undo) common::take_off(schedule, note->order, note->m3);
+  bool undone = false;
+  if (note && note->day == day) {
+    undone = take_off_cut_load(*note, schedule, tickets);
+  } else if (note && note->day < day) {
+    fs::path their_schedule = model::day_file_path(work, model::DayFile::schedule, note->day);
+    fs::path their_tickets = model::day_file_path(work, model::DayFile::tickets, note->day);
+    if (fs::exists(their_schedule) && fs::exists(their_tickets))
+      undone =
+          take_off_cut_load(*note, *store::Table::open(their_schedule), *store::Table::open(their_tickets));
+  }
   clear_booking_note(file);
-  return undo;
+  return undone;
 }
 
 }  // namespace station

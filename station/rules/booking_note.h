@@ -30,7 +30,9 @@ std::optional<BookingNote> read_booking_note(const std::filesystem::path& file);
 
 /// At the start of `day`: a note left behind whose ticket is not on file takes its load off the
 /// order, when the order still counts it. The note goes either way. True when a load was taken off.
-bool settle_interrupted_booking(const std::filesystem::path& file, text::Date day, store::Table& schedule,
+/// `schedule` and `tickets` are the day's; a note of an earlier day (a station started before
+/// midnight and stopped after it) is settled in that day's files under `work`, when they are there.
+bool settle_interrupted_booking(const std::filesystem::path& work, text::Date day, store::Table& schedule,
                                 const store::Table& tickets);
 
 }  // namespace station

@@ -1,6 +1,7 @@
 #include "station/rules/plant_queue.h"
 
 #include "common/model/ch_ip.h"
+#include "common/model/day_files.h"
 #include "common/model/songjang.h"
 #include "common/model/yejung.h"
 #include "common/rules/tickets.h"
@@ -63,12 +64,21 @@ bool same_load(const store::Row& slot, const IssuedLoad& l) {
 
 }  // namespace
 
+/// False when the ticket's day file is there and lacks it: the booking was cut short and taken off
+/// its order at the start, so the load is to be issued again.
+bool PlantQueue::ticket_on_file(const IssuedLoad& l) const {
+  if (!l.ticket) return true;
+  if (l.day == session_.day) {
+    if (!session_.area(model::Area::tickets).is_open()) return true;
+    return common::find_ticket(session_.at(model::Area::tickets).table(), *l.ticket).has_value();
+  }
+  auto file = model::day_file_path(session_.work, model::DayFile::tickets, l.day);
+  return !std::filesystem::exists(file) || common::find_ticket(*store::Table::open(file), *l.ticket);
+}
+
 void PlantQueue::restore_marks() {
-  const auto* tickets =
-      session_.area(model::Area::tickets).is_open() ? &session_.at(model::Area::tickets).table() : nullptr;
   for (const IssuedLoad& l : read_issued_note(issued_note_path(session_.work, traits_.plant))) {
-    // A ticket of the day that never reached its file was taken off its order at the start.
-    if (l.ticket && tickets && l.day == session_.day && !common::find_ticket(*tickets, *l.ticket)) continue;
+    if (!ticket_on_file(l)) continue;
     std::optional<int> at;
     for (int s = 0; s <= queue_slots && !at; ++s) {  // its own slot first, then wherever it moved
       int k = s == 0 ? l.slot : s;

@@ -11,6 +11,7 @@
 #include "common/rules/session.h"
 #include "platform/host/operator.h"
 #include "station/rules/issue_traits.h"
+#include "station/rules/issued_note.h"
 #include "station/rules/queue_marks.h"
 
 namespace station {
@@ -93,6 +94,7 @@ class PlantQueue {
   void changed();
   /// The marks of the loads left from the last run, as its note has them.
   void restore_marks();
+  bool ticket_on_file(const IssuedLoad& l) const;
 
   common::Session& session_;
   const IssueTraits& traits_;

@@ -90,8 +90,8 @@ void DispoForm::load_day() {
       {"금일 송장 자료 초기화 작업중",
        [this] {
          session_.open(Area::tickets);
-         settle_interrupted_booking(booking_note_path(session_.work), session_.day,
-                                    session_.at(Area::schedule).table(), session_.at(Area::tickets).table());
+         settle_interrupted_booking(session_.work, session_.day, session_.at(Area::schedule).table(),
+                                    session_.at(Area::tickets).table());
        }},
       {"물차 자료 초기화 작업중", create(model::DayFile::water_trips)},
       {"금일 물차 자료 초기화 작업중", open(Area::water_trips)},

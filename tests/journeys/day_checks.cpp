@@ -99,6 +99,10 @@ std::vector<std::string> unbalanced_books(const fs::path& schedule, const fs::pa
     auto [m3, loads] = counted[code];
     shipped = shipped + o.get(yejung::CH);
     trips += o.get(yejung::NUGE);
+    if (o.get(yejung::JAN) != o.get(yejung::YE) - o.get(yejung::CH))
+      faults.push_back(fmt::format("주문 {}: 잔량 {}, 예정 {} − 출하 {}", code,
+                                   o.get(yejung::JAN).to_string(2), o.get(yejung::YE).to_string(2),
+                                   o.get(yejung::CH).to_string(2)));
     if (o.get(yejung::CH) != m3 || o.get(yejung::NUGE) != loads)
       faults.push_back(fmt::format("주문 {}: 출하 {} m3 {}회, 송장 {} m3 {}회", code,
                                    o.get(yejung::CH).to_string(2), o.get(yejung::NUGE), m3.to_string(2),

@@ -43,8 +43,8 @@ class PrintedTickets {
 /// The printed tickets that the day's ticket file lacks.
 std::vector<std::string> printed_not_on_file(PrintedTickets& printed, const std::filesystem::path& tickets);
 
-/// Orders whose CH and NUGE are not the m³ and count of their counted tickets, and day totals
-/// that do not agree.
+/// Orders whose CH and NUGE are not the m³ and count of their counted tickets or whose JAN is not
+/// YE − CH, and day totals that do not agree.
 std::vector<std::string> unbalanced_books(const std::filesystem::path& schedule,
                                           const std::filesystem::path& tickets);
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "common/model/ch_ip.h"
 #include "common/model/songjang.h"
@@ -51,6 +52,33 @@ double resident_mb(pid_t pid) {
 
 void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+/// Clock ticks of processor time the program has used.
+long cpu_ticks(pid_t pid) {
+  std::ifstream in(fmt::format("/proc/{}/stat", pid));
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long user = 0, system = 0;
+  for (int n = 3; fields >> field && n <= 15; ++n) {
+    if (n == 14) user = std::stol(field);
+    if (n == 15) system = std::stol(field);
+  }
+  return user + system;
+}
+
+/// Waits until the program has used next to no processor for half a second: its screen is built
+/// and drawn, and a click reaches what it shows.
+bool wait_idle(Journey& j, pid_t pid, double seconds) {
+  long before = cpu_ticks(pid);
+  return j.wait_until(
+      [&] {
+        pause_ms(500);
+        long now = cpu_ticks(pid);
+        return std::exchange(before, now) + 3 >= now;
+      },
+      seconds);
+}
+
 class Day {
  public:
   Day(Journey& j, const DayPlan& plan) : j_(j), plan_(plan), rng_(plan.seed) {}
@@ -68,6 +96,7 @@ class Day {
   void fault(const std::string& what) { f_.faults.push_back(what); }
   std::vector<store::Row> queue(int plant) const;
   bool queue_empty(int plant) const;
+  std::vector<int> unconfirmed(int plant) const;
   int first_free(int plant) const;
   void wait_for_room(int plant, bool empty);
   int open_order(const Decimal& m3);
@@ -77,9 +106,13 @@ class Day {
   void correct();
   void office_edit(int code);
   void killed();
+  void start_office();
+  void office_killed();
+  void share_away(bool away);
   void check_files(const std::string& when);
   void carried_on_tickets(const std::vector<store::Row>& tickets);
   void finish();
+  void show_stuck();
 
   Journey& j_;
   DayPlan plan_;
@@ -94,8 +127,14 @@ class Day {
 };
 
 void Day::start_station() {
+  fs::path first_copy = j_.station() / "imsi" / "CHUL" / ("ye" + day_.stamp() + ".dbf");
+  fs::remove(first_copy);
   station_ = j_.start("dispo", j_.station());
   if (!j_.wait_window(station_title, 20)) return fault("출하관리 창이 뜨지 않음");
+  // The caption comes before the day is open: on a busy machine a switch clicked then is still
+  // under the start-up cover and the plant stays off-line. The cover goes with the first totals.
+  if (!j_.wait_until([&] { return fs::exists(first_copy); }, 30)) fault("출하관리가 하루를 열지 못함");
+  j_.settle();
   for (int x : online_x) j_.click(station_title, x, online_y);
 }
 
@@ -108,6 +147,20 @@ bool Day::queue_empty(int plant) const {
   for (std::size_t s = 0; s < 3 && s < q.size(); ++s)
     if (q[s].get(ch_ip::CODE) != 0) return false;
   return true;
+}
+
+/// Slots that hold an order whose plant digit was never typed, last first; a mortar batch goes
+/// with its load.
+std::vector<int> Day::unconfirmed(int plant) const {
+  auto q = queue(plant);
+  std::vector<int> out;
+  for (int s = std::min<int>(4, static_cast<int>(q.size())); s >= 1; --s) {
+    const auto& slot = q[s - 1];
+    bool batch_of_confirmed =
+        s > 1 && q[s - 2].get(ch_ip::MOLTAL).find_first_of("123456789") == 0 && q[s - 2].get(ch_ip::CHK) != 0;
+    if (slot.get(ch_ip::CODE) != 0 && slot.get(ch_ip::CHK) == 0 && !batch_of_confirmed) out.push_back(s);
+  }
+  return out;
 }
 
 int Day::first_free(int plant) const {
@@ -184,6 +237,9 @@ std::vector<Day::Step> Day::load_steps(int load) {
   });
   steps.push_back([=, this] {
     j_.type(kind == Kind::mortar ? (plant == 1 ? "3" : "4") : std::to_string(plant));
+    // Counted once the station has taken the digit, so that a kill after this step finds it taken.
+    if (!j_.wait_until([&] { return unconfirmed(plant).empty(); }, 10))
+      fault(fmt::format("{}호기 부하 {}의 확인이 입력되지 않음", plant, f_.loads));
     ++loads_of_[order];
     ++f_.loads;
     if (plant == 1 && j_.wait_window("아니오 예", 5)) j_.keys({"Escape"});  // printed at the finish
@@ -208,15 +264,12 @@ void Day::answer_dialogs() {
   }
 }
 
-/// Loads the station was killed in the middle of entering are taken out of the queue, and both
+/// Loads the station was killed in the middle of entering (their plant digit not taken) are taken
+/// out of the queue, and both
 /// queues are sent to the panels again, as the operator does after a restart.
 void Day::unstick() {
   for (int plant : {1, 2}) {
-    auto q = queue(plant);
-    for (int s = 3; s >= 1; --s) {
-      if (s > static_cast<int>(q.size())) continue;
-      const auto& slot = q[s - 1];
-      if (slot.get(ch_ip::CODE) == 0 || !slot.get(ch_ip::LUBE).is_zero()) continue;
+    for (int s : unconfirmed(plant)) {
       j_.click(station_title, no_x, queue_y(plant, s));
       j_.keys({"Delete"});
       if (j_.wait_window("아니오 예", 3)) j_.keys({"Return"});
@@ -250,17 +303,20 @@ void Day::office_edit(int code) {
   j_.keys({"Return"});
   volumes_[code] = volume;
   ++f_.office_edits;
-  j_.wait_until(
+  bool landed = j_.wait_until(
       [&] {
         return store::Table::open(day_file("YEDBF", "YE"))
                    ->read(static_cast<store::RecNo>(code))
                    .get(yejung::YE) == volume;
       },
-      5);
+      10);
+  if (!landed)
+    fault(fmt::format("사무실에서 넣은 주문 {}의 예정량 {}이 예정 파일에 없음", code, volume.to_string(0)));
 }
 
 void Day::check_files(const std::string& when) {
   for (auto& t : tables_that_fail(j_.station())) fault(when + ": " + t);
+  for (auto& t : tables_that_fail(j_.office())) fault(when + ": " + t);
   for (auto& t : printed_not_on_file(printed_, day_file("SODBF", "SO"))) fault(when + ": " + t);
 }
 
@@ -272,6 +328,35 @@ void Day::killed() {
   unstick();
 }
 
+/// The office in its entry of today's orders.
+void Day::start_office() {
+  office_ = j_.start("rkuvo", j_.office());
+  if (!j_.wait_window(office_title, 20)) return fault("출하현황 창이 뜨지 않음");
+  // Its caption comes before its screen is built: a click then is lost, and entry stays closed.
+  if (!wait_idle(j_, j_.pid(office_), 30)) fault("출하현황이 쉬지 않음");
+  j_.click(office_title, today_entry_x, office_buttons_y);  // 금일예정: today's orders open to entry
+}
+
+void Day::office_killed() {
+  j_.kill(office_);
+  ++f_.office_kills;
+  check_files(fmt::format("사무실 {}번째 강제 종료 뒤", f_.office_kills));
+  start_office();
+}
+
+/// The office's way to the station's drive, taken away as a cable pulled and given back. The
+/// office goes on showing what it read; the station ships on its own drive meanwhile.
+void Day::share_away(bool away) {
+  fs::path share = plant() / "network" / "출하" / "C", aside = plant() / "network" / "출하" / "C.away";
+  if (away) {
+    fs::rename(share, aside);
+    ++f_.share_drops;
+  } else {
+    fs::rename(aside, share);
+    pause_ms(4500);  // the office looks for the station every two seconds
+  }
+}
+
 /// The panels, the office in its entry of today's orders, and the station on-line.
 void Day::open_day() {
   fs::path ports = plant() / "ports";
@@ -279,9 +364,7 @@ void Day::open_day() {
            plant() / "panels.txt");
   if (!j_.wait_until([&] { return fs::exists(ports / "COM1") && fs::exists(ports / "COM2"); }))
     fault("판넬이 뜨지 않음");
-  office_ = j_.start("rkuvo", j_.office());
-  if (!j_.wait_window(office_title, 20)) fault("출하현황 창이 뜨지 않음");
-  j_.click(office_title, today_entry_x, office_buttons_y);  // 금일예정: today's orders open to entry
+  start_office();
   start_station();
   auto orders = store::Table::open(day_file("YEDBF", "YE"))->rows();
   for (int n = 1; n <= orders_shown && n <= static_cast<int>(orders.size()); ++n)
@@ -302,7 +385,9 @@ DayFigures Day::run() {
       f_.station_mb_start = resident_mb(j_.pid(station_));
       f_.office_mb_start = resident_mb(j_.pid(office_));
     }
+    bool drop_share = plan_.kills > 0 && load % 13 == 6;
     auto steps = load_steps(load);
+    if (drop_share) share_away(true);
     auto kill = kill_at_.find(load);
     for (std::size_t s = 0; s < steps.size(); ++s) {
       if (kill != kill_at_.end() && s == kill->second.first % steps.size()) {
@@ -313,6 +398,8 @@ DayFigures Day::run() {
       steps[s]();
     }
     answer_dialogs();
+    if (drop_share) share_away(false);
+    if (plan_.kills > 0 && load % 17 == 7) office_killed();
     if (load % 9 == 8) correct();
     if (load % 6 == 2) office_edit(pick(1, orders_shown));
   }
@@ -336,38 +423,64 @@ void Day::carried_on_tickets(const std::vector<store::Row>& tickets) {
   if (f_.corrections > 0 && marked == 0) fault("송장관리에서 고친 송장이 하나도 없음");
 }
 
+/// What a queue that never emptied holds, and the panels' last words, to see who waited on whom.
+void Day::show_stuck() {
+  j_.screenshot("day-stuck");
+  for (int plant : {1, 2}) {
+    auto q = queue(plant);
+    for (std::size_t s = 0; s < 4 && s < q.size(); ++s)
+      fmt::print("{}호기 {}번: 주문 {} m3 {} 인쇄량 {} 차량 '{}' 확인 {}\n", plant, s + 1,
+                 q[s].get(ch_ip::CODE), q[s].get(ch_ip::LUBE).to_string(2),
+                 q[s].get(ch_ip::S_LUBE).to_string(2), q[s].get(ch_ip::CNO), q[s].get(ch_ip::BNO));
+  }
+  std::ifstream log(day_file("SEDBF", "SE").replace_extension(".TXT"), std::ios::binary);
+  std::vector<std::string> received;
+  for (std::string line; std::getline(log, line);) received.push_back(text::from_cp949(line));
+  for (std::size_t i = received.size() > 20 ? received.size() - 20 : 0; i < received.size(); ++i)
+    fmt::print("  출하관리 수신: {}\n", received[i]);
+  for (const char* port : {"[COM1]", "[COM2]"}) {
+    std::ifstream panels(plant() / "panels.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(panels, line);)
+      if (line.starts_with(port)) lines.push_back(line);
+    for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+      fmt::print("  {}\n", lines[i]);
+  }
+}
+
 void Day::finish() {
-  if (!j_.wait_until([&] { return queue_empty(1) && queue_empty(2); }, 60)) fault("대기열이 끝내 비지 않음");
+  if (!j_.wait_until([&] { return queue_empty(1) && queue_empty(2); }, 60)) {
+    fault("대기열이 끝내 비지 않음");
+    show_stuck();
+  }
   pause_ms(1500);  // the last prints
   f_.station_mb_end = resident_mb(j_.pid(station_));
   f_.office_mb_end = resident_mb(j_.pid(office_));
   check_files("하루 끝");
-  // A kill between putting a load on its order and appending its ticket is undone when the
-  // station starts again; after kills an order off its tickets is counted (the bench holds it
-  // to none) and shown, not failed.
+  // Kills or not, every load has one ticket, printed once at most, and each order's books are
+  // its tickets; a PDF that a kill cut short is no print, and a load killed in the middle of its
+  // print may have none.
   for (auto& b : unbalanced_books(day_file("YEDBF", "YE"), day_file("SODBF", "SO"))) {
-    if (plan_.kills == 0)
-      fault(b);
-    else
-      fmt::print("{}\n", b);
+    fault(b);
     f_.unbalanced += b.starts_with("주문");
   }
   auto tickets = store::Table::open(day_file("SODBF", "SO"))->rows();
   auto per_order = tickets_per_order(day_file("SODBF", "SO"));
+  j_.wait_until([&] { return printed_.read(), printed_.unread().empty(); }, plan_.kills == 0 ? 10 : 3);
   f_.printed = printed_.pdfs();
-  if (plan_.kills == 0) {  // a PDF that a kill cut short is no print
-    j_.wait_until([&] { return printed_.read(), printed_.unread().empty(); }, 10);
+  f_.tickets = static_cast<int>(tickets.size());
+  f_.printed_twice = static_cast<int>(printed_.twice().size());
+  for (const auto& t : printed_.twice()) fault(t);
+  if (static_cast<int>(tickets.size()) != f_.loads)
+    fault(fmt::format("부하 {}개에 송장 {}장", f_.loads, tickets.size()));
+  for (auto [order, loads] : loads_of_)
+    if (per_order[order] != loads)
+      fault(fmt::format("주문 {}: 부하 {}개, 송장 {}장", order, loads, per_order[order]));
+  if (plan_.kills == 0) {
     for (const auto& pdf : printed_.unread()) fault("읽을 수 없는 송장 인쇄: " + pdf);
-    f_.printed = printed_.pdfs();
     if (f_.printed != f_.loads || static_cast<int>(printed_.read().size()) != f_.loads)
       fault(
           fmt::format("부하 {}개에 인쇄된 송장 {}장 ({}가지)", f_.loads, f_.printed, printed_.read().size()));
-    for (const auto& t : printed_.twice()) fault(t);
-    if (static_cast<int>(tickets.size()) != f_.loads)
-      fault(fmt::format("부하 {}개에 송장 {}장", f_.loads, tickets.size()));
-    for (auto [order, loads] : loads_of_)
-      if (per_order[order] != loads)
-        fault(fmt::format("주문 {}: 부하 {}개, 송장 {}장", order, loads, per_order[order]));
     carried_on_tickets(tickets);
   }
   for (const auto& t : tickets)
@@ -406,15 +519,17 @@ void trial_clock(double seconds_to_midnight) {
 DayFigures run_day(Journey& j, const DayPlan& plan) { return Day(j, plan).run(); }
 
 void write_figures(const DayFigures& f, const std::string& path) {
+  std::ofstream faults(path + ".faults");
+  for (const auto& line : f.faults) faults << line << "\n";
   std::ofstream out(path);
   out << fmt::format(
-      "loads {}\nprinted {}\nunbalanced {}\nreturned {}\nmortar {}\ncorrections {}\noffice_edits {}\nkills "
-      "{}\nafter_midnight {}\n"
+      "loads {}\nprinted {}\ntickets {}\nprinted_twice {}\nunbalanced {}\nreturned {}\nmortar {}\n"
+      "corrections {}\noffice_edits {}\nkills {}\noffice_kills {}\nshare_drops {}\nafter_midnight {}\n"
       "seconds {:.1f}\nstation_mb_start {:.1f}\nstation_mb_end {:.1f}\noffice_mb_start {:.1f}\n"
       "office_mb_end {:.1f}\nfaults {}\n",
-      f.loads, f.printed, f.unbalanced, f.returned, f.mortar, f.corrections, f.office_edits, f.kills,
-      f.after_midnight, f.seconds, f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end,
-      f.faults.size());
+      f.loads, f.printed, f.tickets, f.printed_twice, f.unbalanced, f.returned, f.mortar, f.corrections,
+      f.office_edits, f.kills, f.office_kills, f.share_drops, f.after_midnight, f.seconds, f.station_mb_start,
+      f.station_mb_end, f.office_mb_start, f.office_mb_end, f.faults.size());
 }
 
 }  // namespace journey

@@ -1,5 +1,6 @@
 // A whole day on the real programs, short enough for every test run: loads of every kind across
-// midnight with corrections and office edits, and then with the station killed now and then.
+// midnight with corrections and office edits, and then with the station killed now and then, the
+// office killed and its share taken away and given back.
 // KESTAL_DAY_LOADS, KESTAL_DAY_KILLS and KESTAL_DAY_SEED make it longer (./bench runs the full
 // day); KESTAL_DAY_FIGURES names a file for the figures.
 #include <fmt/format.h>
@@ -30,12 +31,12 @@ DayFigures day(DayPlan plan) {
   ::unsetenv("KESTAL_TODAY");
   ::unsetenv("KESTAL_TODAY_SINCE");
   fmt::print(
-      "{} loads ({} returned, {} mortar), {} printed, {} orders off their tickets, {} corrections, {} office "
-      "edits, {} kills, {} after "
-      "midnight, "
+      "{} loads ({} returned, {} mortar), {} tickets, {} printed ({} twice), {} orders off their tickets, {} "
+      "corrections, {} office edits, {} kills, {} of the office, {} of its share, {} after midnight, "
       "{:.0f} s; station {:.1f} → {:.1f} MB, office {:.1f} → {:.1f} MB\n",
-      f.loads, f.returned, f.mortar, f.printed, f.unbalanced, f.corrections, f.office_edits, f.kills,
-      f.after_midnight, f.seconds, f.station_mb_start, f.station_mb_end, f.office_mb_start, f.office_mb_end);
+      f.loads, f.returned, f.mortar, f.tickets, f.printed, f.printed_twice, f.unbalanced, f.corrections,
+      f.office_edits, f.kills, f.office_kills, f.share_drops, f.after_midnight, f.seconds, f.station_mb_start,
+      f.station_mb_end, f.office_mb_start, f.office_mb_end);
   for (const auto& fault : f.faults) ADD_FAILURE() << fault;
   if (const char* out = std::getenv("KESTAL_DAY_FIGURES")) journey::write_figures(f, out);
   return f;
@@ -56,13 +57,16 @@ TEST(WholeDay, LoadsOfEveryKindAcrossMidnightBalanceWithOneTicketEachAndNoGrowth
 #endif
 }
 
-TEST(WholeDay, TheStationKilledAtRandomMomentsLeavesTablesThatOpenAndEveryPrintedTicketOnFile) {
+TEST(WholeDay,
+     TheStationKilledAtRandomMomentsAndTheOfficeKilledLeaveOneTicketALoadPrintedOnceAndBalancedBooks) {
   DayPlan plan{.loads = setting("KESTAL_DAY_LOADS", 10),
                .kills = setting("KESTAL_DAY_KILLS", 5),
                .seed = seed(),
                .across_midnight = false};
   DayFigures f = day(plan);
   EXPECT_EQ(f.kills, std::min(plan.loads, plan.kills));
+  EXPECT_EQ(f.office_kills, plan.loads > 7 ? (plan.loads - 8) / 17 + 1 : 0);
+  EXPECT_EQ(f.share_drops, plan.loads > 6 ? (plan.loads - 7) / 13 + 1 : 0);
   EXPECT_GT(f.printed, 0) << "tickets were printed, to be found on file";
 }
 

@@ -74,8 +74,15 @@ void whole_day_figures(std::vector<Figure>& figures, const std::string& what, in
   if (kills) {
     figures.push_back({"  kills of the station", at("kills"), 0, double(kills), "", "all of them", true});
     figures.push_back(
-        {"  orders off their tickets", at("unbalanced"), 0, 0, "", "none: a cut booking is undone at start"});
+        {"  kills of the office", at("office_kills"), 0, double(loads / 17), "", "one in 17 loads", true});
+    figures.push_back({"  its share taken away and given back", at("share_drops"), 0, double(loads / 13), "",
+                       "one in 13 loads", true});
+    figures.push_back({"  orders off their tickets or 잔량", at("unbalanced"), 0, 0, "",
+                       "none: a cut booking is undone at start"});
   }
+  figures.push_back({"  tickets on file", at("tickets"), at("loads"), at("loads"), "", "one a load", true});
+  figures.push_back({"  tickets on file, beyond the loads", at("tickets") - at("loads"), 0, 0, "", "none"});
+  figures.push_back({"  tickets printed twice", at("printed_twice"), 0, 0, "", "none"});
   figures.push_back(
       {"  faults: books, tickets, files, windows", day.empty() ? 1e9 : at("faults"), 0, 0, "", "none"});
   figures.push_back({"  wall time", at("seconds"), 0, 8.0 * loads, "s", "8 s a load"});

@@ -28,6 +28,11 @@ std::map<std::string, double> whole_day(const fs::path& bin, const std::string& 
   std::string name;
   for (double v; in >> name >> v;) out[name] = v;
   fs::remove(figures);
+  // What did not hold, said before the figures that count it.
+  fs::path faults = figures.string() + ".faults";
+  std::ifstream said(faults);
+  for (std::string line; std::getline(said, line);) fmt::print("  {}\n", line);
+  fs::remove(faults);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/model/ch_ip.h"
+#include "common/model/day_files.h"
 #include "common/model/song_prt.h"
 #include "common/model/yejung.h"
 #include "common/rules/ledger.h"
@@ -148,7 +149,7 @@ TEST_F(Shipping, ALoadGoesFromItsOrderToItsTicketOnPaperAndOnThePrinterPort) {
   EXPECT_THAT(lpt(), HasSubstr(text::to_cp949("(A밧차1204호 다음) 납품서일련번호   2당일계= 48.000")));
 }
 
-TEST_F(Shipping, ALoadCutShortBetweenItsChargeAndItsTicketIsTakenOffAtTheNextStartOfTheDay) {
+TEST_F(Shipping, ALoadCutShortBetweenItsChargeAndItsTicketIsTakenOffAtTheNextStartOfItsDay) {
   orders({{.code = 3, .ye = "60", .ch = "42"}});
   ASSERT_EQ(load(1, 3, "1204"), 1);
   ASSERT_EQ(shipping->issue(1, 1, true), Issued::ticket);
@@ -158,27 +159,43 @@ TEST_F(Shipping, ALoadCutShortBetweenItsChargeAndItsTicketIsTakenOffAtTheNextSta
   const store::Row booked = order(3);
   auto settle = [&](const station::BookingNote& n, text::Date on) {
     station::write_booking_note(note, n);
-    bool undone = station::settle_interrupted_booking(note, on, schedule, table(Area::tickets));
+    bool undone = station::settle_interrupted_booking(session->work, on, schedule, table(Area::tickets));
     EXPECT_FALSE(std::filesystem::exists(note));
     return undone;
+  };
+  auto as_booked = [&] {
+    EXPECT_EQ(order(3).get(yejung::NUGE), booked.get(yejung::NUGE));
+    EXPECT_EQ(order(3).get(yejung::CH), booked.get(yejung::CH));
+    EXPECT_EQ(order(3).get(yejung::JAN), booked.get(yejung::JAN));
   };
 
   // The station stopped after the charge, before the ticket: the load comes off again.
   station::BookingNote cut{.day = day, .order = 1, .ticket = 2, .m3 = Decimal(7), .loads_before = 1};
   common::put_on(schedule, 1, Decimal(7), "1410", "5845");
   EXPECT_TRUE(settle(cut, day));
-  EXPECT_EQ(order(3).get(yejung::NUGE), booked.get(yejung::NUGE));
-  EXPECT_EQ(order(3).get(yejung::CH), booked.get(yejung::CH));
-  EXPECT_EQ(order(3).get(yejung::JAN), booked.get(yejung::JAN));
+  as_booked();
 
-  // Stopped before the charge, a ticket already on file, another day's note, a damaged note:
-  // nothing is taken off.
+  // Stopped before the charge, a ticket already on file: nothing is taken off.
   EXPECT_FALSE(settle(cut, day)) << "the order does not count the load";
   EXPECT_FALSE(settle({.day = day, .order = 1, .ticket = 1, .m3 = Decimal(7), .loads_before = 0}, day));
+
+  // Started before midnight and stopped after it: the next morning settles the note in the files
+  // of its own day, and today's are not touched.
   common::put_on(schedule, 1, Decimal(7), "1410", "5845");
-  EXPECT_FALSE(settle(cut, day.plus_days(1)));
+  text::Date next = day.plus_days(1);
+  model::open_day(session->work, next, model::Role::station);
+  EXPECT_TRUE(settle(cut, next));
+  as_booked();
+  EXPECT_EQ(store::Table::open(model::day_file_path(session->work, model::DayFile::schedule, next))
+                ->read(1)
+                .get(yejung::NUGE),
+            0);
+
+  // A note of a later day, or damaged: it goes, and nothing is taken off.
+  common::put_on(schedule, 1, Decimal(7), "1410", "5845");
+  EXPECT_FALSE(settle({.day = next, .order = 1, .ticket = 2, .m3 = Decimal(7), .loads_before = 1}, day));
   std::ofstream(note) << "1 2";
-  EXPECT_FALSE(station::settle_interrupted_booking(note, day, schedule, table(Area::tickets)));
+  EXPECT_FALSE(station::settle_interrupted_booking(session->work, day, schedule, table(Area::tickets)));
   EXPECT_FALSE(std::filesystem::exists(note));
   EXPECT_EQ(order(3).get(yejung::NUGE), booked.get(yejung::NUGE) + 1);
 }
@@ -341,7 +358,7 @@ TEST_F(ThreeBatches, TheFinishPrintsTheFinishedLoadsOwnTicketWithTheFinishTime) 
   EXPECT_EQ(table(Area::print_plant1).read(1).get(song_prt::F_CARNO), "1001");
 }
 
-TEST_F(ThreeBatches, ARestartInTheMiddleOfALoadIssuesItNoSecondTicketUnlessItsTicketNeverReachedTheFile) {
+TEST_F(ThreeBatches, ARestartInTheMiddleOfALoadIssuesItNoSecondTicketUnlessItsTicketNeverReachedItsDaysFile) {
   orders({{.code = 1}, {.code = 2}});
   load(1, 1, "1001");
   load(1, 2, "1002");
@@ -371,6 +388,12 @@ TEST_F(ThreeBatches, ARestartInTheMiddleOfALoadIssuesItNoSecondTicketUnlessItsTi
   reply("BN", 13);
   EXPECT_EQ(tickets(), 2);
   EXPECT_EQ(ticket(2).get(songjang::CODE), 2);
+  // Marked on the day before, its ticket never written to that day's file: issued at its batch.
+  text::Date before = day.plus_days(-1);
+  model::open_day(session->work, before, model::Role::station);
+  station::write_issued_note(station::issued_note_path(session->work, 1),
+                             {{.slot = 1, .order = 2, .truck = "1003", .ticket = 9, .day = before}});
+  restart();
   reply("BN", 14);  // the mortar load, then its batch, which moved up with its mark over the restarts
   restart();
   reply("BN", 15);
