@@ -456,7 +456,9 @@ TEST_P(ToolTest, EveryGridShowsItsColumnsAndHeadersWholeAt1020AndWidensInALarger
   auto sized = [&](int width, int height) {
     screen->showNormal();
     screen->resize(width, height);
-    QTest::qWait(300);  // the window manager, then the grids' layout
+    // The window manager first, however busy the machine, then the grids' layout.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->size() == QSize(width, height); }));
+    QTest::qWait(300);
   };
   auto whole = [&](const char* size) {
     for (const char* name : {"Grid4", "Grid1", "Grid2", "Grid3", "Grid5"}) {
@@ -478,8 +480,9 @@ TEST_P(ToolTest, EveryGridShowsItsColumnsAndHeadersWholeAt1020AndWidensInALarger
   auto* bands = find<QTableView>(screen, "Grid4");
   int narrow = bands->columnWidth(1);
   sized(1280, 1000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bands->columnWidth(1) > narrow; }))
+      << "the room of a larger window";
   whole("1280 x 1000");
-  EXPECT_GT(bands->columnWidth(1), narrow) << "the room of a larger window";
 }
 
 TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPutsIt) {
