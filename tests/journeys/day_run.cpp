@@ -93,6 +93,7 @@ class Day {
   int pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng_); }
   void open_day();
   void start_station();
+  void go_online();
   void fault(const std::string& what) { f_.faults.push_back(what); }
   std::vector<store::Row> queue(int plant) const;
   bool queue_empty(int plant) const;
@@ -102,6 +103,7 @@ class Day {
   int open_order(const Decimal& m3);
   std::vector<Step> load_steps(int load);
   void answer_dialogs();
+  void clear_unconfirmed();
   void unstick();
   void correct();
   void office_edit(int code);
@@ -135,6 +137,9 @@ void Day::start_station() {
   // under the start-up cover and the plant stays off-line. The cover goes with the first totals.
   if (!j_.wait_until([&] { return fs::exists(first_copy); }, 30)) fault("출하관리가 하루를 열지 못함");
   j_.settle();
+}
+
+void Day::go_online() {
   for (int x : online_x) j_.click(station_title, x, online_y);
 }
 
@@ -265,9 +270,8 @@ void Day::answer_dialogs() {
 }
 
 /// Loads the station was killed in the middle of entering (their plant digit not taken) are taken
-/// out of the queue, and both
-/// queues are sent to the panels again, as the operator does after a restart.
-void Day::unstick() {
+/// out of the queue, as the operator does after a restart.
+void Day::clear_unconfirmed() {
   for (int plant : {1, 2}) {
     for (int s : unconfirmed(plant)) {
       j_.click(station_title, no_x, queue_y(plant, s));
@@ -276,6 +280,11 @@ void Day::unstick() {
       j_.settle();
     }
   }
+}
+
+/// Half-entered loads out, and both queues sent to the panels again.
+void Day::unstick() {
+  clear_unconfirmed();
   j_.click(station_title, 27, order_y(1));
   j_.keys({"F11", "F12"});
 }
@@ -324,7 +333,11 @@ void Day::killed() {
   j_.kill(station_);
   ++f_.kills;
   check_files(fmt::format("{}번째 강제 종료 뒤", f_.kills));
+  // Half-entered loads go before the plants are on-line: a panel batches whatever its queue
+  // frame holds, and an unfinished load sent to it would be batched and issued.
   start_station();
+  clear_unconfirmed();
+  go_online();
   unstick();
 }
 
@@ -366,6 +379,7 @@ void Day::open_day() {
     fault("판넬이 뜨지 않음");
   start_office();
   start_station();
+  go_online();
   auto orders = store::Table::open(day_file("YEDBF", "YE"))->rows();
   for (int n = 1; n <= orders_shown && n <= static_cast<int>(orders.size()); ++n)
     if (orders[n - 1].get(yejung::CODE) != n)
@@ -482,15 +496,12 @@ void Day::finish() {
   f_.tickets = static_cast<int>(tickets.size());
   f_.printed_twice = static_cast<int>(printed_.twice().size());
   for (const auto& t : printed_.twice()) fault(t);
-  // Known and not yet mended: after a kill, a slot entered but not completed (no truck, the
-  // proposed volume) can be issued once more, so a killed day shows these lines without failing.
-  auto& count_faults = plan_.kills > 0 ? f_.open : f_.faults;
   if (static_cast<int>(tickets.size()) != f_.loads)
-    count_faults.push_back(fmt::format("부하 {}개에 송장 {}장", f_.loads, tickets.size()));
+    fault(fmt::format("부하 {}개에 송장 {}장", f_.loads, tickets.size()));
   for (auto [order, loads] : loads_of_)
     if (per_order[order] != loads)
-      count_faults.push_back(fmt::format("주문 {}: 부하 {}개, 송장 {}장{}", order, loads, per_order[order],
-                                         tickets_of(tickets, order)));
+      fault(fmt::format("주문 {}: 부하 {}개, 송장 {}장{}", order, loads, per_order[order],
+                        tickets_of(tickets, order)));
   if (plan_.kills == 0) {
     for (const auto& pdf : printed_.unread()) fault("읽을 수 없는 송장 인쇄: " + pdf);
     if (f_.printed != f_.loads || static_cast<int>(printed_.read().size()) != f_.loads)

@@ -32,7 +32,6 @@ struct DayFigures {
   double seconds = 0;
   double station_mb_start = 0, station_mb_end = 0, office_mb_start = 0, office_mb_end = 0;
   std::vector<std::string> faults;  ///< what did not hold, one line each
-  std::vector<std::string> open;    ///< what did not hold of a fault known and not yet mended
 };
 
 /// Runs the plan on the plant of `j` (made by mkplant with its sample). The trial clock must be set

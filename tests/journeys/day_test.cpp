@@ -38,7 +38,6 @@ DayFigures day(DayPlan plan) {
       f.office_edits, f.kills, f.office_kills, f.share_drops, f.after_midnight, f.seconds, f.station_mb_start,
       f.station_mb_end, f.office_mb_start, f.office_mb_end);
   for (const auto& fault : f.faults) ADD_FAILURE() << fault;
-  for (const auto& known : f.open) fmt::print("known, not yet mended: {}\n", known);
   if (const char* out = std::getenv("KESTAL_DAY_FIGURES")) journey::write_figures(f, out);
   return f;
 }
