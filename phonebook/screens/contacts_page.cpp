@@ -93,8 +93,13 @@ void ContactsPage::build_details(QWidget* box) {
   for (const auto& d : defs) {
     auto* b = new forms::BoundBox(hub_.form(), contacts, d.field);
     b->setObjectName(d.name);
-    // After the click that entered it, which would put the caret where it landed.
-    hub_.form().on_enter(b, [b] { QTimer::singleShot(0, b, [b] { b->selectAll(); }); });
+    // After the click that entered it, which would put the caret where it landed; not once a
+    // syllable is begun, as moving the cursor under it has the input method drop it.
+    hub_.form().on_enter(b, [b] {
+      QTimer::singleShot(0, b, [b] {
+        if (b->fresh()) b->selectAll();
+      });
+    });
     if (b->field() == "NAME" || b->field() == "COMPANY" || b->field() == "ADDRESS") forms::korean_input(b);
     if (b->field() == "NAME" || b->field() == "COMPANY") {
       hub_.form().on_leave(b, [this](forms::Key) {  // after the box stored what was typed

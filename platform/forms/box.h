@@ -50,6 +50,8 @@ class Box : public QLineEdit {
   QString entered();
   /// True when the operator typed since the value was last set.
   bool edited() const { return edited_; }
+  /// True from the box's entry until the first key or syllable typed in it.
+  bool fresh() const { return fresh_; }
 
  signals:
   /// A key that is not typing: Enter, Tab, arrows, function keys, Del, Ins, Esc. It arrives
