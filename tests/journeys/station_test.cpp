@@ -37,18 +37,19 @@ TEST(StationJourney, OpensTheDayAddsAnOrderAndQuits) {
   ASSERT_TRUE(j.wait_window("거래처관리"));
   j.keys({"Return", "Return"});  // from the name search to the list, and its first customer
   ASSERT_TRUE(j.wait_until([&] { return !schedule()->read(2).get(yejung::SCODE).empty(); }));
-  j.settle();
+  // The choice is written before the picker has gone: keys pressed meanwhile would be its own.
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템"));
   j.keys({"Tab", "Return"});  // the site's cell, and its picker
   ASSERT_TRUE(j.wait_window("현장관리"));
   j.keys({"Return", "Return"});  // the site picker also opens on its name search
   ASSERT_TRUE(j.wait_until([&] { return !schedule()->read(2).get(yejung::HCODE).empty(); }));
-  j.settle();
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템"));
   j.keys({"Tab", "Tab", "Tab", "Tab", "Return"});  // on to the designation, and the mix picker
   ASSERT_TRUE(j.wait_window("배합관리"));
   j.keys({"Return"});
   ASSERT_TRUE(j.wait_until([&] { return !schedule()->read(2).get(yejung::BCODE).empty(); }))
       << (j.screenshot("station-mix"), "see station-mix.png");
-  j.settle();
+  ASSERT_TRUE(j.wait_window("레미콘 출하관리 시스템"));
   j.keys({"Tab"});
   j.type("12.5");
   j.keys({"Return"});
