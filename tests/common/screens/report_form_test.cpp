@@ -73,6 +73,12 @@ class ReportFormTest : public testing::Test {
     QApplication::processEvents();
   }
   std::string box(const char* name) { return form->findChild<QLineEdit*>(name)->text().toStdString(); }
+  /// The approval dialog that "Approvals" opened, or nothing.
+  static QWidget* approvals() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "결재난대화상자") return w;
+    return nullptr;
+  }
 };
 
 TEST_F(ReportFormTest, OpensOnThePeriodsFiguresAndRefusesToPrintBeforeAReportIsChosen) {
@@ -195,9 +201,7 @@ TEST_F(ReportFormTest, ARightClickOnPrintOpensTheShownReportsLayoutWhosePreviewI
 TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirst) {
   click("Report3");
   click("Approvals");
-  QWidget* count = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "결재난대화상자") count = w->findChild<QLineEdit*>("Text6");
+  QWidget* count = approvals() ? approvals()->findChild<QLineEdit*>("Text6") : nullptr;
   ASSERT_TRUE(count);
   ASSERT_TRUE(QTest::qWaitForWindowActive(count->window()));
   // Over the middle of the report form, the keyboard in the first title.
@@ -229,9 +233,7 @@ TEST_F(ReportFormTest, TheApprovalDialogRefusesACountPastFiveAndQuittingAsksFirs
 
 TEST_F(ReportFormTest, TheApprovalDialogClosesWithItsReportForm) {
   click("Approvals");
-  QPointer<QWidget> dialog;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "결재난대화상자") dialog = w;
+  QPointer<QWidget> dialog = approvals();
   ASSERT_TRUE(dialog);
   QPointer<ReportForm> report = form;
   testing_support::answer_next_box(nullptr, true);
@@ -243,9 +245,7 @@ TEST_F(ReportFormTest, TheApprovalDialogClosesWithItsReportForm) {
 
 TEST_F(ReportFormTest, AltF4AsksTheQuitsQuestionAndOnTheApprovalDialogCancels) {
   click("Approvals");
-  QPointer<QWidget> dialog;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "결재난대화상자") dialog = w;
+  QPointer<QWidget> dialog = approvals();
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
   testing_support::alt_f4(dialog);
