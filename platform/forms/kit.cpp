@@ -57,8 +57,7 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
     : program_(std::move(program)),
       quit_(std::move(quit)),
       gate_([this, error_icon](const text::Failure& f, const Place& place) {
-        if (!file_names) return show_error(active_window(), f, place, program_, quit_, error_icon);
-        text::Failure named(f.fault(), file_names(f.what()), f.where());
+        text::Failure named(f.fault(), file_names ? file_names(f.what()) : f.what(), f.where());
         show_error(active_window(), named, place, program_, quit_, error_icon);
       }),
       operator_(*this) {
