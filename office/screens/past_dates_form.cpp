@@ -19,9 +19,9 @@
 #include "common/screens/report_form.h"
 #include "office/rules/past_dates.h"
 #include "platform/forms/box.h"
-#include "platform/forms/esc_watch.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/grid_source.h"
+#include "platform/forms/input_watch.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/placing.h"
 

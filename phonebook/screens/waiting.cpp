@@ -1,47 +1,12 @@
 #include "phonebook/screens/waiting.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 
 namespace phonebook {
-
-InputWatch::InputWatch() { qApp->installEventFilter(this); }
-InputWatch::~InputWatch() { qApp->removeEventFilter(this); }
-
-bool InputWatch::eventFilter(QObject* watched, QEvent* e) {
-  switch (e->type()) {
-    case QEvent::KeyPress:
-      any_ = true;
-      if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) esc_ = true;
-      return true;
-    case QEvent::MouseButtonPress:
-      any_ = true;
-      return true;
-    case QEvent::Close:
-      // The desktop closing the window in the middle of a call: taken as Esc, and the window stays
-      // until the call has been wound up.
-      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
-        any_ = esc_ = true;
-        e->ignore();
-        return true;
-      }
-      return false;
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::InputMethod:
-      return true;
-    default:
-      return false;
-  }
-}
 
 void let_pass(int ms) {
   QEventLoop loop;
@@ -84,7 +49,7 @@ class ClosesOnClick : public QObject {
 };
 
 void hold(QWidget* over, const QString& text, double seconds, bool until_input) {
-  InputWatch watch;
+  forms::InputWatch watch;
   QLabel* label = notice(over, text);
   QElapsedTimer t;
   t.start();

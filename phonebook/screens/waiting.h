@@ -1,32 +1,15 @@
 // Waiting while the window keeps painting: the dialler's wait for a busy line and the notices
-// that hold the form for a moment. Meanwhile no other user action runs: every key and click is
-// taken, and only whether Esc or any key came is kept. A window closed by the desktop meanwhile
-// counts as Esc and stays open.
+// that hold the form for a moment, every user action held back meanwhile (`forms::InputWatch`).
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 #include "phonebook/rules/modem.h"
+#include "platform/forms/input_watch.h"
 
 class QWidget;
 
 namespace phonebook {
-
-class InputWatch : public QObject {
- public:
-  InputWatch();
-  ~InputWatch() override;
-  bool esc() const { return esc_; }
-  bool any() const { return any_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  bool esc_ = false;
-  bool any_ = false;
-};
 
 /// Runs the event loop for `ms`: the screen paints and the serial port is read.
 void let_pass(int ms);
@@ -46,7 +29,7 @@ class WatchPacer final : public Pacer {
   bool moment() override;
 
  private:
-  InputWatch watch_;
+  forms::InputWatch watch_;
 };
 
 }  // namespace phonebook

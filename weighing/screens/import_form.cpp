@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "platform/forms/esc_watch.h"
+#include "platform/forms/input_watch.h"
 #include "weighing/rules/import_places.h"
 #include "weighing/rules/invoice_tables.h"
 #include "weighing/rules/panel_log.h"
