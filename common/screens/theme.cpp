@@ -4,10 +4,28 @@
 #include <QFont>
 #include <QFontDatabase>
 
+#include "unit_marks.inc"
+
 namespace theme {
+namespace {
+
+/// The family of ㎥, ㎡, ³ and ², registered with the application that has none yet.
+QString unit_marks() {
+  if (!QFontDatabase::families().contains(unit_marks_family))
+    for (auto face : {QByteArrayView(unit_marks_regular, sizeof unit_marks_regular),
+                      QByteArrayView(unit_marks_bold, sizeof unit_marks_bold)})
+      QFontDatabase::addApplicationFontFromData(face.toByteArray());
+  return unit_marks_family;
+}
+
+}  // namespace
 
 void apply(QApplication& app) {
+  // NanumGothic draws the small digit of ㎥ and ㎡ at 12 px in a grey pixel or two, so both read
+  // as m. The unit marks come first: they hold only those letters and have NanumGothic's line
+  // metrics and advances, so every other letter, line height and width stays NanumGothic's.
   QFont font("NanumGothic");
+  font.setFamilies({unit_marks(), "NanumGothic"});
   font.setPixelSize(12);
   // The desktop's light hinting sets a point at 12 px one pixel below the digits, where it reads
   // as a comma (3.00 as 300): the glyphs are fitted to the pixels whatever the desktop prefers.
