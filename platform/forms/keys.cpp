@@ -1,5 +1,6 @@
 #include "platform/forms/keys.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace forms {
@@ -46,5 +47,7 @@ Key key_of(const QKeyEvent& e) {
       return Key::other;
   }
 }
+
+void stands_for_key(QAbstractButton& button) { button.setFocusPolicy(Qt::TabFocus); }
 
 }  // namespace forms

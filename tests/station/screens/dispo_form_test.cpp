@@ -14,6 +14,7 @@
 #include "common/model/ch_ip.h"
 #include "common/rules/session.h"
 #include "common/screens/program.h"
+#include "common/screens/schedule_grid.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
@@ -110,6 +111,65 @@ TEST(DispoForm, AMortarFormLeftStandingGoesWhenAnotherSlotOpensOneAndWritesNothi
   auto queue = store::Table::open(s.work / "MADBF/CH_IP1.DBF");
   EXPECT_EQ(queue->read(2).get(ch_ip::MOLTAL), "") << "the form left standing wrote a mortar";
   EXPECT_EQ(queue->read(3).get(ch_ip::MOLTAL), "");
+}
+
+// A click on a plant's input button does what its key does. A number waits in the No cell of
+// the plant's first free slot (F5 or F6 put it there, or a mortar form cancelled with ratio 0
+// gave the cell back): the click puts it there again and enters nothing, and Enter then enters
+// that one order into that one slot.
+TEST(DispoForm, AClickOnAPlantsInputButtonDoesWhatItsKeyDoesWhileANumberWaits) {
+  struct Case {
+    int plant;
+    std::string before;  ///< what put the number in the cell: "key", "key twice", "click", "mortar 0"
+  };
+  for (const Case& c : {Case{1, "key"},
+                        {1, "key twice"},
+                        {1, "click"},
+                        {1, "mortar 0"},
+                        {2, "key"},
+                        {2, "click"},
+                        {2, "mortar 0"}}) {
+    SCOPED_TRACE(testing::Message() << "plant " << c.plant << ", " << c.before);
+    Station s;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    auto* button = s.dispo->findChild<QPushButton*>(c.plant == 1 ? "Command2" : "Command3");
+    s.dispo->findChild<forms::Grid*>("Grid3")->go(1, common::ScheduleGrid::no);
+    if (c.before == "click")
+      QTest::mouseClick(button, Qt::LeftButton);
+    else
+      press(c.plant == 1 ? Qt::Key_F5 : Qt::Key_F6);
+    if (c.before == "key twice") press(c.plant == 1 ? Qt::Key_F5 : Qt::Key_F6);
+    if (c.before == "mortar 0") {
+      press(Qt::Key_F4);
+      QWidget* mortar = nullptr;
+      ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->objectName() == "mol" && w->isVisible()) mortar = w;
+        return mortar && mortar->isActiveWindow();
+      }));
+      press(Qt::Key_Return);  // the volume as proposed, on to the ratio
+      auto* ratio = mortar->findChild<QWidget*>("Text2");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return ratio->hasFocus(); }));
+      QTest::keyClicks(ratio, "0");
+      QPointer<QWidget> gone = mortar;
+      press(Qt::Key_Tab);  // ratio 0: the form goes and the No cell has the keyboard again
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !gone || !gone->isVisible(); }));
+      s.window->activateWindow();  // openbox does not always hand this window the keyboard back
+      ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    }
+    auto queue = [&] {
+      return store::Table::open(s.work / "MADBF" / ("CH_IP" + std::to_string(c.plant) + ".DBF"));
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::qWait(100);
+    for (store::RecNo slot = 1; slot <= 3; ++slot)
+      EXPECT_EQ(queue()->read(slot).get(ch_ip::CODE), 0) << "slot " << slot << " entered by the click alone";
+    press(Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_EQ(queue()->read(1).get(ch_ip::CODE), 1) << "Enter enters the order waiting";
+    EXPECT_EQ(queue()->read(2).get(ch_ip::CODE), 0) << "no second number was waiting";
+  }
 }
 
 }  // namespace
