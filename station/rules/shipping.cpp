@@ -64,7 +64,11 @@ Issued Shipping::issue(int plant, int s, bool print) {
     return Issued::already;
   }
   store::Row slot = queue.slot(s);
-  if (slot.get(q::S_LUBE).is_zero() && slot.get(q::MOLLUBE).is_zero()) return Issued::no_volume;
+  if (slot.get(q::S_LUBE).is_zero() && slot.get(q::MOLLUBE).is_zero()) {
+    // Asked for a ticket, the operator must not take this for one: the load waits for its 인쇄량.
+    op_.message_line(std::string(t.no_volume));
+    return Issued::no_volume;
+  }
   std::string time = ticket_time(slot);
   auto& schedule = session_.at(Area::schedule);
   int code = slot.get(q::CODE);

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "common/model/ch_ip.h"
+#include "common/model/yejung.h"
 #include "common/rules/session.h"
 #include "common/screens/program.h"
 #include "common/screens/schedule_grid.h"
@@ -36,8 +38,10 @@ struct Station {
   std::unique_ptr<common::MainWindow> window;
   station::DispoForm* dispo = nullptr;
 
-  Station() {
+  /// `before` puts the plant's files as the test wants them before the station opens its day.
+  explicit Station(const std::function<void(const fs::path& work)>& before = {}) {
     EXPECT_EQ(testing_support::run({KESTAL_BIN "/mkplant", dir.path().string(), "--sample"}).status, 0);
+    if (before) before(work);
     fs::current_path(work);
     session = std::make_unique<common::Session>(model::Role::station, work);
     session->config = model::read_config(work, model::Role::station).config;
@@ -169,6 +173,43 @@ TEST(DispoForm, AClickOnAPlantsInputButtonDoesWhatItsKeyDoesWhileANumberWaits) {
     QTest::qWait(100);
     EXPECT_EQ(queue()->read(1).get(ch_ip::CODE), 1) << "Enter enters the order waiting";
     EXPECT_EQ(queue()->read(2).get(ch_ip::CODE), 0) << "no second number was waiting";
+  }
+}
+
+// The slot's 인쇄량 cell was never entered, so the load has nothing to print: confirming it
+// off-line and answering "예" makes no ticket and charges nothing, and the operator is told so
+// in the message line; the load stays in its slot, to be confirmed once 인쇄량 is typed.
+TEST(DispoForm, ALoadWithoutAPrintedVolumeConfirmedOffLineIsToldAndStaysWithoutATicket) {
+  for (int plant : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "plant " << plant);
+    auto queue_file = [plant](const fs::path& work) {
+      return work / "MADBF" / ("CH_IP" + std::to_string(plant) + ".DBF");
+    };
+    Station s([&](const fs::path& work) {
+      store::Table::open(queue_file(work))->update(1, [&](store::Row& r) {
+        r[ch_ip::CODE] = 1;
+        r[ch_ip::BCODE] = "1-005";
+        r[ch_ip::LUBE] = text::Decimal(6);  // batched, but nothing to print
+        r[ch_ip::CNO] = "1001";
+        r[ch_ip::BNO] = std::to_string(plant);
+      });
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    auto* grid = s.dispo->findChild<forms::Grid*>(plant == 1 ? "Grid1" : "Grid5");
+    grid->go(1, station::QueuePanel::confirm);
+    std::string asked;
+    testing_support::answer_next_box(&asked, true);
+    QTest::keyClicks(QApplication::focusWidget(), QString::number(plant));
+    EXPECT_EQ(asked, "송장을 인쇄 합니까?");
+    auto tickets = store::Table::open(s.work / "SODBF" / ("SO" + s.session->day.stamp() + ".DBF"));
+    EXPECT_EQ(tickets->count(), 0u);
+    EXPECT_EQ(store::Table::open(s.work / "YEDBF" / ("YE" + s.session->day.stamp() + ".DBF"))
+                  ->read(1)
+                  .get(yejung::NUGE),
+              0);
+    EXPECT_EQ(store::Table::open(queue_file(s.work))->read(1).get(ch_ip::CODE), 1) << "the load stays";
+    EXPECT_EQ(s.dispo->findChild<QLineEdit*>("Text8")->text().toStdString(),
+              std::to_string(plant) + " 호기 인쇄량이 없어 송장을 발행하지 않았습니다. 인쇄량을 입력하세요.");
   }
 }
 
