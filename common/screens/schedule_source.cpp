@@ -1,6 +1,7 @@
 #include "common/screens/schedule_source.h"
 
 #include "common/model/yejung.h"
+#include "common/rules/schedule_rows.h"
 
 namespace common {
 
@@ -9,7 +10,8 @@ void ScheduleSource::write(store::RecNo recno, int column, const store::Value& v
 }
 
 void ScheduleSource::set_deleted(store::RecNo recno, bool deleted) {
-  CursorSource::set_deleted(holding(recno), deleted);
+  if (deleted) return CursorSource::set_deleted(holding(recno), true);
+  recall_order(cursor().table(), holding(recno));  // numbered anew if the office's Del took its number
 }
 
 std::optional<forms::GridSource::Found> ScheduleSource::find_again(const store::Row& was) const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include "common/screens/schedule_grid.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
+#include "platform/host/clock.h"
 #include "platform/store/table.h"
 #include "station/screens/queue_panel.h"
 #include "tests/support/message_box.h"
@@ -210,6 +212,47 @@ TEST(DispoForm, ALoadWithoutAPrintedVolumeConfirmedOffLineIsToldAndStaysWithoutA
     EXPECT_EQ(store::Table::open(queue_file(s.work))->read(1).get(ch_ip::CODE), 1) << "the load stays";
     EXPECT_EQ(s.dispo->findChild<QLineEdit*>("Text8")->text().toStdString(),
               std::to_string(plant) + " 호기 인쇄량이 없어 송장을 발행하지 않았습니다. 인쇄량을 입력하세요.");
+  }
+}
+
+// The office's Del takes an order's number (0) with it. Recalled at the station in restore mode,
+// by its mark or by moving it, it is numbered as a new order would be, and so can be queued.
+TEST(DispoForm, AnOrderTheOfficeDeletedIsRecalledUnderANewNumberAndQueued) {
+  for (std::string how : {"mark", "위 로"}) {
+    SCOPED_TRACE(how);
+    int highest = 0;
+    auto schedule_file = [](const fs::path& work) {
+      return work / "YEDBF" / ("YE" + host::SystemClock().now().date.stamp() + ".DBF");
+    };
+    Station s([&](const fs::path& work) {
+      auto schedule = store::Table::open(schedule_file(work));
+      for (const auto& r : schedule->rows()) highest = std::max(highest, r.get(yejung::CODE));
+      schedule->update(3, [](store::Row& r) {  // as the office's Del leaves it
+        r[yejung::CODE] = 0;
+        r.set_deleted(true);
+      });
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+    auto* restore = s.dispo->findChild<QCheckBox*>("Check5");
+    auto* grid = s.dispo->findChild<forms::Grid*>("Grid3");
+    QTest::mouseClick(restore, Qt::LeftButton);  // the deleted orders shown, with their marks
+    if (how == "mark") {
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(grid->model()->index(2, 0)).center());
+    } else {
+      grid->go(3, common::ScheduleGrid::no);
+      QTest::mouseClick(s.dispo->findChild<QPushButton*>("Commandgroup2_Command2"), Qt::LeftButton);
+    }
+    QTest::mouseClick(restore, Qt::LeftButton);
+    auto schedule = store::Table::open(schedule_file(s.work));
+    store::RecNo recalled = 0;
+    for (const auto& r : schedule->rows())
+      if (r.get(yejung::CODE) == highest + 1) recalled = r.recno();
+    ASSERT_NE(recalled, 0u) << "numbered one above the highest of the day";
+    EXPECT_FALSE(schedule->read(recalled).deleted());
+    grid->go(recalled, common::ScheduleGrid::no);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // into plant 1's queue
+    EXPECT_EQ(store::Table::open(s.work / "MADBF/CH_IP1.DBF")->read(1).get(ch_ip::CODE), highest + 1);
   }
 }
 
