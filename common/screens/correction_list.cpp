@@ -25,7 +25,6 @@
 #include "common/screens/ticket_form.h"
 #include "common/screens/water_roster_form.h"
 #include "common/screens/width_note.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/kit.h"
 #include "platform/forms/mouse_hook.h"
 #include "platform/forms/placing.h"
@@ -175,7 +174,7 @@ QWidget* CorrectionList::buttons() {
     auto* b = new QPushButton(caption, row);
     b->setObjectName(QString("Command%1").arg(n++));
     b->setMinimumHeight(34);
-    forms::stands_for_key(*b);  // the keyboard stays on the list's first column
+    b->setFocusPolicy(Qt::NoFocus);  // the keyboard stays on the list's first column
     connect(b, &QPushButton::clicked, this, [this, fix] { kit().gate().run([this, fix] { act(fix); }); });
     layout->addWidget(b);
   }

@@ -48,6 +48,8 @@ Key key_of(const QKeyEvent& e) {
   }
 }
 
-void stands_for_key(QAbstractButton& button) { button.setFocusPolicy(Qt::TabFocus); }
+void stands_for_key(QAbstractButton& button) {
+  button.setFocusPolicy(static_cast<Qt::FocusPolicy>(button.focusPolicy() & ~Qt::ClickFocus));
+}
 
 }  // namespace forms

@@ -6,7 +6,6 @@
 #include "common/screens/correction_list.h"
 #include "common/screens/schedule_grid.h"
 #include "common/screens/ticket_form.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/kit.h"
 #include "station/rules/shipping.h"
 #include "station/screens/carried_forms.h"
@@ -53,7 +52,7 @@ void DispoForm::build_carried_pair() {
        {std::tuple{"Command3", "회 차", false}, {"Command4", "몰탈추가", true}}) {
     auto* b = new QPushButton(caption, carried_pair_);
     b->setObjectName(name);
-    forms::stands_for_key(*b);  // F3, F4: the keyboard stays in the slot's number
+    b->setFocusPolicy(Qt::NoFocus);  // the keyboard stays in the slot's number
     connect(b, &QPushButton::clicked, this,
             [this, mortar] { kit().gate().run([this, mortar] { open_carried(mortar); }); });
     row->addWidget(b);
