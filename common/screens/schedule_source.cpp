@@ -10,8 +10,9 @@ void ScheduleSource::write(store::RecNo recno, int column, const store::Value& v
 }
 
 void ScheduleSource::set_deleted(store::RecNo recno, bool deleted) {
-  if (deleted) return CursorSource::set_deleted(holding(recno), true);
-  recall_order(cursor().table(), holding(recno));  // numbered anew if the office's Del took its number
+  store::RecNo at = holding(recno);
+  if (!deleted) recall_order(cursor().table(), at);  // numbered anew if the office's Del took its number
+  CursorSource::set_deleted(at, deleted);            // and the row shown read again
 }
 
 std::optional<forms::GridSource::Found> ScheduleSource::find_again(const store::Row& was) const {

@@ -118,6 +118,8 @@ TEST_P(ScheduleGridTest, AnOrderDeletedWithDelIsRecalledByItsMarkWithANumberOfIt
   EXPECT_FALSE(table().read(1).deleted());
   bool office = GetParam() == model::Role::office;
   EXPECT_EQ(table().read(1).get(y::CODE), office ? highest + 1 : 1);
+  EXPECT_EQ(grid().model()->index(0, 1).data().toString().trimmed().toInt(), office ? highest + 1 : 1)
+      << "the row shows its number";
   schedule->set_restoring(false);
   auto added = common::append_order(table(), kit.op());
   ASSERT_TRUE(added);
