@@ -1,6 +1,7 @@
 #include "common/screens/schedule_source.h"
 
 #include "common/model/yejung.h"
+#include "common/rules/schedule_rows.h"
 
 namespace common {
 
@@ -9,7 +10,9 @@ void ScheduleSource::write(store::RecNo recno, int column, const store::Value& v
 }
 
 void ScheduleSource::set_deleted(store::RecNo recno, bool deleted) {
-  CursorSource::set_deleted(holding(recno), deleted);
+  store::RecNo at = holding(recno);
+  if (!deleted) recall_order(cursor().table(), at);  // numbered anew if the office's Del took its number
+  CursorSource::set_deleted(at, deleted);            // and the row shown read again
 }
 
 std::optional<forms::GridSource::Found> ScheduleSource::find_again(const store::Row& was) const {

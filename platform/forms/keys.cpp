@@ -1,5 +1,6 @@
 #include "platform/forms/keys.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace forms {
@@ -45,6 +46,10 @@ Key key_of(const QKeyEvent& e) {
     default:
       return Key::other;
   }
+}
+
+void stands_for_key(QAbstractButton& button) {
+  button.setFocusPolicy(static_cast<Qt::FocusPolicy>(button.focusPolicy() & ~Qt::ClickFocus));
 }
 
 }  // namespace forms

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/kit.h"
 #include "platform/store/table.h"
 #include "platform/text/cp949.h"
@@ -122,7 +123,7 @@ Form* open_structure_editor(Kit& kit, Form* owner, const store::Table& held, std
   auto button = [form](const char* name, const char* caption) {
     auto* b = new QPushButton(caption, form);
     b->setObjectName(name);
-    b->setFocusPolicy(Qt::TabFocus);
+    stands_for_key(*b);
     return b;
   };
   QPushButton* add = button("Command1", "추가(Ins)");

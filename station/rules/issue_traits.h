@@ -17,6 +17,7 @@ struct IssueTraits {
   std::string_view plain_digit;      ///< the plant digit of a slot cleared or not confirmed
   std::string_view already_issued;   ///< the issue refuses a load that has its ticket
   std::string_view failed;           ///< no order carries the slot's number
+  std::string_view no_volume;        ///< nothing to print: no ticket was made
   std::string_view already_printed;  ///< a road by hand refuses a load that has its ticket
   std::string_view printed;          ///< a road by hand issued the ticket
   std::string_view printed_offline;  ///< the same, confirmed with the plant off-line

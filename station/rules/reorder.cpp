@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "common/model/yejung.h"
+#include "common/rules/schedule_rows.h"
 
 namespace station {
 namespace {
 
 /// Moves `rows[from]` to `to` (0-based) in memory, the rows between shifting by one.
 void move(std::vector<store::Row>& rows, std::size_t from, std::size_t to) {
+  common::recall_in(rows, from);
   store::Row kept = rows[from];
-  kept.set_deleted(false);
   if (from < to) {
     std::rotate(rows.begin() + from, rows.begin() + from + 1, rows.begin() + to + 1);
   } else {

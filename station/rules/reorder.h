@@ -8,7 +8,8 @@
 namespace station {
 
 /// Record `order` goes to the end; the records after it move up one place with their marks.
-/// The moved record loses its delete mark. Returns its new record number.
+/// The moved record is recalled (its delete mark taken off; an order the office's Del numbered 0
+/// numbered anew). Returns its new record number.
 store::RecNo move_to_bottom(store::Table& schedule, store::RecNo order);
 /// Record `order` goes to the front; the records before it move down one place.
 store::RecNo move_to_top(store::Table& schedule, store::RecNo order);

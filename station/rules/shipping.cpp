@@ -64,10 +64,15 @@ Issued Shipping::issue(int plant, int s, bool print) {
     return Issued::already;
   }
   store::Row slot = queue.slot(s);
-  if (slot.get(q::S_LUBE).is_zero() && slot.get(q::MOLLUBE).is_zero()) return Issued::no_volume;
+  int code = slot.get(q::CODE);
+  if (slot.get(q::S_LUBE).is_zero() && slot.get(q::MOLLUBE).is_zero()) {
+    // Asked for a ticket, the operator must not take this for one: a load waits for its 인쇄량,
+    // and an empty slot has no load at all.
+    op_.message_line(std::string(code == 0 ? t.failed : t.no_volume));
+    return Issued::no_volume;
+  }
   std::string time = ticket_time(slot);
   auto& schedule = session_.at(Area::schedule);
-  int code = slot.get(q::CODE);
   auto order = code == 0 ? std::nullopt : common::find_order(schedule, code);
   if (!order) {
     op_.message_line(std::string(t.failed));

@@ -45,7 +45,7 @@ enum class Issued {
   ticket,     ///< a ticket was issued
   unprinted,  ///< a ticket was issued and recorded, but printing it failed
   already,    ///< the load has its ticket (or is a mortar batch)
-  no_volume,  ///< nothing to print: the slot's printed and carried m³ are both 0
+  no_volume,  ///< nothing to print: the slot's printed and carried m³ are both 0 (told)
   no_order,   ///< no order the schedule shows carries the slot's number
 };
 

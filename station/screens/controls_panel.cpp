@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/kit.h"
 
 namespace station {
@@ -70,6 +71,7 @@ ControlsPanel::ControlsPanel(forms::Form& form, bool two_plants, QWidget* parent
   connect(input_[0], &QPushButton::clicked, this, [this] { form_.kit().gate().run([&] { on_input(1); }); });
   connect(input_[1], &QPushButton::clicked, this, [this] { form_.kit().gate().run([&] { on_input(2); }); });
   input_[1]->setVisible(two_plants);
+  for (QPushButton* b : input_) forms::stands_for_key(*b);  // F5, F6
   buttons->addWidget(input_[0]);
   buttons->addWidget(input_[1]);
   buttons->addWidget(button("Command7", "송장관리", &on_corrections));

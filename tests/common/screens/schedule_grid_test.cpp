@@ -14,6 +14,7 @@
 #include "common/model/yejung.h"
 #include "common/rules/day_tables.h"
 #include "common/rules/schedule_modes.h"
+#include "common/rules/schedule_rows.h"
 #include "common/rules/session.h"
 #include "common/screens/main_form.h"
 #include "common/screens/pickers.h"
@@ -100,6 +101,29 @@ TEST_P(ScheduleGridTest, DelInNoDeletesAfterTheQuestionAndOnlyTheOfficeNumbersTh
   EXPECT_TRUE(table().read(1).deleted());
   EXPECT_EQ(table().read(1).get(y::CODE), GetParam() == model::Role::office ? 0 : 1);
   EXPECT_EQ(dispo.totals, 1);
+}
+
+// Recalled by its mark in restore mode, an order deleted with Del can be queued again: at the
+// office, whose Del took its number, it is numbered as a new order would be.
+TEST_P(ScheduleGridTest, AnOrderDeletedWithDelIsRecalledByItsMarkWithANumberOfItsOwn) {
+  int highest = 0;
+  for (const auto& r : table().rows()) highest = std::max(highest, r.get(y::CODE));
+  grid().go(1, ScheduleGrid::no);
+  testing_support::answer_next_box();  // "삭제 하시겠습니까?": 예
+  QTest::keyClick(focused(), Qt::Key_Delete);
+  ASSERT_TRUE(table().read(1).deleted());
+  schedule->set_restoring(true);
+  QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                    grid().visualRect(grid().model()->index(0, 0)).center());
+  EXPECT_FALSE(table().read(1).deleted());
+  bool office = GetParam() == model::Role::office;
+  EXPECT_EQ(table().read(1).get(y::CODE), office ? highest + 1 : 1);
+  EXPECT_EQ(grid().model()->index(0, 1).data().toString().trimmed().toInt(), office ? highest + 1 : 1)
+      << "the row shows its number";
+  schedule->set_restoring(false);
+  auto added = common::append_order(table(), kit.op());
+  ASSERT_TRUE(added);
+  EXPECT_EQ(table().read(*added).get(y::CODE), office ? highest + 2 : highest + 1);
 }
 
 TEST_P(ScheduleGridTest, TypedCodesFillTelephoneRemarkAndAdmixture) {

@@ -242,7 +242,9 @@ TEST_F(Shipping, RefusalsWriteNothingAndLeaveTheLoadToBeIssuedLater) {
   });
   op.lines.clear();
   EXPECT_EQ(shipping->issue(1, 1, true), Issued::no_volume);
-  EXPECT_TRUE(op.lines.empty());
+  EXPECT_EQ(op.last_line(), "1 호기 인쇄량이 없어 송장을 발행하지 않았습니다. 인쇄량을 입력하세요.");
+  EXPECT_EQ(shipping->issue(1, 2, true), Issued::no_volume) << "slot 2 holds no load";
+  EXPECT_EQ(op.last_line(), "1 호기 송장 발행실패.   확인요.") << "not told to type a volume for it";
   EXPECT_EQ(tickets(), 0);
   EXPECT_EQ(order(1).get(yejung::NUGE), 0);
   EXPECT_FALSE(q.mark(1).issued());
