@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
@@ -154,6 +155,16 @@ void Grid::lay_out() {
     setColumnWidth(c + mark_columns(), width);
     setColumnHidden(c + mark_columns(), !col.visible);
   }
+}
+
+int Grid::mask_width(int c) const {
+  const Column& col = columns_.at(c);
+  if (col.mask.isEmpty()) return 0;
+  QString widest = col.mask;
+  widest.replace('#', '9');                   // a digit or a blank, and the digit is the wider
+  QFont cells = col.bold ? QFont() : font();  // as the cells are painted
+  cells.setBold(col.bold);
+  return static_cast<int>(std::ceil(QFontMetricsF(cells).horizontalAdvance(widest))) + 2 * least_cell_margin;
 }
 
 void Grid::spread_room(bool on) {
