@@ -519,10 +519,31 @@ TEST_P(ToolTest, EveryMaskedCellShowsItsWholeMaskAndATypedFigureWhole) {
     masks_whole(screen, size.width() == 1020 ? "the main screen at 1020" : "the main screen, narrower");
   }
   screen->resize(1020, 715);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screen->size() == QSize(1020, 715); }));
+  QTest::qWait(300);
+  auto typed_whole = [&](const char* grid, int column, const char* figure) {
+    find<forms::Grid>(screen, grid)->go(1, column);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(box);
+    QTest::keyClicks(box, figure);
+    // The ink of the figure spans its whole width: none of it scrolled out of the box.
+    QImage shot = box->grab().toImage();
+    QColor ink = box->palette().color(QPalette::Text);
+    int left = shot.width(), right = -1;
+    for (int x = 0; x < shot.width(); ++x)
+      for (int y = 0; y < shot.height(); ++y)
+        if (QColor c = shot.pixelColor(x, y);
+            std::abs(c.value() - ink.value()) < 60 && c != QColor("#ffd400")) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_GE(right - left + 2, box->fontMetrics().horizontalAdvance(box->text()))
+        << grid << " shows " << figure;
+    QTest::keyClick(box, Qt::Key_Tab);
+  };
+  typed_whole("Grid4", 1, "12.50");   // plant's first band, G1's moisture, "99.99" in the narrowest
+  typed_whole("Grid2", 0, "123.45");  // G1's scale step, "999.99"
   auto* steps = find<forms::Grid>(screen, "Grid2");
-  steps->go(1, 0);  // G1's scale step, "999.99"
-  QTest::keyClicks(QApplication::focusWidget(), "123.45");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(session->ws.at(area(Area::rand)).table().read(1).get(rand1::step(Material::G1)),
             text::Decimal::from_text("123.45"));
   QString shown = steps->model()->data(steps->model()->index(0, 0)).toString();
