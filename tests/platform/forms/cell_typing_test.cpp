@@ -12,6 +12,7 @@
 #include "platform/forms/gate.h"
 #include "platform/forms/grid.h"
 #include "platform/text/failure.h"
+#include "tests/support/painted.h"
 #include "tests/support/temp_dir.h"
 
 using namespace forms;
@@ -157,35 +158,6 @@ TEST_F(CellTyping, ACellTakesNoMoreThanItsFieldHolds) {
   EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
-/// How a box looks now: the pixels of its selection colour, and whether its cursor is drawn.
-struct Painted {
-  int selected = 0;
-  bool cursor = false;
-};
-
-Painted painted(QLineEdit* box) {
-  QImage shot = box->grab().toImage();
-  QColor selection = box->palette().color(QPalette::Active, QPalette::Highlight);
-  QColor ink = box->palette().color(QPalette::Active, QPalette::Text);
-  auto near = [](QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 90;
-  };
-  Painted out;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x)
-      if (shot.pixelColor(x, y) == selection) ++out.selected;
-  QRect at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();  // centred on the cursor
-  int inked = 0;
-  for (int y = std::max(at.top(), 0); y <= std::min(at.bottom(), shot.height() - 1); ++y) {
-    bool line = false;
-    for (int x = std::max(at.center().x() - 1, 0); x <= std::min(at.center().x() + 1, shot.width() - 1); ++x)
-      line = line || near(shot.pixelColor(x, y), ink);
-    inked += line;
-  }
-  out.cursor = inked >= at.height() / 2;
-  return out;
-}
-
 TEST_F(CellTyping, AFocusedEmptyMaskedBoxShowsItsBlanksAndItsCursorNotASelectedBlock) {
   int flash = QGuiApplication::styleHints()->cursorFlashTime();
   QGuiApplication::styleHints()->setCursorFlashTime(0);  // the cursor stands drawn, not blinking
@@ -222,7 +194,7 @@ TEST_F(CellTyping, AFocusedEmptyMaskedBoxShowsItsBlanksAndItsCursorNotASelectedB
     EXPECT_EQ(box->text(), c.shown);
     EXPECT_FALSE(box->hasSelectedText());
     EXPECT_EQ(box->cursorPosition(), c.place);
-    Painted now = painted(box);
+    testing_support::Painted now = testing_support::painted(box);
     EXPECT_EQ(now.selected, 0) << "no block of selection colour";
     EXPECT_TRUE(now.cursor) << "the cursor is drawn";
   }
@@ -233,7 +205,7 @@ TEST_F(CellTyping, AFocusedEmptyMaskedBoxShowsItsBlanksAndItsCursorNotASelectedB
   auto* box = qobject_cast<Box*>(focused());
   ASSERT_TRUE(box);
   EXPECT_EQ(box->selectedText(), box->text());
-  EXPECT_GT(painted(box).selected, 0);
+  EXPECT_GT(testing_support::painted(box).selected, 0);
   QGuiApplication::styleHints()->setCursorFlashTime(flash);
   EXPECT_TRUE(failures.empty()) << failures.front();
 }
