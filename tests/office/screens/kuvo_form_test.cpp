@@ -419,15 +419,32 @@ TEST_F(KuvoFormTest, TheBannersRightClickTellsTheWorkAreaTheOfficeIsWorkingIn) {
   EXPECT_EQ(order().get(yejung::BCODE), first(model::Area::mixes, "BCODE"));
 
   form->findChild<QPushButton*>("Command6")->click();  // 예정입력끝
-  QTest::mouseClick(form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-  QPointer<office::PastDatesForm> view;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* v = dynamic_cast<office::PastDatesForm*>(w)) view = v;
-  ASSERT_TRUE(view && QTest::qWaitForWindowActive(view));
-  testing_support::answer_next_box();
-  QTest::keyClick(view, Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull() || !view->isVisible(); }));
+  auto past_dates = [&](const std::function<void(QWidget*)>& in_view) {
+    QTest::mouseClick(form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QPointer<office::PastDatesForm> view;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = dynamic_cast<office::PastDatesForm*>(w)) view = v;
+    ASSERT_TRUE(view && QTest::qWaitForWindowActive(view));
+    in_view(view);
+    testing_support::answer_next_box();
+    QTest::keyClick(view, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull() || !view->isVisible(); }));
+  };
+  past_dates([](QWidget*) {});
   EXPECT_EQ(area_told(), "13") << "the past-dates view left off in its copy of the tickets";
+  past_dates([&](QWidget* view) {
+    QTest::mouseClick(view->findChild<QPushButton*>("Command3"), Qt::LeftButton);  // 송장임의발행
+    QPointer<forms::Form> ticket = picker("kuvo_song");
+    ASSERT_TRUE(ticket);
+    auto* code = ticket->findChild<QLineEdit*>("Text2");
+    code->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(code, QString::fromStdString(first(model::Area::customers, "GCODE")));
+    QTest::keyClick(code, Qt::Key_Tab);
+    EXPECT_FALSE(ticket->findChild<QLineEdit*>("Text3")->text().isEmpty()) << "the customer was looked up";
+    QTest::keyClick(testing_support::keyboard_widget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticket.isNull() || !ticket->isVisible(); }));
+  });
+  EXPECT_EQ(area_told(), "7") << "the free ticket's customer code was looked up last";
 }
 
 }  // namespace
