@@ -29,7 +29,6 @@
 #include "common/screens/schedule_grid.h"
 #include "common/screens/theme.h"
 #include "office/rules/share.h"
-#include "office/screens/past_dates_form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/host/clock.h"
@@ -90,7 +89,7 @@ class KuvoFormTest : public testing::Test {
     return out;
   }
   std::string area_told();
-  forms::Form* picker(const char* name);
+  forms::Form* opened(const char* name);
   void ship(const char* truck) {
     store::Table::open(model::day_file_path(station, model::DayFile::tickets, today))
         ->append([&](store::Row& r) {
@@ -333,7 +332,8 @@ std::string KuvoFormTest::area_told() {
   return said;
 }
 
-forms::Form* KuvoFormTest::picker(const char* name) {
+/// The window of that name once it stands open and active.
+forms::Form* KuvoFormTest::opened(const char* name) {
   forms::Form* open = nullptr;
   EXPECT_TRUE(QTest::qWaitFor([&] {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -358,7 +358,7 @@ TEST_F(KuvoFormTest, TheBannersRightClickTellsTheWorkAreaTheOfficeIsWorkingIn) {
   };
   auto at_cell = [&](int column) { return grid.visualRect(grid.model()->index(0, column)).center(); };
   auto in_picker = [&](const char* name, Qt::Key key) {
-    QPointer<forms::Form> open = picker(name);
+    QPointer<forms::Form> open = opened(name);
     if (open) QTest::keyClick(testing_support::keyboard_widget(), key);
     EXPECT_TRUE(QTest::qWaitFor([&] {  // gone, so that the next picker may open
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -421,10 +421,8 @@ TEST_F(KuvoFormTest, TheBannersRightClickTellsTheWorkAreaTheOfficeIsWorkingIn) {
   form->findChild<QPushButton*>("Command6")->click();  // 예정입력끝
   auto past_dates = [&](const std::function<void(QWidget*)>& in_view) {
     QTest::mouseClick(form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    QPointer<office::PastDatesForm> view;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* v = dynamic_cast<office::PastDatesForm*>(w)) view = v;
-    ASSERT_TRUE(view && QTest::qWaitForWindowActive(view));
+    QPointer<forms::Form> view = opened("o_kuvo");
+    ASSERT_TRUE(view);
     in_view(view);
     testing_support::answer_next_box();
     QTest::keyClick(view, Qt::Key_Escape);
@@ -434,7 +432,7 @@ TEST_F(KuvoFormTest, TheBannersRightClickTellsTheWorkAreaTheOfficeIsWorkingIn) {
   EXPECT_EQ(area_told(), "13") << "the past-dates view left off in its copy of the tickets";
   past_dates([&](QWidget* view) {
     QTest::mouseClick(view->findChild<QPushButton*>("Command3"), Qt::LeftButton);  // 송장임의발행
-    QPointer<forms::Form> ticket = picker("kuvo_song");
+    QPointer<forms::Form> ticket = opened("kuvo_song");
     ASSERT_TRUE(ticket);
     auto* code = ticket->findChild<QLineEdit*>("Text2");
     code->setFocus(Qt::OtherFocusReason);
