@@ -68,6 +68,11 @@ class Session {
   /// The work area itself, for a screen that shows it whether or not a table is open there.
   store::Area area(model::Area area) { return {ws, static_cast<int>(area)}; }
   void select(model::Area area) { ws.select(static_cast<int>(area)); }
+  /// Selects `area` and gives its cursor: a look-up works in the master it searches.
+  store::Cursor& work_in(model::Area area) {
+    select(area);
+    return at(area);
+  }
   std::string_view alias(model::Area area) const { return model::alias(area, role); }
 };
 

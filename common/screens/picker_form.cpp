@@ -200,6 +200,7 @@ void PickerForm::place(store::RecNo recno) { grid_->place(recno, 0); }
 
 void PickerForm::start() {
   auto& pick = links_.session.pick;
+  links_.session.select(kind_.area);  // a picker works in its table's own area
   if (kind_.shows_deleted) grid_->show_delete_marks(!links_.session.ws.hide_deleted);
   const auto& rows = source_->rows();
   store::RecNo first = rows.empty() ? 0 : rows.front().recno();

@@ -16,6 +16,7 @@ namespace common {
 using forms::Key;
 
 bool PickerForm::on_key(int column, Key k) {
+  links_.session.select(kind_.area);  // another screen's timer may have worked elsewhere meanwhile
   bool manage = links_.session.pick.isediting;
   switch (k) {
     case Key::enter:

@@ -388,6 +388,7 @@ void ScheduleGrid::add_handlers(std::vector<Column>& cols) {
     if (role_.short_details) kit_.op().pause(3);  // the office lets the remark be read
   };
   cols[trucks].on_right_click = [this] {
+    session_.select(model::Area::schedule);
     if (row_shipped() && on_trucks_view) on_trucks_view();
   };
 }
@@ -435,8 +436,8 @@ void ScheduleGrid::on_code_left(int c) {
   std::string typed = without_blanks(grid_->cell_text().toStdString());
   store::RecNo at = session_.pick.recpos;
   bool customers = c == customer_code;
-  auto found = customers ? first_beginning_with(session_.at(model::Area::customers), ger::GCODE, typed)
-                         : first_beginning_with(session_.at(model::Area::sites), hyun::HCODE, typed);
+  auto found = customers ? first_beginning_with(session_.work_in(model::Area::customers), ger::GCODE, typed)
+                         : first_beginning_with(session_.work_in(model::Area::sites), hyun::HCODE, typed);
   if (typed.empty() || !found) {
     session_.pick.recpos = at;
     open_picker(as_int(customers ? Master::customers : Master::sites), typed, 0);
@@ -473,7 +474,7 @@ void ScheduleGrid::on_code_left(int c) {
 void ScheduleGrid::on_mix_code_enter() {
   if (row_shipped()) return refuse_shipped();
   std::string typed = without_blanks(grid_->cell_text().toStdString());
-  auto& mixes = session_.at(model::Area::mixes);
+  auto& mixes = session_.work_in(model::Area::mixes);
   auto found = first_beginning_with(mixes, baehap::BCODE, typed);
   if (!found) return open_picker(as_int(Master::mixes), typed, 0);
   model::MixParts parts{found->get(baehap::BGMAX), found->get(baehap::BHCGD),

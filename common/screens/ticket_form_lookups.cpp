@@ -88,7 +88,8 @@ void TicketForm::look_up(Master master, const QString& code_box, const QString& 
   const Looked& l = looked_up(master);
   if (master == Master::mixes) session_.pick.mortar = false;
   std::string typed = typed_in(box(code_box));
-  auto match = typed.empty() ? std::nullopt : first_beginning_with(session_.at(l.area), l.code, typed);
+  const store::Cursor& master_table = session_.work_in(l.area);
+  auto match = typed.empty() ? std::nullopt : first_beginning_with(master_table, l.code, typed);
   if (!match || picker_always) return open_picker(master, typed);
   box(code_box)->set_value(QString::fromStdString(match->get(l.code)));
   box(name_box)->set_value(QString::fromStdString(match->get(l.name)));
@@ -98,7 +99,7 @@ void TicketForm::look_up(Master master, const QString& code_box, const QString& 
 void TicketForm::look_up_truck(bool picker_always) {
   std::string typed = without_blanks(box("Text7")->value().toStdString());
   std::vector<store::Row> matches;
-  for (const auto& t : session_.at(Area::trucks).rows())
+  for (const auto& t : session_.work_in(Area::trucks).rows())
     if (!typed.empty() && without_blanks(t.get(carno::CNO)).ends_with(typed)) matches.push_back(t);
   if (!picker_always && matches.empty() && typed.size() == 4) {
     box("Text8")->set_value("");  // a truck not in the table keeps its number
@@ -126,7 +127,7 @@ void TicketForm::look_up_mortar(bool picker_always) {
   }
   if (ratio == "9" && !picker_always) return store_all();  // a general mortar looks nothing up
   std::optional<store::Row> mix;
-  for (const auto& m : session_.at(Area::mixes).rows())
+  for (const auto& m : session_.work_in(Area::mixes).rows())
     if (text::trim(m.get(baehap::BHCGD)) == "1:" + ratio) {
       mix = m;
       break;

@@ -311,10 +311,23 @@ QString Box::entered() {
   return {};
 }
 
+std::optional<int> Box::empty_place() const {
+  if (mask_.empty() || mask_.number()) {
+    if (!text().trimmed().isEmpty()) return std::nullopt;
+    return mask_.number() ? static_cast<int>(text().size()) : 0;
+  }
+  std::string laid = mask_.laid_out(cp949_of(text()));
+  for (int i = 0; i < mask_.width(); ++i)
+    if (mask_.is_slot(i) && laid[static_cast<std::size_t>(i)] != ' ') return std::nullopt;
+  return static_cast<int>(shown_of(laid.substr(0, static_cast<std::size_t>(mask_.next_slot(0)))).size());
+}
+
 void Box::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
-  fresh_ = true;
+  fresh_ = true;  // typing replaces the value, selected or not
+  // Selected blanks would stand as a block over the cursor: an empty box shows where typing goes.
+  if (auto place = empty_place()) return setCursorPosition(*place);
   selectAll();
 }
 

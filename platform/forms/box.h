@@ -94,6 +94,9 @@ class Box : public QLineEdit {
   bool fits(const QString& text) const;
   /// Has the input method drop what it is composing, as the value under it is replaced.
   void drop_composition();
+  /// Where the cursor stands in a box that shows no value, only blanks and its mask's literals:
+  /// at the first place to type into. Nothing when the box shows a value.
+  std::optional<int> empty_place() const;
 
   Mask mask_;
   bool lay_out_ = true;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/forms/box.h"
 #include "platform/forms/form.h"
@@ -119,9 +120,16 @@ void Grid::restyle_cell() {
       cell_colour_.isValid()
           ? QString(" selection-background-color: %1; selection-color: %2;").arg(back.name(), text.name())
           : QString();
+  // A cell too narrow for its mask inside the box's padding and Qt's own margins gives the text
+  // every pixel within the frame, so that a figure shows whole while it is typed as when painted.
+  constexpr int typing_sides = 2 * (1 + 2 + 2) + 1;  // frame, padding, Qt's margin; the cursor
+  int c = cell_index_.column() - mark_columns();
+  bool tight = mask_width(c) - 2 * least_cell_margin + typing_sides > columnWidth(cell_index_.column());
+  cell_->setTextMargins(tight ? QMargins(-2, 0, -2, 0) : QMargins());
   cell_->setStyleSheet(
-      QString("QLineEdit { border: 1px solid %3; padding: 0 2px; background: %1; color: %2;%4 }")
-          .arg(back.name(), text.name(), shown_only ? back.name() : QString("#ffd400"), selection));
+      QString("QLineEdit { border: 1px solid %3; padding: %5; background: %1; color: %2;%4 }")
+          .arg(back.name(), text.name(), shown_only ? back.name() : QString("#ffd400"), selection,
+               tight ? QString("0") : QString("0 2px")));
   cell_->setToolTip(col.tooltip);
 }
 
@@ -154,6 +162,16 @@ void Grid::lay_out() {
     setColumnWidth(c + mark_columns(), width);
     setColumnHidden(c + mark_columns(), !col.visible);
   }
+}
+
+int Grid::mask_width(int c) const {
+  const Column& col = columns_.at(c);
+  if (col.mask.isEmpty()) return 0;
+  QString widest = col.mask;
+  widest.replace('#', '9');                   // a digit or a blank, and the digit is the wider
+  QFont cells = col.bold ? QFont() : font();  // as the cells are painted
+  cells.setBold(col.bold);
+  return static_cast<int>(std::ceil(QFontMetricsF(cells).horizontalAdvance(widest))) + 2 * least_cell_margin;
 }
 
 void Grid::spread_room(bool on) {

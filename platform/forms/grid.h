@@ -96,6 +96,8 @@ class Grid : public QTableView {
   void set_columns(std::vector<Column> columns);
   Column& column(int c) { return columns_.at(c); }
   int column_count() const { return static_cast<int>(columns_.size()); }
+  /// The least width of column `c` that shows its whole mask in its cells' font (0 without one).
+  int mask_width(int c) const;
   void set_row_colours(RowColours colours);
   const RowColours& row_colours() const { return colours_; }
   /// Back colour of the current cell's box and of the text selected in it; an invalid colour

@@ -1,19 +1,30 @@
 #include "platform/forms/grid_cells.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace forms {
 
-const QStaticText& GridCells::laid_out(const QPainter& painter, const QString& text, int width) const {
+CellText fit_in_cell(const QFont& font, const QString& text, int width) {
+  constexpr int margin = 3;     // as the style leaves beside an item's text
+  QFontMetricsF metrics(font);  // to the fraction of a pixel, as the cut is decided
+  int spare = static_cast<int>(std::floor((width - metrics.horizontalAdvance(text)) / 2));
+  int room = std::clamp(spare, least_cell_margin, margin);
+  return {metrics.elidedText(text, Qt::ElideRight, width - 2 * room), room};
+}
+
+const GridCells::Shown& GridCells::laid_out(const QPainter& painter, const QString& text, int width) const {
   constexpr qsizetype kept = 20'000;  // a few hundred pages of a list
   QString key = QString::number(width) + QChar(painter.font().bold() ? 'b' : 'n') + text;
   auto it = laid_out_.constFind(key);
   if (it != laid_out_.cend()) return *it;
   if (laid_out_.size() >= kept) laid_out_.clear();
-  QStaticText shown(painter.fontMetrics().elidedText(text, Qt::ElideRight, width));
+  CellText fitted = fit_in_cell(painter.font(), text, width);
+  QStaticText shown(fitted.text);
   shown.setTextFormat(Qt::PlainText);
   shown.prepare(QTransform(), painter.font());
-  return *laid_out_.insert(key, shown);
+  return *laid_out_.insert(key, {shown, fitted.margin});
 }
 
 void GridCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -38,9 +49,9 @@ void GridCells::paint(QPainter* painter, const QStyleOptionViewItem& option, con
                                              : option.palette.color(group, QPalette::Text));
   QVariant align = index.data(Qt::TextAlignmentRole);
   auto flags = align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
-  constexpr int margin = 3;  // as the style leaves beside an item's text
-  QRect room = option.rect.adjusted(margin, 0, -margin, 0);
-  const QStaticText& shown = laid_out(*painter, text, room.width());
+  const Shown& fitted = laid_out(*painter, text, option.rect.width());
+  const QStaticText& shown = fitted.text;
+  QRect room = option.rect.adjusted(fitted.margin, 0, -fitted.margin, 0);
   QSizeF size = shown.size();
   qreal x = flags & Qt::AlignRight     ? room.right() + 1 - size.width()
             : flags & Qt::AlignHCenter ? room.left() + (room.width() - size.width()) / 2

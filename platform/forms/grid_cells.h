@@ -10,15 +10,30 @@
 
 namespace forms {
 
+/// What a cell `width` pixels wide shows of `text` in `font`, and the margin left
+/// on either side: three pixels, narrower where the text needs the room, and at least one; a text
+/// wider than that is cut with an ellipsis.
+struct CellText {
+  QString text;
+  int margin = 0;
+};
+CellText fit_in_cell(const QFont& font, const QString& text, int width);
+/// The margin a cell leaves at the least on either side of its text.
+inline constexpr int least_cell_margin = 1;
+
 class GridCells : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
-  /// `text` in the painter's font, cut with an ellipsis to `width` pixels, laid out.
-  const QStaticText& laid_out(const QPainter& painter, const QString& text, int width) const;
-  mutable QHash<QString, QStaticText> laid_out_;
+  struct Shown {
+    QStaticText text;
+    int margin;
+  };
+  /// `text` as a cell `width` pixels wide shows it in the painter's font, laid out.
+  const Shown& laid_out(const QPainter& painter, const QString& text, int width) const;
+  mutable QHash<QString, Shown> laid_out_;
 };
 
 }  // namespace forms

@@ -54,8 +54,8 @@ class Fitter : public QObject {
       own.push_back(grid_.column(c).visible ? grid_.column(c).width : 0);
     auto widths = fitted_widths(own, room, floor_);
     for (int c = 0; c < grid_.column_count(); ++c)
-      if (own[static_cast<std::size_t>(c)] > 0)
-        grid_.setColumnWidth(c + marks, widths[static_cast<std::size_t>(c)]);
+      if (own[static_cast<std::size_t>(c)] > 0)  // a figure is never cut: the grid scrolls first
+        grid_.setColumnWidth(c + marks, std::max(widths[static_cast<std::size_t>(c)], grid_.mask_width(c)));
   }
 
   forms::Grid& grid_;

@@ -10,7 +10,7 @@ class Grid;
 namespace weighing {
 
 /// Lays out `grid`'s columns to its width from now on, also after the screen sets new columns;
-/// no column goes below `floor` times its own width.
+/// no column goes below `floor` times its own width, nor a masked one below its mask's width.
 void fit_columns(forms::Grid& grid, double floor = 0.8);
 
 }  // namespace weighing

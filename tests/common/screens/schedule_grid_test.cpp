@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -24,6 +26,7 @@
 #include "platform/text/cp949.h"
 #include "station/rules/reorder.h"
 #include "tests/support/message_box.h"
+#include "tests/support/painted.h"
 #include "tests/support/run.h"
 #include "tests/support/temp_dir.h"
 
@@ -240,6 +243,23 @@ TEST_P(ScheduleGridTest, OnDriveCTheOfficeShowsNoRows) {
   session->config.sha_d = "G:";
   schedule->rebind();
   EXPECT_GT(grid().model()->rowCount(), 0);
+}
+
+TEST_P(ScheduleGridTest, AnEmptyLastLoadCellShowsTheCursorWhereTypingGoes) {
+  table().update(1, [](store::Row& r) { r[y::F_TIME] = std::string(); });
+  grid().refresh();
+  int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);  // drawn, not blinking
+  grid().go(1, ScheduleGrid::last_time);
+  auto* box = qobject_cast<QLineEdit*>(focused());
+  ASSERT_TRUE(box);
+  testing_support::Painted now = testing_support::painted(box);
+  EXPECT_EQ(now.selected, 0) << "no block of selected blanks";
+  EXPECT_TRUE(now.cursor);
+  QTest::keyClicks(box, "0930");
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(table().read(1).get(y::F_TIME), "0930");
+  QGuiApplication::styleHints()->setCursorFlashTime(flash);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, ScheduleGridTest, testing::Values(model::Role::station, model::Role::office),

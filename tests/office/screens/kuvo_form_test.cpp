@@ -29,7 +29,6 @@
 #include "common/screens/schedule_grid.h"
 #include "common/screens/theme.h"
 #include "office/rules/share.h"
-#include "office/screens/past_dates_form.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/kit.h"
 #include "platform/host/clock.h"
@@ -89,6 +88,8 @@ class KuvoFormTest : public testing::Test {
     for (const auto& r : forms::rows_of(*trucks().source())) out.push_back(r.get(songjang::CNO));
     return out;
   }
+  std::string area_told();
+  forms::Form* opened(const char* name);
   void ship(const char* truck) {
     store::Table::open(model::day_file_path(station, model::DayFile::tickets, today))
         ->append([&](store::Row& r) {
@@ -310,35 +311,138 @@ TEST_F(KuvoFormTest, AShareThatGoesAwayKeepsTheScreenSaysSoInRedWithoutDialogsAn
   EXPECT_EQ(trucks_listed(), std::vector<std::string>{"4866"});
 }
 
-TEST_F(KuvoFormTest, TheBannersRightClickTellsTheWorkAreaTheOfficeIsWorkingIn) {
+// The number the banner's right-click tells, with the table maintenance after it left without
+// a file.
+std::string KuvoFormTest::area_told() {
   auto* banner = form->findChild<QLabel*>("Label12");
-  QTimer no_file;  // the table maintenance that follows the number is left without a file
+  // On the plant's own text: on the supplier line the right-click opens the settings instead.
+  if (banner->text().startsWith("바온 기술")) form->watch_tick();
+  EXPECT_FALSE(banner->text().startsWith("바온 기술"));
+  QTimer no_file;
   QObject::connect(&no_file, &QTimer::timeout, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* files = qobject_cast<QFileDialog*>(w); files && files->isVisible()) files->reject();
   });
   no_file.start(30);
-  auto area_told = [&] {
-    // While the banner shows the plant's own text; on the supplier line it opens the settings.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !banner->text().startsWith("바온 기술"); }, 5000));
-    std::string said;
-    testing_support::answer_next_box(&said);
-    QContextMenuEvent asked(QContextMenuEvent::Mouse, {2, 2}, banner->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(banner, &asked);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->input_enabled(); }));
-    return said;
-  };
+  std::string said;
+  testing_support::answer_next_box(&said);
+  QContextMenuEvent asked(QContextMenuEvent::Mouse, {2, 2}, banner->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(banner, &asked);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->input_enabled(); }));
+  return said;
+}
+
+/// The window of that name once it stands open and active.
+forms::Form* KuvoFormTest::opened(const char* name) {
+  forms::Form* open = nullptr;
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == name) open = dynamic_cast<forms::Form*>(w);
+    return open && QTest::qWaitForWindowActive(open, 50);
+  })) << name;
+  return open;
+}
+
+TEST_F(KuvoFormTest, TheBannersRightClickTellsTheWorkAreaTheOfficeIsWorkingIn) {
   EXPECT_EQ(area_told(), "10") << "the status screen works in the schedule";
 
-  QTest::mouseClick(form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-  QPointer<office::PastDatesForm> view;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* v = dynamic_cast<office::PastDatesForm*>(w)) view = v;
-  ASSERT_TRUE(view && QTest::qWaitForWindowActive(view));
-  testing_support::answer_next_box();
-  QTest::keyClick(view, Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull() || !view->isVisible(); }));
+  form->findChild<QPushButton*>("Command5")->click();  // 금일예정
+  auto& grid = form->schedule().grid();
+  auto first = [&](model::Area a, const char* field) {
+    return session->at(a).rows().front().get(store::Field<std::string>(field));
+  };
+  auto type_in = [&](int column, const std::string& typed, Qt::Key key) {
+    grid.go(1, column);
+    QTest::keyClicks(testing_support::keyboard_widget(), QString::fromStdString(typed));
+    QTest::keyClick(testing_support::keyboard_widget(), key);
+  };
+  auto at_cell = [&](int column) { return grid.visualRect(grid.model()->index(0, column)).center(); };
+  auto in_picker = [&](const char* name, Qt::Key key) {
+    QPointer<forms::Form> open = opened(name);
+    if (open) QTest::keyClick(testing_support::keyboard_widget(), key);
+    EXPECT_TRUE(QTest::qWaitFor([&] {  // gone, so that the next picker may open
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return open.isNull() && form->input_enabled();
+    })) << name
+        << " closed";
+  };
+  fs::path file = model::day_file_path(station, model::DayFile::schedule, today);
+  auto order = [&] { return store::Table::open(file)->read(1); };
+  struct Step {
+    const char* does;
+    std::function<void()> act;
+    const char* told;
+  } steps[] = {
+      {"a customer code looked up",
+       [&] { type_in(ScheduleGrid::customer_code, first(model::Area::customers, "GCODE"), Qt::Key_Tab); },
+       "7"},
+      {"a site code looked up",
+       [&] { type_in(ScheduleGrid::site_code, first(model::Area::sites, "HCODE"), Qt::Key_Tab); }, "8"},
+      {"a mix code looked up by Enter",
+       [&] { type_in(ScheduleGrid::mix_code, first(model::Area::mixes, "BCODE"), Qt::Key_Return); }, "6"},
+      {"the cement picker, chosen by Enter",
+       [&] {
+         grid.go(1, ScheduleGrid::cement);
+         QTest::keyClick(testing_support::keyboard_widget(), Qt::Key_Return);
+         in_picker("siment", Qt::Key_Return);
+       },
+       "12"},
+      {"the remarks' right-click",
+       [&] { QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, at_cell(ScheduleGrid::trucks)); }, "10"},
+      {"the aggregate picker, left by Esc",
+       [&] {
+         grid.go(1, ScheduleGrid::aggregate);
+         QTest::mouseDClick(testing_support::keyboard_widget(), Qt::LeftButton);  // on the cell's box
+         in_picker("gol", Qt::Key_Escape);
+       },
+       "11"},
+      {"the truck table's screen from the trucks' title",
+       [&] {
+         QTest::mouseDClick(form->findChild<QLabel*>("trucks_title"), Qt::LeftButton);
+         in_picker("car", Qt::Key_Escape);
+       },
+       "5"},
+      {"a new order, its customer picker left by Esc",
+       [&] {
+         grid.go(1, ScheduleGrid::designation);
+         QTest::keyClick(testing_support::keyboard_widget(), Qt::Key_Insert);
+         in_picker("ger", Qt::Key_Escape);
+       },
+       "7"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.does);
+    step.act();
+    EXPECT_EQ(area_told(), step.told);
+  }
+  EXPECT_EQ(order().get(yejung::SCODE), first(model::Area::customers, "GCODE")) << "the look-ups wrote";
+  EXPECT_EQ(order().get(yejung::BCODE), first(model::Area::mixes, "BCODE"));
+
+  form->findChild<QPushButton*>("Command6")->click();  // 예정입력끝
+  auto past_dates = [&](const std::function<void(QWidget*)>& in_view) {
+    QTest::mouseClick(form->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QPointer<forms::Form> view = opened("o_kuvo");
+    ASSERT_TRUE(view);
+    in_view(view);
+    testing_support::answer_next_box();
+    QTest::keyClick(view, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull() || !view->isVisible(); }));
+  };
+  past_dates([](QWidget*) {});
   EXPECT_EQ(area_told(), "13") << "the past-dates view left off in its copy of the tickets";
+  past_dates([&](QWidget* view) {
+    QTest::mouseClick(view->findChild<QPushButton*>("Command3"), Qt::LeftButton);  // 송장임의발행
+    QPointer<forms::Form> ticket = opened("kuvo_song");
+    ASSERT_TRUE(ticket);
+    auto* code = ticket->findChild<QLineEdit*>("Text2");
+    code->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(code, QString::fromStdString(first(model::Area::customers, "GCODE")));
+    QTest::keyClick(code, Qt::Key_Tab);
+    EXPECT_FALSE(ticket->findChild<QLineEdit*>("Text3")->text().isEmpty()) << "the customer was looked up";
+    QTest::keyClick(testing_support::keyboard_widget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticket.isNull() || !ticket->isVisible(); }));
+  });
+  EXPECT_EQ(area_told(), "7") << "the free ticket's customer code was looked up last";
 }
 
 }  // namespace

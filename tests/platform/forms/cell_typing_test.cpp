@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyleHints>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -11,6 +12,7 @@
 #include "platform/forms/gate.h"
 #include "platform/forms/grid.h"
 #include "platform/text/failure.h"
+#include "tests/support/painted.h"
 #include "tests/support/temp_dir.h"
 
 using namespace forms;
@@ -153,6 +155,58 @@ TEST_F(CellTyping, ACellTakesNoMoreThanItsFieldHolds) {
   QTest::keyClicks(focused(), "12.5");
   QTest::keyClick(focused(), Qt::Key_Tab);
   EXPECT_EQ(row().number(load_col), text::Decimal::from_text("1.5"));
+  EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(CellTyping, AFocusedEmptyMaskedBoxShowsItsBlanksAndItsCursorNotASelectedBlock) {
+  int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  QGuiApplication::styleHints()->setCursorFlashTime(0);  // the cursor stands drawn, not blinking
+  auto* code = new Box(&window);                         // a form's box, as the free ticket's site code
+  code->set_format("9-999", false, 5);
+  code->set_value("");
+  window.layout()->addWidget(code);
+  QTest::qWait(50);
+  ws.at(1).table().update(1, [](store::Row& r) {
+    r.set_value(time_col, std::string());
+    r.set_value(name_col, std::string());
+  });
+  grid->refresh();
+  struct Case {
+    const char* what;
+    std::function<void()> enter;
+    const char* shown;  // the blanks and literals of the mask, the cursor at the first place
+    int place;
+  } cases[] = {
+      {"a digits cell entered by the code", [&] { grid->go(1, time_col); }, "    ", 0},
+      {"a letters cell entered by Tab",
+       [&] {
+         grid->go(1, volume_col);
+         QTest::keyClick(focused(), Qt::Key_Tab);
+       },
+       "        ", 0},
+      {"a box with a literal, by the keyboard", [&] { code->setFocus(Qt::TabFocusReason); }, " -   ", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.enter();
+    auto* box = qobject_cast<Box*>(focused());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), c.shown);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), c.place);
+    testing_support::Painted now = testing_support::painted(box);
+    EXPECT_EQ(now.selected, 0) << "no block of selection colour";
+    EXPECT_TRUE(now.cursor) << "the cursor is drawn";
+  }
+  QTest::keyClicks(focused(), "1024");
+  EXPECT_EQ(code->text(), "1-024") << "typing still fills the places from the first";
+
+  grid->go(1, volume_col);  // a value is still selected whole, for typing to replace it
+  auto* box = qobject_cast<Box*>(focused());
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->selectedText(), box->text());
+  EXPECT_GT(testing_support::painted(box).selected, 0);
+  QGuiApplication::styleHints()->setCursorFlashTime(flash);
   EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

@@ -26,6 +26,8 @@
 
 #include "common/rules/session.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/grid_cells.h"
 #include "platform/forms/kit.h"
 #include "platform/host/read_whole.h"
 #include "platform/store/table.h"
@@ -483,6 +485,78 @@ TEST_P(ToolTest, EveryGridShowsItsColumnsAndHeadersWholeAt1020AndWidensInALarger
   EXPECT_TRUE(QTest::qWaitFor([&] { return bands->columnWidth(1) > narrow; }))
       << "the room of a larger window";
   whole("1280 x 1000");
+}
+
+// Every masked cell of the tool's screens shows its whole mask in its cells' font, at 1020 and in a
+// narrower window, where a grid rather scrolls than cuts a figure; a figure typed reads back whole.
+TEST_P(ToolTest, EveryMaskedCellShowsItsWholeMaskAndATypedFigureWhole) {
+  QPointer<MainScreen> screen =
+      dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+  auto whole = [](forms::Grid& grid, int c, const QString& text) {
+    QFont font = grid.column(c).bold ? QFont() : grid.font();  // a bold column's, as it is painted
+    font.setBold(grid.column(c).bold);
+    int marks = grid.model()->columnCount() - grid.column_count();
+    return forms::fit_in_cell(font, text, grid.columnWidth(c + marks)).text == text;
+  };
+  auto masks_whole = [&](QWidget* window, const char* where) {
+    ASSERT_TRUE(window) << where;
+    for (auto* grid : window->findChildren<forms::Grid*>())
+      for (int c = 0; c < grid->column_count(); ++c) {
+        QString laid = grid->column(c).mask;
+        laid.replace('#', '9');  // the widest a digit-or-blank place shows
+        if (laid.isEmpty() || !grid->column(c).visible) continue;
+        EXPECT_TRUE(whole(*grid, c, laid))
+            << where << ": " << grid->objectName().toStdString() << " \""
+            << grid->column(c).caption.toStdString() << "\" cuts \"" << laid.toStdString() << "\"";
+      }
+  };
+  for (QSize size : {QSize(1020, 715), QSize(760, 715)}) {
+    screen->showNormal();
+    screen->resize(size);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->size() == size; }));
+    QTest::qWait(300);  // the grids' layout after the window manager's
+    masks_whole(screen, size.width() == 1020 ? "the main screen at 1020" : "the main screen, narrower");
+  }
+  screen->resize(1020, 715);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return screen->size() == QSize(1020, 715); }));
+  QTest::qWait(300);
+  auto typed_whole = [&](const char* grid, int column, const char* figure) {
+    find<forms::Grid>(screen, grid)->go(1, column);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(box);
+    QTest::keyClicks(box, figure);
+    // The ink of the figure spans its whole width: none of it scrolled out of the box.
+    QImage shot = box->grab().toImage();
+    QColor ink = box->palette().color(QPalette::Text);
+    int left = shot.width(), right = -1;
+    for (int x = 0; x < shot.width(); ++x)
+      for (int y = 0; y < shot.height(); ++y)
+        if (QColor c = shot.pixelColor(x, y);
+            std::abs(c.value() - ink.value()) < 60 && c != QColor("#ffd400")) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_GE(right - left + 2, box->fontMetrics().horizontalAdvance(box->text()))
+        << grid << " shows " << figure;
+    QTest::keyClick(box, Qt::Key_Tab);
+  };
+  typed_whole("Grid4", 1, "12.50");   // plant's first band, G1's moisture, "99.99" in the narrowest
+  typed_whole("Grid2", 0, "123.45");  // G1's scale step, "999.99"
+  auto* steps = find<forms::Grid>(screen, "Grid2");
+  EXPECT_EQ(session->ws.at(area(Area::rand)).table().read(1).get(rand1::step(Material::G1)),
+            text::Decimal::from_text("123.45"));
+  QString shown = steps->model()->data(steps->model()->index(0, 0)).toString();
+  EXPECT_EQ(shown, "123.45");
+  EXPECT_TRUE(whole(*steps, 0, shown)) << "the cell shows the figure whole";
+
+  screen->open_import();
+  masks_whole(top("read_day"), "the import");
+  top("read_day")->close();
+  screen->open_invoices();
+  masks_whole(top(QString::fromUtf8(variant_of(GetParam()).invoice_list.data(),
+                                    static_cast<int>(variant_of(GetParam()).invoice_list.size()))),
+              "the invoice list");
 }
 
 TEST_P(ToolTest, TheSlotListShowsItsSlotAndAnAddedDesignRowStandsAsTheVariantPutsIt) {
