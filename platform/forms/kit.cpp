@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/error_dialog.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys_after_clicks.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/place_words.h"
 #include "platform/text/failure.h"
@@ -60,7 +61,8 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
         text::Failure named(f.fault(), file_names ? file_names(f.what()) : f.what(), f.where());
         show_error(active_window(), named, place, program_, quit_, error_icon);
       }),
-      operator_(*this) {
+      operator_(*this),
+      keys_after_clicks_(std::make_unique<KeysAfterClicks>()) {
   gate_.locate = [this](Place given) { return locate(std::move(given)); };
   qApp->installEventFilter(this);
   if (auto* app = qobject_cast<Application*>(qApp)) app->set_gate(&gate_);
