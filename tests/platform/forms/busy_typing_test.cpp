@@ -23,6 +23,7 @@ InputMethod* input_method = nullptr;
 class BusyTyping : public testing::Test {
  protected:
   Kit kit{"rkuvo", [] { ADD_FAILURE() << "the program was to end"; }};
+  bool left_second = false;  ///< the keyboard went from the second box elsewhere
   Form form{kit, "form"};
   Box* first = new Box(&form);
   Box* second = new Box(&form);
@@ -59,14 +60,13 @@ class BusyTyping : public testing::Test {
 // The input method is told of the click after it composed the first jamo for the box left, and
 // drops it: without the order kept, 김기사 is stored as "ㅣㅁ기사".
 TEST_F(BusyTyping, TheFirstJamoTypedStraightAfterAClickStaysWithItsWord) {
-  bool left = false;
   QObject::connect(qApp, &QApplication::focusChanged, &form,
-                   [&](QWidget* old, QWidget*) { left |= old == second; });
+                   [this](QWidget* old, QWidget*) { left_second |= old == second; });
   press_while_busy({"r"}, second);
   ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasFocus(); }, 5000));
   press_while_busy({"l", "a", "r", "l", "t", "k", "Tab"});
   // Tab commits the syllable being composed and moves on, after the input method has seen all.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return left; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return left_second; }, 5000));
   EXPECT_EQ(second->value().toStdString(), "김기사");
   EXPECT_EQ(first->value().toStdString(), "031-555-2101");
 }
