@@ -38,10 +38,11 @@ KeysAfterClicks::~KeysAfterClicks() {
   if (connection_ && qGuiApp) qGuiApp->removeNativeEventFilter(this);
 }
 
-bool KeysAfterClicks::is_click(const void* event) const {
+bool KeysAfterClicks::moves_keyboard(const void* event) const {
   auto* e = static_cast<const xcb_generic_event_t*>(event);
   uint8_t kind = e->response_type & 0x7f;
   if (kind == XCB_BUTTON_PRESS || kind == XCB_BUTTON_RELEASE) return true;
+  if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT) return true;  // the window given the keyboard
   if (kind != XCB_GE_GENERIC || pointer_extension_ < 0) return false;
   auto* g = static_cast<const xcb_ge_generic_event_t*>(event);
   if (g->extension != pointer_extension_) return false;
@@ -51,7 +52,7 @@ bool KeysAfterClicks::is_click(const void* event) const {
 
 bool KeysAfterClicks::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (!connection_ || type != "xcb_generic_event_t") return false;
-  if (is_click(message)) {
+  if (moves_keyboard(message)) {
     // Qt delivers it once it has handed out what it read with it; the timer runs after that.
     if (!click_waiting_) QTimer::singleShot(0, this, [this] { send_held(); });
     click_waiting_ = true;

@@ -3,7 +3,8 @@
 // busy PC a click on a box and the first keys typed into it are read together, so the input method
 // composes them for the box left and then, told of the click, drops the syllable begun: 김기사
 // becomes "ㅣㅁ기사". A key read while a click waits is sent back to the program through the X
-// server, behind the click, and so is every key after it until those have come back.
+// server, behind the click, and so is every key after it until those have come back. The same
+// holds for the desktop handing a window the keyboard.
 #pragma once
 
 #include <vector>
@@ -23,7 +24,8 @@ class KeysAfterClicks : public QObject, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
-  bool is_click(const void* event) const;
+  /// A click, or the desktop giving a window the keyboard or taking it away.
+  bool moves_keyboard(const void* event) const;
   /// Sends the keys read while a click waited, now that it has been delivered.
   void send_held();
   void send_back(xcb_key_press_event_t key);
