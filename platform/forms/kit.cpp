@@ -108,6 +108,12 @@ void Kit::note_input(QObject* watched, const QEvent& e) {
 }
 
 bool Kit::eventFilter(QObject* watched, QEvent* e) {
+  bool operator_input = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress;
+  if (operator_input && e->spontaneous() && watched->isWindowType()) {
+    // What the input method answered to the keys before this one, read with it on a busy PC, goes
+    // in first: a click would otherwise commit a syllable it has not yet seen grow.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  }
   if (e->type() == QEvent::KeyPress) stray_.key_pressed();
   if (e->type() == QEvent::InputMethod && stray_.drop(watched, *static_cast<QInputMethodEvent*>(e)))
     return true;
