@@ -9,6 +9,13 @@
 
 namespace forms {
 
+int& Application::answers_in_step(int& argc) {
+  // Read by the input methods' Qt plugins when the application object loads them.
+  qputenv("FCITX_QT_USE_SYNC", "1");
+  qputenv("IBUS_ENABLE_SYNC_MODE", "1");
+  return argc;
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
   std::optional<text::Failure> caught;
   try {

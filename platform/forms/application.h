@@ -14,7 +14,7 @@ class Application : public QApplication {
   Q_OBJECT
 
  public:
-  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  Application(int& argc, char** argv) : QApplication(answers_in_step(argc), argv) {}
   bool notify(QObject* receiver, QEvent* event) override;
 
   /// The gate whose error dialog tells what was caught: the running cycle's kit sets it.
@@ -22,6 +22,10 @@ class Application : public QApplication {
   Gate* gate() const { return gate_; }
 
  private:
+  /// Has the input methods answer each key before the program reads on, so that their answers
+  /// are in hand when a click that followed the key is handled. Returns `argc`.
+  static int& answers_in_step(int& argc);
+
   Gate* gate_ = nullptr;
 };
 

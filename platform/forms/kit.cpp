@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/error_dialog.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys_after_clicks.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/place_words.h"
 #include "platform/text/failure.h"
@@ -60,7 +61,8 @@ Kit::Kit(QString program, std::function<void()> quit, host::Icon error_icon)
         text::Failure named(f.fault(), file_names ? file_names(f.what()) : f.what(), f.where());
         show_error(active_window(), named, place, program_, quit_, error_icon);
       }),
-      operator_(*this) {
+      operator_(*this),
+      keys_after_clicks_(std::make_unique<KeysAfterClicks>()) {
   gate_.locate = [this](Place given) { return locate(std::move(given)); };
   qApp->installEventFilter(this);
   if (auto* app = qobject_cast<Application*>(qApp)) app->set_gate(&gate_);
@@ -106,6 +108,12 @@ void Kit::note_input(QObject* watched, const QEvent& e) {
 }
 
 bool Kit::eventFilter(QObject* watched, QEvent* e) {
+  bool operator_input = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress;
+  if (operator_input && e->spontaneous() && watched->isWindowType()) {
+    // What the input method answered to the keys before this one, read with it on a busy PC, goes
+    // in first: a click would otherwise commit a syllable it has not yet seen grow.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  }
   if (e->type() == QEvent::KeyPress) stray_.key_pressed();
   if (e->type() == QEvent::InputMethod && stray_.drop(watched, *static_cast<QInputMethodEvent*>(e)))
     return true;

@@ -19,6 +19,7 @@ class QWidget;
 namespace forms {
 
 class Kit;
+class KeysAfterClicks;
 
 /// The operator through message boxes over the active window.
 class WindowOperator : public host::Operator {
@@ -67,6 +68,7 @@ class Kit : public QObject {
   WindowOperator operator_;
   KeyProbe probe_;
   StrayCommits stray_;
+  std::unique_ptr<KeysAfterClicks> keys_after_clicks_;
   QPointer<QWidget> input_on_;                       ///< where the operator's last key or click went
   std::string input_;                                ///< that key or click in words
   std::pair<const QEvent*, quint64> input_event_{};  ///< it, not again as it passes to a parent
