@@ -1,20 +1,26 @@
 #include "common/rules/month_table.h"
 
-#include <iterator>
+#include "platform/store/table.h"
 
 namespace common {
 
 MonthTable gather_month(Period period, const DayFileAt& at) {
   MonthTable m{.month = period.from_month_start(), .period = period};
-  GatheredDays days = gather_days(model::DayFile::tickets, m.month, at);
+  auto visit = [&m](const std::filesystem::path& file, text::Date) {
+    m.files.push_back(reading(file, [&file] { return store::Table::open(file)->records(); }));
+  };
+  m.missing_days = visit_files(model::DayFile::tickets, m.month, at, visit);
   std::size_t n = 0;
-  for (const auto& d : days.days) n += d.rows.size();
+  for (const auto& f : m.files) n += f.size();
   m.tickets.reserve(n);
-  for (auto& d : days.days) std::move(d.rows.begin(), d.rows.end(), std::back_inserter(m.tickets));
-  m.missing_days = std::move(days.missing);
-  m.facts.reserve(m.tickets.size());
+  m.facts.reserve(n);
   TicketReader read;
-  for (const auto& t : m.tickets) m.facts.push_back(read(t));
+  for (const auto& f : m.files)
+    for (std::size_t i = 0; i < f.size(); ++i)
+      if (store::Record t = f[i]; !t.deleted()) {
+        m.tickets.push_back(t);
+        m.facts.push_back(read(t));
+      }
   return m;
 }
 

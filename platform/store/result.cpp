@@ -17,6 +17,11 @@ Row& Result::add() {
   return rows_.back();
 }
 
+Row& Result::add(std::string bytes) {
+  rows_.emplace_back(schema_, std::move(bytes), static_cast<RecNo>(rows_.size() + 1));
+  return rows_.back();
+}
+
 Row& Result::add(const Row& row) {
   if (row.schema_ptr() == schema_) {
     rows_.emplace_back(schema_, row.bytes(), static_cast<RecNo>(rows_.size() + 1));

@@ -146,17 +146,28 @@ std::vector<Row> Table::rows() const {
   return rows_held();
 }
 
-std::vector<Row> Table::rows_held() const {
+Records Table::records() const {
+  LockGuard guard(file_, lock_at::header, 0, false);
+  return Records(header_.schema, memo_, records_held());
+}
+
+std::string Table::records_held() const {
   RecNo n = count();
   std::string all = file_.read(header_.header_length, std::size_t{n} * header_.record_length);
   if (all.size() < std::size_t{n} * header_.record_length)
     throw Failure(Fault::file_damaged,
                   "테이블 파일이 손상되었습니다: " + path().string() + " (레코드가 잘림)");
+  return all;
+}
+
+std::vector<Row> Table::rows_held() const {
+  std::string all = records_held();
+  const std::size_t n = all.size() / header_.record_length;
   std::vector<Row> out;
   out.reserve(n);
-  for (RecNo i = 0; i < n; ++i)
-    out.emplace_back(header_.schema,
-                     all.substr(std::size_t{i} * header_.record_length, header_.record_length), i + 1, memo_);
+  for (std::size_t i = 0; i < n; ++i)
+    out.emplace_back(header_.schema, all.substr(i * header_.record_length, header_.record_length),
+                     static_cast<RecNo>(i + 1), memo_);
   return out;
 }
 

@@ -64,6 +64,8 @@ class Table {
   Row read_locked(RecNo n) const;
   /// Every record, deleted ones included, as one consistent snapshot.
   std::vector<Row> rows() const;
+  /// The same in the file's own form, one block read through views: no row object each.
+  Records records() const;
   /// The same one record at a time, in record order: a table too large to hold is read through.
   /// Threads of this program may read it side by side.
   void each_row(const std::function<void(const Row&)>& take) const;
@@ -122,6 +124,8 @@ class Table {
   void take_rebuilt();
   Row adopt(const Row& other) const;
   std::vector<Row> rows_held() const;
+  /// The bytes of every record; the records' lock is held.
+  std::string records_held() const;
   void refresh_index() const;
   static bool place_built(const DbfHeader& model, const std::filesystem::path& target,
                           const std::function<void(std::vector<Row>&, const Row&)>& fill);
