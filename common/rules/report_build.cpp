@@ -249,9 +249,8 @@ store::FieldSpec tally(std::string name) { return {std::move(name), store::Type:
 Carry::Carry(Names fields, const store::Result& into)
     : fields_(std::move(fields)), to_(into.schema()), blank_(store::Row(into.schema_ptr()).bytes()) {}
 
-std::vector<Carry::Step> Carry::steps(const Names& fields, const store::Schema& from,
-                                      const store::Schema& to) {
-  std::vector<Step> out;
+Carry::Plan Carry::plan_for(const Names& fields, const store::Schema& from, const store::Schema& to) {
+  Plan p{.from = &from};
   for (auto f : fields) {
     int src = from.find(f);
     if (src < 0) continue;
@@ -260,18 +259,23 @@ std::vector<Carry::Step> Carry::steps(const Names& fields, const store::Schema& 
     const auto& b = to.fields()[dst];
     bool raw = a.type == b.type && a.length == b.length && a.decimals == b.decimals &&
                a.type != store::Type::memo && a.type != store::Type::object;
-    out.push_back({src, dst, raw});
+    if (!raw) {
+      p.by_value.emplace_back(src, dst);
+    } else if (!p.copies.empty() && p.copies.back().from + p.copies.back().length == a.offset &&
+               p.copies.back().to + p.copies.back().length == b.offset) {
+      p.copies.back().length += a.length;
+    } else {
+      p.copies.push_back({a.offset, b.offset, a.length});
+    }
   }
-  return out;
+  return p;
 }
 
 const Carry::Plan& Carry::plan(const store::Schema& from) {
   if (last_ < plans_.size() && plans_[last_].from == &from) return plans_[last_];
   for (last_ = 0; last_ < plans_.size(); ++last_)
     if (plans_[last_].from == &from) return plans_[last_];
-  auto s = steps(fields_, from, to_);
-  bool all_raw = std::all_of(s.begin(), s.end(), [](const Step& step) { return step.raw; });
-  return plans_.emplace_back(Plan{&from, std::move(s), all_raw});
+  return plans_.emplace_back(plan_for(fields_, from, to_));
 }
 
 namespace {
@@ -299,40 +303,45 @@ void put_number(char* bytes, const store::FieldDef& f, const text::Decimal& d) {
 
 }  // namespace
 
-void Carry::copy_raw(char* bytes, const std::vector<Step>& steps, const store::Record& from,
-                     const store::Schema& to) {
-  for (const auto& s : steps)
-    if (s.raw) {
-      std::string_view value = from.raw(s.from);
-      std::copy(value.begin(), value.end(), bytes + to.fields()[s.to].offset);
-    }
+void Carry::copy(char* bytes, const Plan& plan, const store::Record& from) {
+  const char* record = from.bytes().data();
+  for (const auto& c : plan.copies)
+    std::memcpy(bytes + c.to, record + c.from, static_cast<std::size_t>(c.length));
 }
 
-void Carry::set_others(store::Row& row, const std::vector<Step>& steps, const store::Record& from) {
-  for (const auto& s : steps)
-    if (!s.raw) row.set_value(s.to, from.value(s.from));
+void Carry::set_by_value(store::Row& row, const Plan& plan, const store::Record& from) {
+  for (auto [src, dst] : plan.by_value) row.set_value(dst, from.value(src));
 }
 
 void Carry::rows(store::Result& into, const std::vector<store::Record>& records, const Groups& groups,
                  const std::vector<Figure>& figures) {
   into.rows().reserve(into.size() + groups.size());
-  for (std::size_t g = 0; g < groups.size(); ++g) {
+  // The first tickets lie all over the month, and waiting for each in turn is most of the time:
+  // their views are asked for well ahead, their bytes once the views are in.
+  constexpr std::size_t ahead = 8;
+  const std::size_t n = groups.size();
+  for (std::size_t g = 0; g < n; ++g) {
+    if (g + 2 * ahead < n) __builtin_prefetch(&records[groups.first(g + 2 * ahead)]);
+    if (g + ahead < n) {
+      std::string_view next = records[groups.first(g + ahead)].bytes();
+      for (std::size_t line = 0; line < next.size(); line += 64) __builtin_prefetch(next.data() + line);
+    }
     const store::Record& from = records[groups.first(g)];
     const Plan& p = plan(from.schema());
     std::string bytes = blank_;
-    copy_raw(bytes.data(), p.steps, from, to_);
+    copy(bytes.data(), p, from);
     for (const auto& f : figures) put_number(bytes.data(), to_.fields()[f.column], f.of[g]);
     store::Row& row = into.add(std::move(bytes));
-    if (!p.all_raw) set_others(row, p.steps, from);
+    set_by_value(row, p, from);
   }
 }
 
 void carry(store::Row& to, const store::Record& from, const Names& fields) {
-  auto steps = Carry::steps(fields, from.schema(), to.schema());
+  Carry::Plan p = Carry::plan_for(fields, from.schema(), to.schema());
   std::string bytes = to.bytes();
-  Carry::copy_raw(bytes.data(), steps, from, to.schema());
+  Carry::copy(bytes.data(), p, from);
   to = store::Row(to.schema_ptr(), std::move(bytes), to.recno());
-  Carry::set_others(to, steps, from);
+  Carry::set_by_value(to, p, from);
 }
 
 int column(const store::Result& result, std::string_view field) {

@@ -91,19 +91,19 @@ class Carry {
             const std::vector<Figure>& figures = {});
 
  private:
-  struct Step {
-    int from, to;
-    bool raw;
+  /// Bytes copied as they are: fields laid out alike, runs of neighbours in both taken at once.
+  struct Copy {
+    int from, to, length;
   };
+  /// How the fields of one structure reach the result: copies, and fields set by value.
   struct Plan {
-    const store::Schema* from;
-    std::vector<Step> steps;
-    bool all_raw;
+    const store::Schema* from = nullptr;
+    std::vector<Copy> copies;
+    std::vector<std::pair<int, int>> by_value;  ///< (from column, to column)
   };
-  static std::vector<Step> steps(const Names& fields, const store::Schema& from, const store::Schema& to);
-  static void copy_raw(char* bytes, const std::vector<Step>& steps, const store::Record& from,
-                       const store::Schema& to);
-  static void set_others(store::Row& row, const std::vector<Step>& steps, const store::Record& from);
+  static Plan plan_for(const Names& fields, const store::Schema& from, const store::Schema& to);
+  static void copy(char* bytes, const Plan& plan, const store::Record& from);
+  static void set_by_value(store::Row& row, const Plan& plan, const store::Record& from);
   const Plan& plan(const store::Schema& from);
   friend void carry(store::Row& to, const store::Record& from, const Names& fields);
 

@@ -48,15 +48,23 @@ void Result::save(const std::filesystem::path& path, bool durable) const {
   DbfHeader h = DbfHeader::build(specs, path.string());
   if (h.schema->record_length() != schema_->record_length())
     throw text::Failure(text::Fault::program, "결과 테이블의 구조가 맞지 않습니다: " + path.string());
+  // Written in pieces through one small buffer: a large result is not copied whole once more.
+  constexpr std::size_t piece = 1 << 16;
+  BuiltFile built(path);
   std::string bytes = h.with_count(static_cast<std::uint32_t>(rows_.size()));
-  bytes.reserve(bytes.size() + rows_.size() * schema_->record_length() + 1);
+  bytes.reserve(piece + schema_->record_length() + 1);
   for (const auto& r : rows_) {
     if (!r.pending_memos().empty())
       throw text::Failure(text::Fault::program, "결과 테이블에는 메모를 쓸 수 없습니다: " + path.string());
     bytes += r.bytes();
+    if (bytes.size() >= piece) {
+      built.append(bytes);
+      bytes.clear();
+    }
   }
   bytes += '\x1A';
-  replace_file(path, bytes, durable);
+  built.append(bytes);
+  built.finish(durable);
 }
 
 }  // namespace store

@@ -74,8 +74,8 @@ void BuiltFile::write_at(std::uint64_t offset, std::string_view bytes) {
   }
 }
 
-void BuiltFile::finish() {
-  if (::fsync(fd_) != 0) fail_write(built_, errno);
+void BuiltFile::finish(bool durable) {
+  if (durable && ::fsync(fd_) != 0) fail_write(built_, errno);
   ::close(fd_);
   fd_ = -1;
   move_in(built_, target_, true);
