@@ -50,21 +50,19 @@ std::vector<std::uint32_t> key_order(std::string_view keys, std::size_t width) {
   return out;
 }
 
-void each_of(const std::vector<Row>& rows, const std::function<void(const Row&)>& take) {
-  for (const auto& r : rows) take(r);
+void each_of(const std::vector<Row>& rows, const std::function<void(const Record&)>& take) {
+  for (const auto& r : rows) take(r.record());
 }
-void each_of(const Table& table, const std::function<void(const Row&)>& take) { table.each_row(take); }
+void each_of(const Table& table, const std::function<void(const Record&)>& take) { table.each_record(take); }
 
 /// The keys of field `f` (column `column`) of `rows`, the rows themselves or the table to read them
 /// from, in key order, ties by record number.
 template <class Rows>
-std::vector<IndexEntry> sorted_entries(const Rows& rows, const FieldDef& f, int column, bool text,
-                                       std::size_t width) {
+std::vector<IndexEntry> sorted_entries(const Rows& rows, int column, bool text, std::size_t width) {
   std::string keys;
   std::vector<RecNo> recnos;
-  KeyFn key = text ? KeyFn() : key::of_field(f);
-  each_of(rows, [&](const Row& r) {
-    std::string made = text ? std::string() : key(r);
+  each_of(rows, [&](const Record& r) {
+    std::string made = text ? std::string() : key::of_record(r, column);
     std::string_view k = text ? r.raw(column) : std::string_view(made);
     keys.append(k.substr(0, width));
     keys.append(width - std::min(k.size(), width), ' ');
@@ -84,7 +82,7 @@ IndexTag tag_of(const Rows& rows, const Schema& schema, const TagSpec& spec) {
   bool text = f.type != Type::datetime && f.type != Type::date && f.type != Type::number &&
               f.type != Type::floating && f.type != Type::integer;
   IndexTag tag{.name = spec.name, .expression = f.name, .numeric = !text, .key_length = text ? f.length : 8};
-  tag.entries = sorted_entries(rows, f, column, text, static_cast<std::size_t>(tag.key_length));
+  tag.entries = sorted_entries(rows, column, text, static_cast<std::size_t>(tag.key_length));
   return tag;
 }
 

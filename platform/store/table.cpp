@@ -192,6 +192,10 @@ class Table::SharedRead {
 };
 
 void Table::each_row(const std::function<void(const Row&)>& take) const {
+  each_record([&](const Record& r) { take(Row(header_.schema, std::string(r.bytes()), r.recno(), memo_)); });
+}
+
+void Table::each_record(const std::function<void(const Record&)>& take) const {
   SharedRead guard(*this);
   RecNo n = count();
   const std::size_t length = header_.record_length, per_read = std::max<std::size_t>(1, (1 << 20) / length);
@@ -202,7 +206,7 @@ void Table::each_row(const std::function<void(const Row&)>& take) const {
       throw Failure(Fault::file_damaged,
                     "테이블 파일이 손상되었습니다: " + path().string() + " (레코드가 잘림)");
     for (std::size_t i = 0; i < many; ++i, ++first)
-      take(Row(header_.schema, bytes.substr(i * length, length), first, memo_));
+      take(Record(*header_.schema, std::string_view(bytes).substr(i * length, length), first, memo_.get()));
   }
 }
 
@@ -394,7 +398,7 @@ void Table::replace_rows(const std::vector<Row>& rows) {
   });
 }
 
-void Table::replace_rows(const std::function<void(const AddRow& add)>& fill) {
+void Table::replace_rows(const std::function<void(const AddRow& add)>& fill, bool durable) {
   require_exclusive("채울");
   // The records go to the new file as they come, in blocks: a table of years of tickets is never
   // held in memory.
@@ -422,7 +426,7 @@ void Table::replace_rows(const std::function<void(const AddRow& add)>& fill) {
   });
   built.append(pending + end_of_file);
   built.write_at(1, header_.count_bytes(count));
-  built.finish();
+  built.finish(durable);
   take_rebuilt();
 }
 

@@ -69,6 +69,8 @@ class Table {
   /// The same one record at a time, in record order: a table too large to hold is read through.
   /// Threads of this program may read it side by side.
   void each_row(const std::function<void(const Row&)>& take) const;
+  /// The same as views of the records read, without a row object each.
+  void each_record(const std::function<void(const Record&)>& take) const;
   /// A blank record of this table.
   Row blank() const;
 
@@ -95,9 +97,10 @@ class Table {
   void zap();
   /// Every record replaced by `rows`, taken by field name when they come from another structure.
   void replace_rows(const std::vector<Row>& rows);
-  /// The same with the rows that `fill` hands to `add` one by one, none of them kept.
+  /// The same with the rows that `fill` hands to `add` one by one, none of them kept. A scratch
+  /// copy refilled from the books at every use need not wait for the disk (`durable` false).
   using AddRow = std::function<void(const Row&)>;
-  void replace_rows(const std::function<void(const AddRow& add)>& fill);
+  void replace_rows(const std::function<void(const AddRow& add)>& fill, bool durable = true);
   void pack();
 
   /// The orders that other programs read from the table's structural index file. Once set,
