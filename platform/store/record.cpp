@@ -63,16 +63,31 @@ std::string Record::text(int c) const {
 }
 
 Decimal Record::number(int c) const {
+  Type t = schema_->fields()[c].type;
+  if (t == Type::number || t == Type::floating) return stored_number(c);  // most reads: no Value made
   Value v = value(c);
   if (auto* d = std::get_if<Decimal>(&v)) return *d;
   wrong_type(c);
 }
 
 Date Record::date(int c) const {
+  if (schema_->fields()[c].type == Type::date) return stored_date(c);
   Value v = value(c);
   if (auto* d = std::get_if<Date>(&v)) return *d;
   if (auto* t = std::get_if<DateTime>(&v)) return t->date;
   wrong_type(c);
+}
+
+Decimal Record::stored_number(int c) const {
+  auto d = Decimal::parse(raw(c));
+  if (!d) damaged(c, "숫자");
+  return *d;
+}
+
+Date Record::stored_date(int c) const {
+  auto d = Date::from_dbf(raw(c));
+  if (!d) damaged(c, "날짜");
+  return *d;
 }
 
 std::uint32_t Record::memo_block(int c) const {
@@ -98,16 +113,10 @@ Value Record::value(int c) const {
     case Type::text:
       return text(c);
     case Type::number:
-    case Type::floating: {
-      auto d = Decimal::parse(r);
-      if (!d) damaged(c, "숫자");
-      return *d;
-    }
-    case Type::date: {
-      auto d = Date::from_dbf(r);
-      if (!d) damaged(c, "날짜");
-      return *d;
-    }
+    case Type::floating:
+      return stored_number(c);
+    case Type::date:
+      return stored_date(c);
     case Type::logical:
       return !r.empty() && std::strchr("TtYy", r[0]) != nullptr && r[0] != '\0';
     case Type::datetime: {

@@ -42,6 +42,8 @@ class Record {
 
  private:
   std::string memo_bytes(int column) const;
+  text::Decimal stored_number(int column) const;  ///< of a number field (N, F)
+  text::Date stored_date(int column) const;       ///< of a date field (D)
 
   const Schema* schema_;
   std::string_view bytes_;
