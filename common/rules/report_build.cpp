@@ -219,10 +219,6 @@ Groups::Groups(const std::vector<store::Record>& records, Names fields,
     group_of_[sorted[i]] = static_cast<std::uint32_t>(first_.size() - 1);
   }
   kept_ = std::move(places);
-  std::vector<bool> found(first_.size());
-  as_found_.reserve(first_.size());
-  for (auto g : group_of_)
-    if (!found[g]) found[g] = true, as_found_.push_back(g);
 }
 
 std::vector<store::Record> records_of(const std::vector<store::Row>& rows) {

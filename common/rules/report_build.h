@@ -47,8 +47,6 @@ class Groups {
   std::size_t size() const { return first_.size(); }
   /// The place of group `g`'s first record in the list.
   std::uint32_t first(std::size_t g) const { return first_[g]; }
-  /// The groups in the order of their first records.
-  const std::vector<std::uint32_t>& as_found() const { return as_found_; }
   /// Calls `take(place, group)` for each kept record, in list order.
   template <class Take>
   void each(Take take) const {
@@ -56,7 +54,7 @@ class Groups {
   }
 
  private:
-  std::vector<std::uint32_t> kept_, group_of_, first_, as_found_;
+  std::vector<std::uint32_t> kept_, group_of_, first_;
 };
 
 /// Views of `rows`, good while they live unchanged.
