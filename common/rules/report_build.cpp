@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "platform/store/index_file.h"
+#include "platform/store/side_by_side.h"
 #include "platform/text/cp949.h"
 #include "platform/text/failure.h"
 
@@ -104,6 +105,12 @@ class Values {
     if (2 * values_.size() > slots_.size()) grow();
     return static_cast<std::uint32_t>(values_.size() - 1);
   }
+  std::uint32_t size() const { return static_cast<std::uint32_t>(values_.size()); }
+  /// The number here of value `v` of `other`.
+  std::uint32_t number_of(const Values& other, std::uint32_t v) {
+    const Value& o = other.values_[v];
+    return number(o.raw, o.type, o.place);
+  }
   /// Each value's rank in key order, values of equal keys sharing one; `count` gets how many.
   std::vector<std::uint32_t> ranks(const std::vector<store::Record>& records, ColumnOf& column,
                                    std::uint32_t& count) const;
@@ -157,20 +164,33 @@ struct Ranks {
 
 std::vector<Ranks> ranks_of(const std::vector<store::Record>& records,
                             const std::vector<std::uint32_t>& places, const Names& fields) {
-  std::vector<ColumnOf> columns(fields.begin(), fields.end());
-  std::vector<Values> values(fields.size());
+  // Runs of records are numbered side by side, each run with values of its own, which are then
+  // numbered once more over all runs.
+  constexpr std::size_t run = 4096;
+  const std::size_t n = places.size(), runs = (n + run - 1) / run;
   std::vector<Ranks> out(fields.size());
-  for (auto& r : out) r.of.resize(places.size());
-  for (std::size_t k = 0; k < places.size(); ++k) {
-    const store::Record& rec = records[places[k]];
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-      int c = columns[f](rec.schema());
-      out[f].of[k] =
-          values[f].number(rec.raw(c), static_cast<char>(rec.schema().fields()[c].type), places[k]);
+  for (auto& r : out) r.of.resize(n);
+  std::vector<std::vector<Values>> local(runs, std::vector<Values>(fields.size()));
+  store::side_by_side(runs, 4, [&](std::size_t r) {
+    std::vector<ColumnOf> columns(fields.begin(), fields.end());
+    for (std::size_t k = r * run; k < std::min(n, (r + 1) * run); ++k) {
+      const store::Record& rec = records[places[k]];
+      for (std::size_t f = 0; f < fields.size(); ++f) {
+        int c = columns[f](rec.schema());
+        out[f].of[k] =
+            local[r][f].number(rec.raw(c), static_cast<char>(rec.schema().fields()[c].type), places[k]);
+      }
     }
-  }
+  });
   for (std::size_t f = 0; f < fields.size(); ++f) {
-    std::vector<std::uint32_t> rank = values[f].ranks(records, columns[f], out[f].count);
+    Values all;
+    for (std::size_t r = 0; r < runs; ++r) {
+      std::vector<std::uint32_t> to_all(local[r][f].size());
+      for (std::uint32_t v = 0; v < to_all.size(); ++v) to_all[v] = all.number_of(local[r][f], v);
+      for (std::size_t k = r * run; k < std::min(n, (r + 1) * run); ++k) out[f].of[k] = to_all[out[f].of[k]];
+    }
+    ColumnOf column(fields[f]);
+    std::vector<std::uint32_t> rank = all.ranks(records, column, out[f].count);
     for (auto& v : out[f].of) v = rank[v];
   }
   return out;
@@ -311,14 +331,26 @@ void Carry::set_by_value(store::Row& row, const Plan& plan, const store::Record&
 
 void Carry::rows(store::Result& into, const std::vector<store::Record>& records, const Groups& groups,
                  const std::vector<Figure>& figures) {
-  into.rows().reserve(into.size() + groups.size());
+  // Rows are made side by side in runs of groups, each run into its own places, each worker with
+  // its own plans.
+  constexpr std::size_t run = 2048;
+  const std::size_t n = groups.size(), base = into.size(), runs = (n + run - 1) / run;
+  into.rows().resize(base + n);
+  store::side_by_side(runs, 4, [&](std::size_t r) {
+    Carry mine(fields_, to_, blank_);
+    mine.make(into, base, records, groups, figures, r * run, std::min(n, (r + 1) * run));
+  });
+}
+
+void Carry::make(store::Result& into, std::size_t base, const std::vector<store::Record>& records,
+                 const Groups& groups, const std::vector<Figure>& figures, std::size_t first,
+                 std::size_t end) {
   // The first tickets lie all over the month, and waiting for each in turn is most of the time:
   // their views are asked for well ahead, their bytes once the views are in.
   constexpr std::size_t ahead = 8;
-  const std::size_t n = groups.size();
-  for (std::size_t g = 0; g < n; ++g) {
-    if (g + 2 * ahead < n) __builtin_prefetch(&records[groups.first(g + 2 * ahead)]);
-    if (g + ahead < n) {
+  for (std::size_t g = first; g < end; ++g) {
+    if (g + 2 * ahead < end) __builtin_prefetch(&records[groups.first(g + 2 * ahead)]);
+    if (g + ahead < end) {
       std::string_view next = records[groups.first(g + ahead)].bytes();
       for (std::size_t line = 0; line < next.size(); line += 64) __builtin_prefetch(next.data() + line);
     }
@@ -327,7 +359,8 @@ void Carry::rows(store::Result& into, const std::vector<store::Record>& records,
     std::string bytes = blank_;
     copy(bytes.data(), p, from);
     for (const auto& f : figures) put_number(bytes.data(), to_.fields()[f.column], f.of[g]);
-    store::Row& row = into.add(std::move(bytes));
+    store::Row& row = into.rows()[base + g];
+    row = store::Row(into.schema_ptr(), std::move(bytes), static_cast<store::RecNo>(base + g + 1));
     set_by_value(row, p, from);
   }
 }

@@ -103,6 +103,11 @@ class Carry {
   static void copy(char* bytes, const Plan& plan, const store::Record& from);
   static void set_by_value(store::Row& row, const Plan& plan, const store::Record& from);
   const Plan& plan(const store::Schema& from);
+  Carry(const Names& fields, const store::Schema& to, const std::string& blank)
+      : fields_(fields), to_(to), blank_(blank) {}
+  /// The rows of groups `first` to `end`, into their places after `base`.
+  void make(store::Result& into, std::size_t base, const std::vector<store::Record>& records,
+            const Groups& groups, const std::vector<Figure>& figures, std::size_t first, std::size_t end);
   friend void carry(store::Row& to, const store::Record& from, const Names& fields);
 
   Names fields_;

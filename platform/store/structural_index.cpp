@@ -1,15 +1,13 @@
 #include "platform/store/structural_index.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <exception>
 #include <functional>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/store/index_file.h"
 #include "platform/store/order.h"
+#include "platform/store/side_by_side.h"
 #include "platform/store/table.h"
 
 namespace store {
@@ -106,29 +104,14 @@ void write_standalone_indexes(const Table& table, const std::vector<StandaloneIn
   const std::size_t count = table.count(), bytes = count * table.schema()->record_length();
   std::vector<Row> rows;
   if (bytes <= held_at_most) rows = table.rows();
-  std::vector<std::exception_ptr> failed(indexes.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < indexes.size();) {
-      try {
-        const TagSpec& order = indexes[i].order;
-        write_idx(indexes[i].file, bytes <= held_at_most ? tag_of(rows, *table.schema(), order)
-                                                         : tag_of(table, *table.schema(), order));
-      } catch (...) {
-        failed[i] = std::current_exception();
-      }
-    }
-  };
   std::size_t at_once =
       std::max<std::size_t>(1, keys_at_most / std::max<std::size_t>(1, count * bytes_a_key));
   std::size_t workers = count < 10'000 ? 1 : std::min({indexes.size(), std::size_t{3}, at_once});
-  {
-    std::vector<std::jthread> pool;
-    for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
-    work();
-  }
-  for (const auto& f : failed)
-    if (f) std::rethrow_exception(f);
+  side_by_side(indexes.size(), workers, [&](std::size_t i) {
+    const TagSpec& order = indexes[i].order;
+    write_idx(indexes[i].file, bytes <= held_at_most ? tag_of(rows, *table.schema(), order)
+                                                     : tag_of(table, *table.schema(), order));
+  });
 }
 
 }  // namespace store
