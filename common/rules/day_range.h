@@ -13,6 +13,7 @@
 #include "common/model/day_files.h"
 #include "common/rules/ticket_count.h"
 #include "platform/store/row.h"
+#include "platform/text/failure.h"
 
 namespace common {
 
@@ -50,5 +51,24 @@ GatheredDays gather_days(model::DayFile kind, Period days, const DayFileAt& at);
 std::vector<text::Date> visit_days(model::DayFile kind, Period days, const DayFileAt& at,
                                    const std::function<void(DayRows&)>& take, const GoingOn& going_on = {},
                                    bool* stopped = nullptr);
+
+/// The visit itself: `visit` gets each day's file that exists. Returns the days that have none.
+std::vector<text::Date> visit_files(
+    model::DayFile kind, Period days, const DayFileAt& at,
+    const std::function<void(const std::filesystem::path&, text::Date)>& visit, const GoingOn& going_on = {},
+    bool* stopped = nullptr);
+
+/// The failure `f` met reading `file`, with the file named whatever the table's message says.
+text::Failure naming(const std::filesystem::path& file, const text::Failure& f);
+
+/// What `read` returns; a failure it throws names `file`.
+template <class Read>
+auto reading(const std::filesystem::path& file, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const text::Failure& f) {
+    throw naming(file, f);
+  }
+}
 
 }  // namespace common

@@ -1,20 +1,45 @@
 #include "common/rules/month_table.h"
 
-#include <iterator>
+#include <optional>
+
+#include "platform/store/side_by_side.h"
+#include "platform/store/table.h"
 
 namespace common {
 
 MonthTable gather_month(Period period, const DayFileAt& at) {
   MonthTable m{.month = period.from_month_start(), .period = period};
-  GatheredDays days = gather_days(model::DayFile::tickets, m.month, at);
+  std::vector<std::filesystem::path> found;
+  m.missing_days =
+      visit_files(model::DayFile::tickets, m.month, at,
+                  [&found](const std::filesystem::path& file, text::Date) { found.push_back(file); });
+  // The day files are read and their tickets' facts taken side by side, a few files a worker.
+  struct Day {
+    std::optional<store::Records> records;
+    std::vector<store::Record> tickets;
+    std::vector<TicketFacts> facts;
+  };
+  std::vector<Day> days(found.size());
+  store::side_by_side(days.size(), 4, [&](std::size_t d) {
+    const auto& file = found[d];
+    Day& day = days[d];
+    day.records = reading(file, [&file] { return store::Table::open(file)->records(); });
+    TicketReader read;
+    for (std::size_t i = 0; i < day.records->size(); ++i)
+      if (store::Record t = (*day.records)[i]; !t.deleted()) {
+        day.tickets.push_back(t);
+        day.facts.push_back(read(t));
+      }
+  });
   std::size_t n = 0;
-  for (const auto& d : days.days) n += d.rows.size();
+  for (const auto& d : days) n += d.tickets.size();
   m.tickets.reserve(n);
-  for (auto& d : days.days) std::move(d.rows.begin(), d.rows.end(), std::back_inserter(m.tickets));
-  m.missing_days = std::move(days.missing);
-  m.facts.reserve(m.tickets.size());
-  TicketReader read;
-  for (const auto& t : m.tickets) m.facts.push_back(read(t));
+  m.facts.reserve(n);
+  for (auto& d : days) {
+    m.files.push_back(std::move(*d.records));
+    m.tickets.insert(m.tickets.end(), d.tickets.begin(), d.tickets.end());
+    m.facts.insert(m.facts.end(), d.facts.begin(), d.facts.end());
+  }
   return m;
 }
 

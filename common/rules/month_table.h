@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/rules/day_range.h"
+#include "platform/store/record.h"
 #include "platform/text/decimal.h"
 
 namespace common {
@@ -13,19 +14,15 @@ namespace common {
 struct MonthTable {
   Period month;   ///< day 1 of the first month through the period's last day
   Period period;  ///< the report period
-  std::vector<store::Row> tickets;
-  std::vector<TicketFacts> facts;  ///< of each ticket, in the same order, read once
+  /// Each day file's records as the file holds them, in day order: the tickets below are views
+  /// into these blocks, so the month holds no row object of its own for each ticket.
+  std::vector<store::Records> files;
+  std::vector<store::Record> tickets;  ///< those not marked deleted, day by day in record order
+  std::vector<TicketFacts> facts;      ///< of each ticket, in the same order, read once
   std::vector<text::Date> missing_days;
 
-  /// The facts of `ticket`, one of `tickets`.
-  const TicketFacts& of(const store::Row& ticket) const {
-    return facts[static_cast<std::size_t>(&ticket - tickets.data())];
-  }
-  /// Counts and lies within the period.
-  bool in_period(const store::Row& ticket) const {
-    const TicketFacts& f = of(ticket);
-    return f.counts && period.contains(f.day);
-  }
+  /// Ticket `i` counts and lies within the period.
+  bool in_period(std::size_t i) const { return facts[i].counts && period.contains(facts[i].day); }
 };
 
 struct MonthFigures {

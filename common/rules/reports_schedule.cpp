@@ -15,18 +15,15 @@ Report by_mix(const ReportSources& in) {
   for (auto f : carried) cols.push_back(build::like(f, m.tickets, defaults));
   cols.push_back(build::m3("출하량"));
   Report r{.number = 4, .rows = store::Result(cols, "myResult")};
-  auto keep = [&m](const store::Row& t) { return m.in_period(t); };
+  build::Groups mixes(m.tickets, {"BCODE"}, [&m](std::size_t i) { return m.in_period(i); });
+  build::Figure shipped{build::column(r.rows, "출하량"), std::vector<Decimal>(mixes.size())};
+  mixes.each([&](std::size_t t, std::size_t g) { shipped.of[g] += m.facts[t].lube; });
+  build::Carry(carried, r.rows).rows(r.rows, m.tickets, mixes, {shipped});
   ChartData chart{.kind = ChartKind::bars, .width = 7, .decimals = 2};
   chart.series = {{"출하량", {}}};
-  build::Carry carry(carried);
-  for (const auto& [key, tickets] : build::groups(m.tickets, build::by({"BCODE"}), keep)) {
-    store::Row& row = r.rows.add();
-    carry(row, *tickets.front());
-    Decimal m3;
-    for (const auto* t : tickets) m3 += m.of(*t).lube;
-    row[store::Field<Decimal>{"출하량"}] = m3;
-    chart.labels.push_back(row.get(songjang::BHAP));
-    chart.series[0].values.push_back(m3.to_double());
+  for (std::size_t g = 0; g < mixes.size(); ++g) {
+    chart.labels.push_back(r.rows.rows()[g].get(songjang::BHAP));
+    chart.series[0].values.push_back(shipped.of[g].to_double());
   }
   r.lube_total = in.figures.period;
   r.ga_total = in.figures.period_public;
@@ -48,13 +45,9 @@ Report by_schedule(const ReportSources& in) {
   for (auto f : carried) cols.push_back(build::like(f, rows, defaults));
   cols.push_back({"DATE", store::Type::date, 8, 0});
   store::Result per_order(cols, "yejung");
-  build::Carry carry(carried);
-  for (const auto& [key, orders] :
-       build::groups(r.rows.rows(), build::by({"CODE"}), [](const store::Row&) { return true; })) {
-    store::Row& row = per_order.add();
-    carry(row, *orders.front());
-    row[store::Field<text::Date>{"DATE"}] = in.schedule_day;
-  }
+  auto orders = build::records_of(r.rows.rows());
+  build::Carry(carried, per_order).rows(per_order, orders, build::Groups(orders, {"CODE"}));
+  for (auto& row : per_order.rows()) row[store::Field<text::Date>{"DATE"}] = in.schedule_day;
   r.per_order = std::move(per_order);
   for (const auto& row : r.rows.rows()) {
     r.lube_total += row.get(yejung::YE);

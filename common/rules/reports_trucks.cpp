@@ -73,13 +73,13 @@ void put(store::Row& row, const char* m3, const char* n, const Tally& t) {
 }
 
 /// One truck's figures from its tickets of the month (those with m³ only).
-void truck_row(store::Row& row, const std::vector<const store::Row*>& tickets, const MonthTable& m) {
+struct Truck {
   Tally shipped, returned, total, deleted;
   int month = 0, plant_trips[2] = {0, 0};
-  for (const auto* row : tickets) {
-    const TicketFacts& t = m.of(*row);
+
+  void add(const TicketFacts& t, const Period& period) {
     if (t.counts) ++month;
-    if (!m.period.contains(t.day)) continue;
+    if (!period.contains(t.day)) return;
     if (t.counts) {
       shipped.add(t);
       ++plant_trips[t.plant - 1];
@@ -88,17 +88,19 @@ void truck_row(store::Row& row, const std::vector<const store::Row*>& tickets, c
     if (!is(t, Chek::deleted)) total.add(t);
     if (is(t, Chek::deleted)) deleted.add(t);
   }
-  build::carry(row, *tickets.front(), {"CNO", "NAME", "LUBE"});
-  put(row, "출하량", "회전수", shipped);
-  put(row, "회차량", "회차수", returned);
-  put(row, "총출하량", "총_회전수", total);
-  put(row, "삭제량", "삭제수", deleted);
-  row[N{"월_회전수"}] = month;
-  row[N{"da_nuge"}] = 0;
-  row[N{"mo_nuge"}] = 0;
-  row[N{"회전_1"}] = plant_trips[0];
-  row[N{"회전_2"}] = plant_trips[1];
-}
+
+  void put_into(store::Row& row) const {
+    put(row, "출하량", "회전수", shipped);
+    put(row, "회차량", "회차수", returned);
+    put(row, "총출하량", "총_회전수", total);
+    put(row, "삭제량", "삭제수", deleted);
+    row[N{"월_회전수"}] = month;
+    row[N{"da_nuge"}] = 0;
+    row[N{"mo_nuge"}] = 0;
+    row[N{"회전_1"}] = plant_trips[0];
+    row[N{"회전_2"}] = plant_trips[1];
+  }
+};
 
 /// The trucks' trips of the period by plant, one bar a truck.
 ChartData truck_chart(const store::Result& rows) {
@@ -119,15 +121,21 @@ Report by_truck(const ReportSources& in) {
   Report r{.number = 5, .rows = store::Result(truck_columns(m), "myResult")};
   // Tickets without m³ take part in nothing here: a truck is not charged a trip for them. The
   // totals are the last day's, public-sector m³ included, so that the private part stays true.
-  auto with_m3 = [&m](const store::Row& t) { return !m.of(t).lube.is_zero(); };
+  auto with_m3 = [&m](std::size_t i) { return !m.facts[i].lube.is_zero(); };
   for (const auto& t : m.facts) {
     if (t.lube.is_zero() || !t.counts || t.day != m.period.last) continue;
     r.lube_total += t.lube;
     if (t.public_sector) r.ga_total += t.lube;
     ++r.trips;
   }
-  for (const auto& [key, tickets] : build::groups(m.tickets, by({"CNO", "NAME"}), with_m3))
-    truck_row(r.rows.add(), tickets, m);
+  build::Groups trucks(m.tickets, {"CNO", "NAME"}, with_m3);
+  std::vector<Truck> figures(trucks.size());
+  trucks.each([&](std::size_t t, std::size_t g) { figures[g].add(m.facts[t], m.period); });
+  for (std::size_t g = 0; g < trucks.size(); ++g) {
+    store::Row& row = r.rows.add();
+    build::carry(row, m.tickets[trucks.first(g)], {"CNO", "NAME", "LUBE"});
+    figures[g].put_into(row);
+  }
   // Each truck's first row takes its water trips; the last driver listed under a number wins.
   for (const auto& [key, water] : water_trips(in)) {
     const auto& [w, trips] = water;
@@ -139,7 +147,7 @@ Report by_truck(const ReportSources& in) {
       }
     if (!row) {
       row = &r.rows.add();
-      build::carry(*row, w, {"CNO", "NAME"});
+      build::carry(*row, w.record(), {"CNO", "NAME"});
     }
     (*row)[N{"da_nuge"}] = trips.last_day;
     (*row)[N{"mo_nuge"}] = trips.month;
@@ -157,26 +165,22 @@ Report truck_detail(const ReportSources& in) {
   cols.insert(cols.end(), {build::m3("출하량"), build::tally("회전수"), build::m3("월_출하량"),
                            build::tally("월_회전수"), build::like("LUBE", m.tickets, defaults)});
   Report r{.number = 8, .rows = store::Result(cols, "myResult")};
-  auto key = by({"CNO", "SCODE", "HCODE", "BCODE", "NAME"});
   build::Names with_lube = carried;
   with_lube.push_back("LUBE");
-  build::Carry carry(with_lube);
-  int figures[4];
-  for (int i = 0; const char* f : {"출하량", "회전수", "월_출하량", "월_회전수"})
-    figures[i++] = build::column(r.rows, f);
-  auto groups = build::groups(m.tickets, key, [](const store::Row&) { return true; });
-  r.rows.rows().reserve(groups.size());
-  for (const auto& [k, tickets] : groups) {
-    Tally period, month;
-    for (const auto* ticket : tickets) {
-      const TicketFacts& t = m.of(*ticket);
-      if (!t.counts) continue;
-      month.add(t);
-      if (m.period.contains(t.day)) period.add(t);
-    }
-    carry(r.rows.add(), *tickets.front(),
-          {{figures[0], period.m3}, {figures[1], period.n}, {figures[2], month.m3}, {figures[3], month.n}});
-  }
+  build::Groups groups(m.tickets, {"CNO", "SCODE", "HCODE", "BCODE", "NAME"});
+  std::vector<build::Figure> figures;
+  for (const char* f : {"출하량", "회전수", "월_출하량", "월_회전수"})
+    figures.push_back({build::column(r.rows, f), std::vector<Decimal>(groups.size())});
+  groups.each([&](std::size_t i, std::size_t g) {
+    const TicketFacts& t = m.facts[i];
+    if (!t.counts) return;
+    figures[2].of[g] += t.lube;
+    figures[3].of[g] += 1;
+    if (!m.period.contains(t.day)) return;
+    figures[0].of[g] += t.lube;
+    figures[1].of[g] += 1;
+  });
+  build::Carry(with_lube, r.rows).rows(r.rows, m.tickets, groups, figures);
   r.lube_total = in.figures.period;
   r.ga_total = in.figures.period_public;
   return r;

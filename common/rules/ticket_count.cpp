@@ -8,7 +8,7 @@
 
 namespace common {
 
-TicketFacts TicketReader::operator()(const store::Row& t) {
+TicketFacts TicketReader::operator()(const store::Record& t) {
   if (schema_ != &t.schema()) {
     schema_ = &t.schema();
     auto at = [this](std::string_view f) { return schema_->column(f, schema_->origin()); };

@@ -30,7 +30,7 @@ struct TicketFacts {
 /// Reads the facts of tickets, looking their columns up once for each file's structure.
 class TicketReader {
  public:
-  TicketFacts operator()(const store::Row& ticket);
+  TicketFacts operator()(const store::Record& ticket);
 
  private:
   const store::Schema* schema_ = nullptr;

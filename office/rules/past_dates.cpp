@@ -44,12 +44,18 @@ void visit(common::Session& s, DayFile kind, Period range, Filled& filled, const
 /// opened shared again.
 store::Cursor& refill(common::Session& s, Area area, DayFile kind, Period range, Filled& filled,
                       const common::GoingOn& going_on, const std::function<bool(const store::Row&)>& keep) {
-  s.open(area, store::Mode::exclusive).table().replace_rows([&](const store::Table::AddRow& add) {
-    visit(s, kind, range, filled, going_on, [&](common::DayRows& day) {
-      for (const auto& r : day.rows)
-        if (keep(r)) add(r);
-    });
-  });
+  // The copy is emptied and filled again at every fill: it need not wait for the disk.
+  const bool durable = false;
+  s.open(area, store::Mode::exclusive)
+      .table()
+      .replace_rows(
+          [&](const store::Table::AddRow& add) {
+            visit(s, kind, range, filled, going_on, [&](common::DayRows& day) {
+              for (const auto& r : day.rows)
+                if (keep(r)) add(r);
+            });
+          },
+          durable);
   s.select(area);  // the view goes on in the copy just filled
   return s.open(area);
 }

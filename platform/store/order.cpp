@@ -43,27 +43,36 @@ KeyFn date(std::string_view field) {
   return [c = ColumnOf(field)](const Row& r) mutable { return date_key(r.date(c(r))); };
 }
 
+namespace {
+std::string datetime_key(const text::DateTime& t) {
+  text::Decimal day(t.date.julian());
+  return numeric_key(day + text::Decimal::divide(text::Decimal(t.millis), text::Decimal(86'400'000), 9));
+}
+}  // namespace
+
 KeyFn datetime(std::string_view field) {
   return [c = ColumnOf(field)](const Row& r) mutable {
-    auto t = std::get<text::DateTime>(r.value(c(r)));
-    text::Decimal day(t.date.julian());
-    return numeric_key(day + text::Decimal::divide(text::Decimal(t.millis), text::Decimal(86'400'000), 9));
+    return datetime_key(std::get<text::DateTime>(r.value(c(r))));
   };
 }
 
-KeyFn of_field(const FieldDef& f) {
-  switch (f.type) {
+std::string of_record(const Record& r, int column) {
+  switch (r.schema().fields()[column].type) {
     case Type::datetime:
-      return datetime(f.name);
+      return datetime_key(std::get<text::DateTime>(r.value(column)));
     case Type::date:
-      return date(f.name);
+      return date_key(r.date(column));
     case Type::number:
     case Type::floating:
     case Type::integer:
-      return number(f.name);
+      return of_number(r.number(column));
     default:
-      return text(f.name);
+      return std::string(r.raw(column));
   }
+}
+
+KeyFn of_field(const FieldDef& f) {
+  return [c = ColumnOf(f.name)](const Row& r) mutable { return of_record(r.record(), c(r)); };
 }
 
 KeyFn joined(std::vector<KeyFn> parts) {

@@ -28,6 +28,8 @@ KeyFn of_field(const FieldDef& field);
 KeyFn joined(std::vector<KeyFn> parts);
 /// Sortable bytes of a value, for seeking in an order built with number().
 std::string of_number(const text::Decimal& d);
+/// The key of column `column` of `r` as of_field keys its field.
+std::string of_record(const Record& r, int column);
 }  // namespace key
 
 class Table;

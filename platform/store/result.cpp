@@ -17,6 +17,11 @@ Row& Result::add() {
   return rows_.back();
 }
 
+Row& Result::add(std::string bytes) {
+  rows_.emplace_back(schema_, std::move(bytes), static_cast<RecNo>(rows_.size() + 1));
+  return rows_.back();
+}
+
 Row& Result::add(const Row& row) {
   if (row.schema_ptr() == schema_) {
     rows_.emplace_back(schema_, row.bytes(), static_cast<RecNo>(rows_.size() + 1));
@@ -43,15 +48,23 @@ void Result::save(const std::filesystem::path& path, bool durable) const {
   DbfHeader h = DbfHeader::build(specs, path.string());
   if (h.schema->record_length() != schema_->record_length())
     throw text::Failure(text::Fault::program, "결과 테이블의 구조가 맞지 않습니다: " + path.string());
+  // Written in pieces through one small buffer: a large result is not copied whole once more.
+  constexpr std::size_t piece = 1 << 16;
+  BuiltFile built(path);
   std::string bytes = h.with_count(static_cast<std::uint32_t>(rows_.size()));
-  bytes.reserve(bytes.size() + rows_.size() * schema_->record_length() + 1);
+  bytes.reserve(piece + schema_->record_length() + 1);
   for (const auto& r : rows_) {
     if (!r.pending_memos().empty())
       throw text::Failure(text::Fault::program, "결과 테이블에는 메모를 쓸 수 없습니다: " + path.string());
     bytes += r.bytes();
+    if (bytes.size() >= piece) {
+      built.append(bytes);
+      bytes.clear();
+    }
   }
   bytes += '\x1A';
-  replace_file(path, bytes, durable);
+  built.append(bytes);
+  built.finish(durable);
 }
 
 }  // namespace store

@@ -27,6 +27,8 @@ class Result {
   Row& add();
   /// Appends `row`, taking its fields by name when its structure differs.
   Row& add(const Row& row);
+  /// Appends a row of these bytes, laid out as the result's structure.
+  Row& add(std::string bytes);
   /// Puts the rows in `order` (which was built over them) and renumbers them.
   void reorder(const Order& order);
 

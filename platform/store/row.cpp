@@ -2,11 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 
-#include "platform/store/memo.h"
 #include "platform/text/cp949.h"
 #include "platform/text/failure.h"
 
@@ -14,17 +11,8 @@ namespace store {
 using text::Date;
 using text::DateTime;
 using text::Decimal;
-using text::Failure;
-using text::Fault;
 
 namespace {
-
-std::int64_t le(std::string_view b) {
-  std::uint64_t v = 0;
-  for (std::size_t i = b.size(); i-- > 0;) v = (v << 8) | static_cast<unsigned char>(b[i]);
-  if (b.size() < 8 && (v >> (8 * b.size() - 1)) & 1) v |= ~std::uint64_t{0} << (8 * b.size());  // sign
-  return static_cast<std::int64_t>(v);
-}
 
 void put_le(std::string& out, std::size_t at, std::int64_t v, int n) {
   for (int i = 0; i < n; ++i)
@@ -50,112 +38,30 @@ Row::Row(std::shared_ptr<const Schema> schema, std::string bytes, RecNo recno,
   bytes_.resize(schema_->record_length(), ' ');
 }
 
-std::string_view Row::raw(int c) const {
-  const auto& f = schema_->fields()[c];
-  return std::string_view(bytes_).substr(f.offset, f.length);
-}
-
-void Row::damaged(int c, std::string_view what) const {
-  throw Failure(Fault::file_damaged, fmt::format("{}: {}번 레코드의 {} 필드가 손상되었습니다 ({})",
-                                                 schema_->origin(), recno_, schema_->fields()[c].name, what));
-}
-
-void Row::wrong_type(int c) const {
-  throw Failure(Fault::bad_value, fmt::format("{}: {} 필드의 형식이 맞지 않습니다", schema_->origin(),
-                                              schema_->fields()[c].name));
+Value Row::value(int c) const {
+  // A memo set here and not yet written is the value, whatever block the record still names.
+  if (auto it = pending_.find(c); it != pending_.end()) {
+    if (schema_->fields()[c].type == Type::memo) return Memo{text::from_cp949(it->second)};
+    return Blob{it->second};
+  }
+  return record().value(c);
 }
 
 std::string Row::text(int c) const {
-  const auto& f = schema_->fields()[c];
-  switch (f.type) {
-    case Type::text:
-      return text::from_cp949(text::trim_right(raw(c)));
-    case Type::number:
-    case Type::floating:
-    case Type::logical:
-      return std::string(text::trim(raw(c)));
-    case Type::date:
-      return date(c).text();
-    case Type::memo:
-      return std::get<Memo>(value(c)).text;
-    default: {
-      Value v = value(c);
-      if (auto* d = std::get_if<Decimal>(&v)) return d->to_string();
-      if (auto* t = std::get_if<DateTime>(&v)) return t->text();
-      wrong_type(c);
-    }
-  }
+  if (!pending_.contains(c)) return record().text(c);
+  Value v = value(c);
+  if (auto* m = std::get_if<Memo>(&v)) return m->text;
+  record().wrong_type(c);
 }
 
 Decimal Row::number(int c) const {
-  Value v = value(c);
-  if (auto* d = std::get_if<Decimal>(&v)) return *d;
-  wrong_type(c);
+  if (pending_.contains(c)) record().wrong_type(c);
+  return record().number(c);
 }
 
 Date Row::date(int c) const {
-  Value v = value(c);
-  if (auto* d = std::get_if<Date>(&v)) return *d;
-  if (auto* t = std::get_if<DateTime>(&v)) return t->date;
-  wrong_type(c);
-}
-
-std::string Row::memo_bytes(int c) const {
-  if (auto it = pending_.find(c); it != pending_.end()) return it->second;
-  std::string_view r = raw(c);
-  std::uint32_t block = 0;
-  if (is_binary_memo(schema_->fields()[c])) {
-    block = static_cast<std::uint32_t>(le(r));
-  } else {
-    auto d = Decimal::parse(r);
-    // a number past the block numbers' range would wrap round to a block that holds another memo
-    if (!d || d->whole() < 0 || d->whole() > std::numeric_limits<std::uint32_t>::max())
-      damaged(c, "메모 번호");
-    block = static_cast<std::uint32_t>(d->whole());
-  }
-  if (block == 0) return {};
-  if (!memo_) damaged(c, "메모 파일 없음");
-  return memo_->read(block);
-}
-
-Value Row::value(int c) const {
-  const auto& f = schema_->fields()[c];
-  std::string_view r = raw(c);
-  switch (f.type) {
-    case Type::text:
-      return text(c);
-    case Type::number:
-    case Type::floating: {
-      auto d = Decimal::parse(r);
-      if (!d) damaged(c, "숫자");
-      return *d;
-    }
-    case Type::date: {
-      auto d = Date::from_dbf(r);
-      if (!d) damaged(c, "날짜");
-      return *d;
-    }
-    case Type::logical:
-      return !r.empty() && std::strchr("TtYy", r[0]) != nullptr && r[0] != '\0';
-    case Type::datetime: {
-      std::int64_t day = le(r.substr(0, 4)), ms = le(r.substr(4, 4));
-      return DateTime{Date::from_julian(day), static_cast<int>(ms)};
-    }
-    case Type::integer:
-      return Decimal(le(r));
-    case Type::currency:
-      return Decimal::from_units(le(r), 4);
-    case Type::binary_double: {
-      double d;
-      std::memcpy(&d, r.data(), 8);
-      return Decimal::parse(fmt::format("{:.6f}", std::isfinite(d) ? d : 0.0)).value_or(Decimal{});
-    }
-    case Type::memo:
-      return Memo{text::from_cp949(memo_bytes(c))};
-    case Type::object:
-      return Blob{memo_bytes(c)};
-  }
-  damaged(c, "형식");
+  if (pending_.contains(c)) record().wrong_type(c);
+  return record().date(c);
 }
 
 void Row::set_value(int c, const Value& v) {
@@ -163,13 +69,13 @@ void Row::set_value(int c, const Value& v) {
   std::string& out = bytes_;
   auto put = [&](std::string_view s) { out.replace(f.offset, f.length, s); };
   auto too_wide = [&] {
-    throw Failure(Fault::value_too_wide,
-                  fmt::format("{}: {} 필드에 들어가지 않는 값입니다", schema_->origin(), f.name));
+    throw text::Failure(text::Fault::value_too_wide,
+                        fmt::format("{}: {} 필드에 들어가지 않는 값입니다", schema_->origin(), f.name));
   };
   switch (f.type) {
     case Type::text: {
       auto* s = std::get_if<std::string>(&v);
-      if (!s) wrong_type(c);
+      if (!s) record().wrong_type(c);
       put(text::fit_bytes(text::to_cp949(*s), f.length));
       return;
     }
@@ -178,7 +84,7 @@ void Row::set_value(int c, const Value& v) {
     case Type::integer:
     case Type::currency: {
       auto* d = std::get_if<Decimal>(&v);
-      if (!d) wrong_type(c);
+      if (!d) record().wrong_type(c);
       if (f.type == Type::integer) {
         std::int64_t n = d->rounded(0).units();
         if (n < INT32_MIN || n > INT32_MAX) too_wide();
@@ -194,38 +100,38 @@ void Row::set_value(int c, const Value& v) {
     }
     case Type::date: {
       auto* d = std::get_if<Date>(&v);
-      if (!d) wrong_type(c);
+      if (!d) record().wrong_type(c);
       put(d->dbf());
       return;
     }
     case Type::logical: {
       auto* b = std::get_if<bool>(&v);
-      if (!b) wrong_type(c);
+      if (!b) record().wrong_type(c);
       put(*b ? "T" : "F");
       return;
     }
     case Type::datetime: {
       auto* t = std::get_if<DateTime>(&v);
-      if (!t) wrong_type(c);
+      if (!t) record().wrong_type(c);
       put_le(out, f.offset, t->date.julian(), 4);
       put_le(out, f.offset + 4, t->date.empty() ? 0 : t->millis, 4);
       return;
     }
     case Type::memo: {
       auto* m = std::get_if<Memo>(&v);
-      if (!m) wrong_type(c);
+      if (!m) record().wrong_type(c);
       pending_[c] = text::to_cp949(m->text);
       return;
     }
     case Type::object: {
       auto* b = std::get_if<Blob>(&v);
-      if (!b) wrong_type(c);
+      if (!b) record().wrong_type(c);
       pending_[c] = b->bytes;
       return;
     }
     case Type::binary_double: {
       auto* d = std::get_if<Decimal>(&v);
-      if (!d) wrong_type(c);
+      if (!d) record().wrong_type(c);
       double x = d->to_double();
       std::memcpy(out.data() + f.offset, &x, 8);
       return;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/store/field.h"
+#include "platform/store/record.h"
 #include "platform/store/schema.h"
 
 namespace store {
@@ -28,8 +29,10 @@ class Row {
   const std::string& bytes() const { return bytes_; }
   bool has(std::string_view name) const { return schema_->find(name) >= 0; }
 
+  /// The record's bytes as a view, good while the row lives unchanged.
+  Record record() const { return Record(*schema_, bytes_, recno_, memo_.get()); }
   /// The raw bytes of a field.
-  std::string_view raw(int column) const;
+  std::string_view raw(int column) const { return record().raw(column); }
   Value value(int column) const;
   void set_value(int column, const Value& v);
 
@@ -80,9 +83,6 @@ class Row {
 
  private:
   int col(std::string_view name) const { return schema_->column(name, schema_->origin()); }
-  std::string memo_bytes(int column) const;
-  [[noreturn]] void damaged(int column, std::string_view what) const;
-  [[noreturn]] void wrong_type(int column) const;
 
   std::shared_ptr<const Schema> schema_;
   std::string bytes_;
@@ -103,7 +103,7 @@ T Row::get(const Field<T>& f) const {
   } else {
     Value v = value(c);
     if (auto* p = std::get_if<T>(&v)) return std::move(*p);
-    wrong_type(c);
+    record().wrong_type(c);
   }
 }
 

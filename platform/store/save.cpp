@@ -74,8 +74,8 @@ void BuiltFile::write_at(std::uint64_t offset, std::string_view bytes) {
   }
 }
 
-void BuiltFile::finish() {
-  if (::fsync(fd_) != 0) fail_write(built_, errno);
+void BuiltFile::finish(bool durable) {
+  if (durable && ::fsync(fd_) != 0) fail_write(built_, errno);
   ::close(fd_);
   fd_ = -1;
   move_in(built_, target_, true);
@@ -89,6 +89,13 @@ fs::path beside(const fs::path& target) {
 
 bool move_in(const fs::path& built, const fs::path& target, bool replace) {
   if (replace) {
+    // Swapped with the file there and that one removed, as one step for a reader like a rename:
+    // a rename over a file makes some file systems (ext4) write the new one out first, which
+    // takes longer than writing it did. Where swapping is not offered, a rename.
+    if (::syscall(SYS_renameat2, AT_FDCWD, built.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(built.c_str());
+      return true;
+    }
     if (::rename(built.c_str(), target.c_str()) == 0) return true;
     int err = errno;
     ::unlink(built.c_str());

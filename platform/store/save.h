@@ -32,8 +32,9 @@ class BuiltFile {
   void append(std::string_view bytes);
   /// Overwrites bytes already appended (a count known only at the end).
   void write_at(std::uint64_t offset, std::string_view bytes);
-  /// Flushes it to disk and moves it over the target.
-  void finish();
+  /// Flushes it to disk (unless it is rebuilt from the books whenever they change: `durable`
+  /// false) and moves it over the target.
+  void finish(bool durable = true);
 
  private:
   std::filesystem::path target_, built_;

@@ -1,15 +1,13 @@
 #include "platform/store/structural_index.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <exception>
 #include <functional>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/store/index_file.h"
 #include "platform/store/order.h"
+#include "platform/store/side_by_side.h"
 #include "platform/store/table.h"
 
 namespace store {
@@ -50,21 +48,19 @@ std::vector<std::uint32_t> key_order(std::string_view keys, std::size_t width) {
   return out;
 }
 
-void each_of(const std::vector<Row>& rows, const std::function<void(const Row&)>& take) {
-  for (const auto& r : rows) take(r);
+void each_of(const std::vector<Row>& rows, const std::function<void(const Record&)>& take) {
+  for (const auto& r : rows) take(r.record());
 }
-void each_of(const Table& table, const std::function<void(const Row&)>& take) { table.each_row(take); }
+void each_of(const Table& table, const std::function<void(const Record&)>& take) { table.each_record(take); }
 
 /// The keys of field `f` (column `column`) of `rows`, the rows themselves or the table to read them
 /// from, in key order, ties by record number.
 template <class Rows>
-std::vector<IndexEntry> sorted_entries(const Rows& rows, const FieldDef& f, int column, bool text,
-                                       std::size_t width) {
+std::vector<IndexEntry> sorted_entries(const Rows& rows, int column, bool text, std::size_t width) {
   std::string keys;
   std::vector<RecNo> recnos;
-  KeyFn key = text ? KeyFn() : key::of_field(f);
-  each_of(rows, [&](const Row& r) {
-    std::string made = text ? std::string() : key(r);
+  each_of(rows, [&](const Record& r) {
+    std::string made = text ? std::string() : key::of_record(r, column);
     std::string_view k = text ? r.raw(column) : std::string_view(made);
     keys.append(k.substr(0, width));
     keys.append(width - std::min(k.size(), width), ' ');
@@ -84,7 +80,7 @@ IndexTag tag_of(const Rows& rows, const Schema& schema, const TagSpec& spec) {
   bool text = f.type != Type::datetime && f.type != Type::date && f.type != Type::number &&
               f.type != Type::floating && f.type != Type::integer;
   IndexTag tag{.name = spec.name, .expression = f.name, .numeric = !text, .key_length = text ? f.length : 8};
-  tag.entries = sorted_entries(rows, f, column, text, static_cast<std::size_t>(tag.key_length));
+  tag.entries = sorted_entries(rows, column, text, static_cast<std::size_t>(tag.key_length));
   return tag;
 }
 
@@ -108,29 +104,14 @@ void write_standalone_indexes(const Table& table, const std::vector<StandaloneIn
   const std::size_t count = table.count(), bytes = count * table.schema()->record_length();
   std::vector<Row> rows;
   if (bytes <= held_at_most) rows = table.rows();
-  std::vector<std::exception_ptr> failed(indexes.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i; (i = next++) < indexes.size();) {
-      try {
-        const TagSpec& order = indexes[i].order;
-        write_idx(indexes[i].file, bytes <= held_at_most ? tag_of(rows, *table.schema(), order)
-                                                         : tag_of(table, *table.schema(), order));
-      } catch (...) {
-        failed[i] = std::current_exception();
-      }
-    }
-  };
   std::size_t at_once =
       std::max<std::size_t>(1, keys_at_most / std::max<std::size_t>(1, count * bytes_a_key));
   std::size_t workers = count < 10'000 ? 1 : std::min({indexes.size(), std::size_t{3}, at_once});
-  {
-    std::vector<std::jthread> pool;
-    for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
-    work();
-  }
-  for (const auto& f : failed)
-    if (f) std::rethrow_exception(f);
+  side_by_side(indexes.size(), workers, [&](std::size_t i) {
+    const TagSpec& order = indexes[i].order;
+    write_idx(indexes[i].file, bytes <= held_at_most ? tag_of(rows, *table.schema(), order)
+                                                     : tag_of(table, *table.schema(), order));
+  });
 }
 
 }  // namespace store

@@ -146,17 +146,28 @@ std::vector<Row> Table::rows() const {
   return rows_held();
 }
 
-std::vector<Row> Table::rows_held() const {
+Records Table::records() const {
+  LockGuard guard(file_, lock_at::header, 0, false);
+  return Records(header_.schema, memo_, records_held());
+}
+
+std::string Table::records_held() const {
   RecNo n = count();
   std::string all = file_.read(header_.header_length, std::size_t{n} * header_.record_length);
   if (all.size() < std::size_t{n} * header_.record_length)
     throw Failure(Fault::file_damaged,
                   "테이블 파일이 손상되었습니다: " + path().string() + " (레코드가 잘림)");
+  return all;
+}
+
+std::vector<Row> Table::rows_held() const {
+  std::string all = records_held();
+  const std::size_t n = all.size() / header_.record_length;
   std::vector<Row> out;
   out.reserve(n);
-  for (RecNo i = 0; i < n; ++i)
-    out.emplace_back(header_.schema,
-                     all.substr(std::size_t{i} * header_.record_length, header_.record_length), i + 1, memo_);
+  for (std::size_t i = 0; i < n; ++i)
+    out.emplace_back(header_.schema, all.substr(i * header_.record_length, header_.record_length),
+                     static_cast<RecNo>(i + 1), memo_);
   return out;
 }
 
@@ -181,6 +192,10 @@ class Table::SharedRead {
 };
 
 void Table::each_row(const std::function<void(const Row&)>& take) const {
+  each_record([&](const Record& r) { take(Row(header_.schema, std::string(r.bytes()), r.recno(), memo_)); });
+}
+
+void Table::each_record(const std::function<void(const Record&)>& take) const {
   SharedRead guard(*this);
   RecNo n = count();
   const std::size_t length = header_.record_length, per_read = std::max<std::size_t>(1, (1 << 20) / length);
@@ -191,7 +206,7 @@ void Table::each_row(const std::function<void(const Row&)>& take) const {
       throw Failure(Fault::file_damaged,
                     "테이블 파일이 손상되었습니다: " + path().string() + " (레코드가 잘림)");
     for (std::size_t i = 0; i < many; ++i, ++first)
-      take(Row(header_.schema, bytes.substr(i * length, length), first, memo_));
+      take(Record(*header_.schema, std::string_view(bytes).substr(i * length, length), first, memo_.get()));
   }
 }
 
@@ -383,7 +398,7 @@ void Table::replace_rows(const std::vector<Row>& rows) {
   });
 }
 
-void Table::replace_rows(const std::function<void(const AddRow& add)>& fill) {
+void Table::replace_rows(const std::function<void(const AddRow& add)>& fill, bool durable) {
   require_exclusive("채울");
   // The records go to the new file as they come, in blocks: a table of years of tickets is never
   // held in memory.
@@ -411,7 +426,7 @@ void Table::replace_rows(const std::function<void(const AddRow& add)>& fill) {
   });
   built.append(pending + end_of_file);
   built.write_at(1, header_.count_bytes(count));
-  built.finish();
+  built.finish(durable);
   take_rebuilt();
 }
 

@@ -64,9 +64,13 @@ class Table {
   Row read_locked(RecNo n) const;
   /// Every record, deleted ones included, as one consistent snapshot.
   std::vector<Row> rows() const;
+  /// The same in the file's own form, one block read through views: no row object each.
+  Records records() const;
   /// The same one record at a time, in record order: a table too large to hold is read through.
   /// Threads of this program may read it side by side.
   void each_row(const std::function<void(const Row&)>& take) const;
+  /// The same as views of the records read, without a row object each.
+  void each_record(const std::function<void(const Record&)>& take) const;
   /// A blank record of this table.
   Row blank() const;
 
@@ -93,9 +97,10 @@ class Table {
   void zap();
   /// Every record replaced by `rows`, taken by field name when they come from another structure.
   void replace_rows(const std::vector<Row>& rows);
-  /// The same with the rows that `fill` hands to `add` one by one, none of them kept.
+  /// The same with the rows that `fill` hands to `add` one by one, none of them kept. A scratch
+  /// copy refilled from the books at every use need not wait for the disk (`durable` false).
   using AddRow = std::function<void(const Row&)>;
-  void replace_rows(const std::function<void(const AddRow& add)>& fill);
+  void replace_rows(const std::function<void(const AddRow& add)>& fill, bool durable = true);
   void pack();
 
   /// The orders that other programs read from the table's structural index file. Once set,
@@ -122,6 +127,8 @@ class Table {
   void take_rebuilt();
   Row adopt(const Row& other) const;
   std::vector<Row> rows_held() const;
+  /// The bytes of every record; the records' lock is held.
+  std::string records_held() const;
   void refresh_index() const;
   static bool place_built(const DbfHeader& model, const std::filesystem::path& target,
                           const std::function<void(std::vector<Row>&, const Row&)>& fill);

@@ -88,14 +88,14 @@ DriverStats driver_stats(const std::vector<store::Row>& rows, Date day) {
   DriverStats s{.rows = store::Result(fields(), "myResult2"), .totals = store::Result(fields(), "totals")};
   store::Row& sum = s.totals.add();
   for (int c = 2; c < static_cast<int>(sum.schema().fields().size()); ++c) sum.set_value(c, Decimal());
-  for (const auto& [key, group] : common::build::groups(rows, common::build::by({"CNO", "NAME"}),
-                                                        [](const store::Row&) { return true; })) {
-    Figures f;
-    for (const store::Row* r : group) f.add(*r, day);
+  common::build::Groups trucks(common::build::records_of(rows), {"CNO", "NAME"});
+  std::vector<Figures> figures(trucks.size());
+  trucks.each([&](std::size_t i, std::size_t g) { figures[g].add(rows[i], day); });
+  for (std::size_t g = 0; g < trucks.size(); ++g) {
     store::Row& out = s.rows.add();
-    out[songjang::CNO] = group.front()->get(songjang::CNO);
-    out[songjang::NAME] = group.front()->get(songjang::NAME);
-    f.put(out);
+    out[songjang::CNO] = rows[trucks.first(g)].get(songjang::CNO);
+    out[songjang::NAME] = rows[trucks.first(g)].get(songjang::NAME);
+    figures[g].put(out);
     for (int c = 2; c < static_cast<int>(out.schema().fields().size()); ++c)
       sum.set_value(c, sum.number(c) + out.number(c));
   }

@@ -180,6 +180,14 @@ void past_dates_figures(std::vector<Figure>& figures, const fs::path& dir, doubl
   }
 }
 
+/// A month of tickets gathered and its slowest report built, beside sqlite3 grouping the same rows.
+void month_figures(std::vector<Figure>& figures, const fs::path& dir) {
+  fs::create_directories(dir / "month");
+  bench::ReportSpeed r = bench::report_speed(dir / "month");
+  figures.push_back({fmt::format("month of {} tickets gathered, a report built", r.tickets), r.ours, r.sqlite,
+                     r.sqlite / 2, "s", "half of sqlite3 grouping the stored rows"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +203,14 @@ int main(int argc, char** argv) {
     past_dates_figures(
         figures, dir,
         key_latency(bin() / "bench-bare-window", fs::temp_directory_path(), "bare window", arrows()));
+    int missed = print_all(figures);
+    fs::remove_all(dir);
+    return missed;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--month") {  // the month's report alone
+    fs::path dir = fs::temp_directory_path() / fmt::format("kestal-bench-{}", ::getpid());
+    std::vector<Figure> figures;
+    month_figures(figures, dir);
     int missed = print_all(figures);
     fs::remove_all(dir);
     return missed;
@@ -243,12 +259,7 @@ int main(int argc, char** argv) {
                        "the 200 ms gap that ends a message + 25 ms"});
   }
 
-  {
-    fs::create_directories(dir / "month");
-    bench::ReportSpeed r = bench::report_speed(dir / "month");
-    figures.push_back({fmt::format("month of {} tickets gathered, a report built", r.tickets), r.ours,
-                       r.sqlite, r.sqlite / 2, "s", "half of sqlite3 grouping the stored rows"});
-  }
+  month_figures(figures, dir);
 
   {
     bench::WeighingSpeed w = bench::weighing_speed(dir, 300);

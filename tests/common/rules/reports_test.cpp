@@ -5,9 +5,11 @@
 
 #include <fstream>
 
+#include "common/model/songjang.h"
 #include "common/rules/month_table.h"
 #include "common/rules/report_catalogue.h"
 #include "common/rules/reports.h"
+#include "platform/store/table.h"
 #include "platform/text/failure.h"
 #include "tests/common/rules/month_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -130,6 +132,45 @@ TEST_F(ReportsTest, EveryReportOfTheMonthHasTheFiguresWorkedOutByHand) {
     }
   EXPECT_EQ(m.report(3).tickets, 11);
   EXPECT_EQ(m.report(5).trips, 4);
+}
+
+/// Every row of every report as the texts of all its columns.
+std::vector<std::vector<std::string>> every_report(const Month& m) {
+  std::vector<std::vector<std::string>> out;
+  for (const auto& def : report_catalogue()) {
+    Report r = m.report(def.number);
+    std::vector<std::string> columns;
+    for (const auto& f : r.rows.schema().fields()) columns.push_back(f.name);
+    out.push_back(lines(r, columns));
+    out.back().push_back(r.lube_total.to_string(2) + "|" + r.ga_total.to_string(2));
+  }
+  return out;
+}
+
+TEST_F(ReportsTest, ADayFileInThePlantsOwnLayoutGroupsWithTheOthersByValue) {
+  Month standard(dir.path(), march_10_11);
+  // The 11th again in another layout: fields in reverse order, texts wider, numbers wider and
+  // written with their own blanks, and a field of the plant's own.
+  auto file = dir / "SODBF/SO260311.DBF";
+  std::vector<store::Row> rows = store::Table::open(file)->rows();
+  std::vector<store::FieldSpec> fields;
+  for (auto f : songjang::fields()) {
+    if (f.type == store::Type::text) f.length += 3;
+    if (f.type == store::Type::number) f.length += 2;
+    fields.insert(fields.begin(), f);
+  }
+  fields.push_back({"EXTRA", store::Type::text, 5, 0});
+  std::filesystem::remove(file);
+  store::Table::create_with_rows(file, fields, [&](std::vector<store::Row>& out, const store::Row& blank) {
+    for (const auto& r : rows) {
+      store::Row& mine = out.emplace_back(blank);
+      for (std::size_t c = 0; c < r.schema().fields().size(); ++c)
+        mine.set_value(mine.schema().column(r.schema().fields()[c].name, ""), r.value(static_cast<int>(c)));
+      mine.set_deleted(r.deleted());
+    }
+  });
+  Month other(dir.path(), march_10_11);
+  EXPECT_EQ(every_report(other), every_report(standard));
 }
 
 TEST_F(ReportsTest, TheGridShowsEveryColumnTheReportBuilds) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 
+#include "platform/store/save.h"
 #include "platform/store/table.h"
 #include "platform/text/failure.h"
 #include "tests/support/temp_dir.h"
@@ -205,6 +206,31 @@ TEST(Sharing, AFullDiskFailsTheWriteAndDamagesNothing) {
   auto again = Table::open(path);
   EXPECT_EQ(again->count(), 1u + written);
   EXPECT_EQ(again->rows().back()[CODE], written + 1);
+}
+
+TEST(Sharing, AFileReplacedWholeIsTheNewOneToWhoOpensItTheOldOneToWhoHeldItAndLeavesNothingBeside) {
+  testing_support::TempDir dir;
+  auto file = dir / "REPORT.DBF";
+  for (bool durable : {true, false}) {
+    replace_file(file, "old");
+    std::FILE* held = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(held, nullptr);
+    replace_file(file, "new", durable);
+    char was[4] = {};
+    EXPECT_EQ(std::fread(was, 1, 3, held), 3u);
+    std::fclose(held);
+    EXPECT_STREQ(was, "old");
+    std::FILE* now = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(now, nullptr);
+    char is[4] = {};
+    EXPECT_EQ(std::fread(is, 1, 3, now), 3u);
+    std::fclose(now);
+    EXPECT_STREQ(is, "new");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+        1)
+        << "a file was left beside";
+  }
 }
 
 TEST(Sharing, AHeldRecordIsReportedInUse) {
