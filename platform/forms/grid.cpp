@@ -407,6 +407,29 @@ void Grid::place(store::RecNo recno, int column) {
   scrollTo(target);
 }
 
+QVariantList Grid::look(int row) const {
+  QVariantList look;
+  if (row < 0) return look;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    QModelIndex i = model_->index(row, c);
+    for (int role : {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole})
+      look << model_->data(i, role);
+  }
+  return look;
+}
+
+bool Grid::repaint_rows(std::size_t rows_before, const std::optional<store::Row>& was,
+                        const QVariantList& looked) {
+  if (!was || !cell_ || source_->size() != rows_before) return false;
+  auto found = source_->find_again(*was);
+  int current = currentIndex().row();
+  if (!found || !found->same || found->index != current || look(current) != looked) return false;
+  if (entered_) entered_->recno = source_->recno(found->index);
+  viewport()->update();
+  verticalHeader()->viewport()->update();
+  return true;
+}
+
 void Grid::refresh() {
   if (!source_) return;
   std::optional<store::Row> was = at_row();
@@ -415,7 +438,10 @@ void Grid::refresh() {
   bool edited = cell_ && cell_->edited();
   QString typed = cell_ ? cell_->text() : QString();
   int caret = cell_ ? cell_->cursorPosition() : 0;
+  std::size_t rows_before = source_->size();
+  QVariantList looked = look(currentIndex().row());
   source_->refresh();  // first: when the rows cannot be read, the grid stays as it was
+  if (repaint_rows(rows_before, was, looked)) return;
   close_cell();
   model_->reset();
   lay_out();
