@@ -9,6 +9,7 @@
 #include "platform/report/compose.h"
 #include "platform/report/layout_reader.h"
 #include "platform/report/output.h"
+#include "platform/report/pdf_writer.h"
 
 namespace common {
 namespace {
@@ -25,10 +26,15 @@ TextTicketTexts texts_of(const TicketPrinting& how) {
   return texts;
 }
 
+/// The layout print\SONG<sheet><firm>.
+std::filesystem::path ticket_layout(const Session& s, int sheet, int firm) {
+  return s.local(fmt::format("print\\SONG{}{}.layout", sheet, firm));
+}
+
 report::Document compose_ticket(const Session& s, Sheet sheet, const store::Row& buffer,
                                 const store::Row& settings) {
-  auto name = fmt::format("print\\SONG{}{}.layout", static_cast<int>(sheet), buffer.get(songjang::PRT));
-  return common::compose_ticket(s, report::read_layout(s.local(name)), buffer, settings);
+  auto layout = ticket_layout(s, static_cast<int>(sheet), buffer.get(songjang::PRT));
+  return common::compose_ticket(s, report::read_layout(layout), buffer, settings);
 }
 
 }  // namespace
@@ -69,6 +75,18 @@ void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& 
   } else if (how.preview) {
     how.preview(compose_ticket(s, sheet, buffer, settings));
   }
+}
+
+void ready_ticket_faces(const Session& s) {
+  if (s.config.text_tickets()) return;
+  for (int sheet : {1, 2})
+    for (int firm : {0, 1}) {
+      auto path = ticket_layout(s, sheet, firm);
+      try {
+        if (std::filesystem::exists(path)) report::read_faces(report::read_layout(path));
+      } catch (const text::Failure&) {  // told when a ticket is printed through it
+      }
+    }
 }
 
 TicketPrinting ticket_printing(const Session& session, text::Decimal day_total,

@@ -73,7 +73,8 @@ std::string rgb(const std::string& colour) {
   return fmt::format("{} {} {}", num(c.redF()), num(c.greenF()), num(c.blueF()));
 }
 
-QByteArray deflated(const QByteArray& data) { return qCompress(data).mid(4); }  // past Qt's length
+// The fastest packing: a ticket is written while its truck waits, and is small either way.
+QByteArray deflated(const QByteArray& data) { return qCompress(data, 1).mid(4); }  // past Qt's length
 
 /// The objects of the file, numbered from 1, written in order with their cross-reference.
 class Objects {
@@ -276,6 +277,21 @@ std::string page_content(const Page& page, Fonts& fonts, Dots& device, double he
 }
 
 }  // namespace
+
+void read_faces(const Layout& layout) {
+  for (const Band& band : layout.bands)
+    for (const Item& item : band.items) {
+      if (item.kind != Item::Kind::text && item.kind != Item::Kind::field) continue;
+      QFont font(QString::fromStdString(item.font.family));
+      font.setPixelSize(100);
+      font.setBold(item.font.bold);
+      font.setItalic(item.font.italic);
+      try {
+        FontFace::of(QRawFont::fromFont(font));
+      } catch (const text::Failure&) {
+      }
+    }
+}
 
 void write_pdf(const Document& doc, const std::filesystem::path& file) {
   Objects objects;

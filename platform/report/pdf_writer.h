@@ -15,4 +15,8 @@ namespace report {
 /// with Fault::printer.
 void write_pdf(const Document& doc, const std::filesystem::path& file);
 
+/// Reads the faces `layout` draws in, so that the first document printed from it does not wait
+/// for them. A face that cannot be read is left to be told when a document is printed.
+void read_faces(const Layout& layout);
+
 }  // namespace report
