@@ -77,14 +77,19 @@ void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& 
   }
 }
 
-void ready_ticket_faces(const Session& s) {
+void rehearse_tickets(const Session& s) {
   if (s.config.text_tickets()) return;
-  for (int sheet : {1, 2})
+  for (auto [sheet, buffer] :
+       {std::pair{Sheet::plant1, model::Area::print_plant1}, {Sheet::plant2, model::Area::print_plant2}})
     for (int firm : {0, 1}) {
-      auto path = ticket_layout(s, sheet, firm);
+      auto path = ticket_layout(s, static_cast<int>(sheet), firm);
       try {
-        if (std::filesystem::exists(path)) report::read_faces(report::read_layout(path));
-      } catch (const text::Failure&) {  // told when a ticket is printed through it
+        auto& ticket = s.ws.at(static_cast<int>(buffer)).table();
+        auto& settings = s.ws.at(static_cast<int>(model::Area::ticket_settings)).table();
+        if (!std::filesystem::exists(path) || ticket.count() == 0 || settings.count() == 0) continue;
+        report::rehearse_pdf(
+            common::compose_ticket(s, report::read_layout(path), ticket.read(1), settings.read(1)));
+      } catch (const std::exception&) {  // told when a ticket is printed through it
       }
     }
 }

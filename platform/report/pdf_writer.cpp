@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "platform/report/paint.h"
 #include "platform/report/pdf_font.h"
@@ -199,44 +200,70 @@ QString text_of(const QRawFont& raw, const QString& word, quint32 g) {
   return {};
 }
 
-/// One word's glyphs as PDF text operators, in dots with the page's y downwards.
-void draw_word(std::string& out, Fonts& fonts, const SetWord& w, QPaintDevice* device) {
+/// Glyphs of one face set on one baseline from `origin` (dots, the page's y downwards), each at
+/// its own place, as PDF text operators; `word` is the text they are drawn for.
+void draw_glyphs(std::string& out, Fonts& fonts, const QRawFont& raw, const QFont& asked, QPointF origin,
+                 const QList<quint32>& glyphs, const QList<QPointF>& at, const QString& word) {
+  auto [subset, n] = fonts.of(raw);
+  const FontFace& face = subset->face();
+  double size = raw.pixelSize(), k = 1000.0 / face.units_per_em;
+  // A face lighter or more upright than asked is drawn heavier or slanted, as the printer draws
+  // it; the added weight is a stroke around the outline.
+  bool heavier = asked.weight() >= QFont::Bold && !face.bold;
+  double slant = asked.style() != QFont::StyleNormal && !face.italic ? slant_of_italic * size : 0;
+  if (heavier) out += fmt::format("q 2 Tr {} w ", num(size * added_weight));
+  for (qsizetype i = 0; i < glyphs.size();) {
+    out += fmt::format("BT /F{} 1 Tf {} 0 {} {} {} {} Tm [", n, num(size), num(slant), num(-size),
+                       num(origin.x() + at[i].x()), num(origin.y() + at[i].y()));
+    for (; i < glyphs.size(); ++i) {
+      int g = static_cast<int>(glyphs[i]);
+      out += "<" + hex16(subset->use(g, text_of(raw, word, glyphs[i]))) + ">";
+      if (i + 1 == glyphs.size() || at[i + 1].y() != at[i].y()) {
+        ++i;
+        break;
+      }
+      double kept = face.advance(g) * k - (at[i + 1].x() - at[i].x()) * 1000 / size;
+      if (std::abs(kept) > 0.01) out += num(kept);
+    }
+    out += "] TJ ET\n";
+  }
+  if (heavier) out += "Q\n";
+}
+
+/// The face a font is drawn in first, once per font of the document.
+class Faces {
+ public:
+  const QRawFont& of(const QFont& font) {
+    Key key{font.family(), font.pixelSize(), font.weight(), font.style()};
+    auto [it, added] = raw_.try_emplace(key);
+    if (added) it->second = QRawFont::fromFont(font);
+    return it->second;
+  }
+
+ private:
+  using Key = std::tuple<QString, int, int, int>;  // what the pages' fonts differ in
+  std::map<Key, QRawFont> raw_;
+};
+
+/// One word in its font's own face, glyph after glyph; a word with a letter the face lacks is
+/// shaped as the printer shapes it, each letter from the face that has it.
+void draw_word(std::string& out, Fonts& fonts, Faces& faces, const SetWord& w, QPaintDevice* device) {
+  const QRawFont& raw = faces.of(w.font);
+  QList<quint32> glyphs = raw.glyphIndexesForString(w.text);
+  if (raw.isValid() && !glyphs.contains(0u)) {
+    QList<QPointF> at = raw.advancesForGlyphIndexes(glyphs);
+    QPointF pen;
+    for (QPointF& a : at) pen += std::exchange(a, pen);
+    return draw_glyphs(out, fonts, raw, w.font, w.at, glyphs, at, w.text);
+  }
   QTextLayout layout(w.text, w.font, device);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
   if (!line.isValid()) return;
-  for (const QGlyphRun& run : line.glyphRuns()) {
-    QRawFont raw = run.rawFont();
-    auto [subset, n] = fonts.of(raw);
-    const FontFace& face = subset->face();
-    double size = raw.pixelSize(), k = 1000.0 / face.units_per_em;
-    // A face lighter or more upright than asked is drawn heavier or slanted, as the printer draws
-    // it; the added weight is a stroke around the outline.
-    bool heavier = w.font.weight() >= QFont::Bold && !face.bold;
-    double slant = w.font.style() != QFont::StyleNormal && !face.italic ? slant_of_italic * size : 0;
-    double thicker = heavier ? size * added_weight : 0;
-    if (heavier) out += fmt::format("q 2 Tr {} w ", num(thicker));
-    auto glyphs = run.glyphIndexes();
-    auto at = run.positions();
-    for (qsizetype i = 0; i < glyphs.size();) {
-      double x = w.at.x() + at[i].x(), y = w.at.y() + at[i].y() - line.ascent();
-      out += fmt::format("BT /F{} 1 Tf {} 0 {} {} {} {} Tm [", n, num(size), num(slant), num(-size), num(x),
-                         num(y));
-      for (; i < glyphs.size(); ++i) {
-        int g = static_cast<int>(glyphs[i]);
-        out += "<" + hex16(subset->use(g, text_of(raw, w.text, glyphs[i]))) + ">";
-        if (i + 1 == glyphs.size() || at[i + 1].y() != at[i].y()) {
-          ++i;
-          break;
-        }
-        double kept = subset->face().advance(g) * k - (at[i + 1].x() - at[i].x()) * 1000 / size;
-        if (std::abs(kept) > 0.01) out += num(kept);
-      }
-      out += "] TJ ET\n";
-    }
-    if (heavier) out += "Q\n";
-  }
+  for (const QGlyphRun& run : line.glyphRuns())
+    draw_glyphs(out, fonts, run.rawFont(), w.font, w.at - QPointF(0, line.ascent()), run.glyphIndexes(),
+                run.positions(), w.text);
 }
 
 std::string box(const BoxOp& b) {
@@ -258,7 +285,7 @@ std::string line(const LineOp& l) {
                      num(l.x2 * dots_per_mm), num(l.y2 * dots_per_mm));
 }
 
-std::string page_content(const Page& page, Fonts& fonts, Dots& device, double height_pt) {
+std::string page_content(const Page& page, Fonts& fonts, Faces& faces, Dots& device, double height_pt) {
   // Dots from the top left, as the page is composed; lines end square and join mitred.
   std::string out =
       fmt::format("{} 0 0 {} 0 {} cm 0 J 0 j 0 g 0 G\n", num(72 / dpi), num(-72 / dpi), num(height_pt));
@@ -266,7 +293,8 @@ std::string page_content(const Page& page, Fonts& fonts, Dots& device, double he
     if (auto* t = std::get_if<TextOp>(&op)) {
       if (t->text.empty()) continue;
       QRectF area(t->x * dots_per_mm, t->y * dots_per_mm, t->w * dots_per_mm, t->h * dots_per_mm);
-      for (const SetWord& w : set_text(*t, area, dots_per_mm, &device)) draw_word(out, fonts, w, &device);
+      for (const SetWord& w : set_text(*t, area, dots_per_mm, &device))
+        draw_word(out, fonts, faces, w, &device);
     } else if (auto* l = std::get_if<LineOp>(&op)) {
       out += line(*l);
     } else if (auto* b = std::get_if<BoxOp>(&op)) {
@@ -276,32 +304,16 @@ std::string page_content(const Page& page, Fonts& fonts, Dots& device, double he
   return out;
 }
 
-}  // namespace
-
-void read_faces(const Layout& layout) {
-  for (const Band& band : layout.bands)
-    for (const Item& item : band.items) {
-      if (item.kind != Item::Kind::text && item.kind != Item::Kind::field) continue;
-      QFont font(QString::fromStdString(item.font.family));
-      font.setPixelSize(100);
-      font.setBold(item.font.bold);
-      font.setItalic(item.font.italic);
-      try {
-        FontFace::of(QRawFont::fromFont(font));
-      } catch (const text::Failure&) {
-      }
-    }
-}
-
-void write_pdf(const Document& doc, const std::filesystem::path& file) {
+std::string pdf_of(const Document& doc) {
   Objects objects;
   int catalog = objects.reserve(), pages = objects.reserve(), resources = objects.reserve();
   double w = doc.width * 72 / 25.4, h = doc.height * 72 / 25.4;
   Dots device(doc.width, doc.height);
   Fonts fonts;
+  Faces faces;
   std::string kids;
   for (const Page& page : doc.pages) {
-    int content = objects.stream("", QByteArray::fromStdString(page_content(page, fonts, device, h)));
+    int content = objects.stream("", QByteArray::fromStdString(page_content(page, fonts, faces, device, h)));
     int p =
         objects.add(fmt::format("<< /Type /Page /Parent {} 0 R /MediaBox [0 0 {} {}] /Resources {} 0 R "
                                 "/Contents {} 0 R >>",
@@ -312,9 +324,18 @@ void write_pdf(const Document& doc, const std::filesystem::path& file) {
   objects.set(pages, fmt::format("<< /Type /Pages /Kids [{}] /Count {} >>", kids, doc.pages.size()));
   objects.set(catalog, fmt::format("<< /Type /Catalog /Pages {} 0 R >>", pages));
   int info = objects.add(fmt::format("<< /Title <FEFF{}> >>", utf16_hex(QString::fromStdString(doc.name))));
+  return objects.file(catalog, info);
+}
+
+}  // namespace
+
+void write_pdf(const Document& doc, const std::filesystem::path& file) {
+  std::string pdf = pdf_of(doc);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << objects.file(catalog, info);
+  out << pdf;
   if (!out.flush()) throw text::Failure(text::Fault::printer, "인쇄에 실패했습니다: " + doc.name);
 }
+
+void rehearse_pdf(const Document& doc) { pdf_of(doc); }
 
 }  // namespace report

@@ -15,8 +15,8 @@ namespace report {
 /// with Fault::printer.
 void write_pdf(const Document& doc, const std::filesystem::path& file);
 
-/// Reads the faces `layout` draws in, so that the first document printed from it does not wait
-/// for them. A face that cannot be read is left to be told when a document is printed.
-void read_faces(const Layout& layout);
+/// Sets `doc` as a PDF and lets it go, so that what printing such a document first needs (its
+/// faces at their sizes) is at hand when one is printed.
+void rehearse_pdf(const Document& doc);
 
 }  // namespace report

@@ -274,8 +274,8 @@ void DispoForm::set_up() {
   kit().op().pause(0.1);
   cover_->hide();
   update();
-  // Once the day shows: the first ticket's faces are read before any truck waits for them.
-  QTimer::singleShot(0, this, [this] { common::ready_ticket_faces(session_); });
+  // Once the day shows: the first ticket is rehearsed before any truck waits for it.
+  QTimer::singleShot(0, this, [this] { common::rehearse_tickets(session_); });
   connect(&follow_, &QTimer::timeout, this, [this] { kit().gate().post([this] { follow_office(); }); });
   follow_.start(2000);
 }
