@@ -38,7 +38,9 @@ bool is_number(store::Type t) {
 Grid::Grid(Gate& gate, QWidget* parent)
     : QTableView(parent), gate_(gate), model_(std::make_unique<GridModel>(*this)) {
   setHorizontalHeader(new GridHeader(this));
-  setItemDelegate(new GridCells(this));
+  cells_ = new GridCells(this);
+  setItemDelegate(cells_);
+  connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] { cells_->forget(); });
   setModel(model_.get());
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -425,7 +427,18 @@ bool Grid::repaint_rows(std::size_t rows_before, const std::optional<store::Row>
   int current = currentIndex().row();
   if (!found || !found->same || found->index != current || look(current) != looked) return false;
   if (entered_) entered_->recno = source_->recno(found->index);
-  viewport()->update();
+  // Only the rows in view that would not look as they were painted are painted again.
+  int top = rowAt(0), bottom = rowAt(viewport()->height() - 1);
+  int left = columnAt(0), right = columnAt(viewport()->width() - 1);
+  if (top < 0) return true;
+  if (bottom < 0) bottom = model_->rowCount() - 1;
+  if (right < 0) right = model_->columnCount() - 1;
+  for (int r = top; r <= bottom; ++r)
+    for (int c = std::max(0, left); c <= right; ++c)
+      if (!isColumnHidden(c) && !cells_->painted_as_now(model_->index(r, c))) {
+        model_->changed(r);
+        break;
+      }
   verticalHeader()->viewport()->update();
   return true;
 }

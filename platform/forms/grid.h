@@ -26,6 +26,7 @@ namespace forms {
 
 class Box;
 class Gate;
+class GridCells;
 class GridModel;
 
 struct Column {
@@ -181,6 +182,7 @@ class Grid : public QTableView {
   std::set<std::string> told_;  ///< the damage already told
   GridSource* source_ = nullptr;
   std::unique_ptr<GridModel> model_;
+  GridCells* cells_ = nullptr;  ///< paints the cells and knows how each was painted
   std::vector<Column> columns_;
   QMetaObject::Connection focus_watch_;  ///< cut before the grid is taken apart
   RowColours colours_;

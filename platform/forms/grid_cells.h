@@ -15,10 +15,18 @@ class GridCells : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+  /// What the cell at `index` shows: its text, background, font and text colour.
+  static QVariantList look(const QModelIndex& index);
+  /// Whether the cell at `index` was last painted looking as it looks now.
+  bool painted_as_now(const QModelIndex& index) const;
+  /// The rows are others now: no cell is known as painted.
+  void forget() { painted_.clear(); }
+
  private:
   /// `text` in the painter's font, cut with an ellipsis to `width` pixels, laid out.
   const QStaticText& laid_out(const QPainter& painter, const QString& text, int width) const;
   mutable QHash<QString, QStaticText> laid_out_;
+  mutable QHash<QPair<int, int>, QVariantList> painted_;  ///< by row and column
 };
 
 }  // namespace forms
