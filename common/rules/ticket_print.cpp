@@ -9,6 +9,7 @@
 #include "platform/report/compose.h"
 #include "platform/report/layout_reader.h"
 #include "platform/report/output.h"
+#include "platform/report/pdf_writer.h"
 
 namespace common {
 namespace {
@@ -25,10 +26,15 @@ TextTicketTexts texts_of(const TicketPrinting& how) {
   return texts;
 }
 
+/// The layout print\SONG<sheet><firm>.
+std::filesystem::path ticket_layout(const Session& s, int sheet, int firm) {
+  return s.local(fmt::format("print\\SONG{}{}.layout", sheet, firm));
+}
+
 report::Document compose_ticket(const Session& s, Sheet sheet, const store::Row& buffer,
                                 const store::Row& settings) {
-  auto name = fmt::format("print\\SONG{}{}.layout", static_cast<int>(sheet), buffer.get(songjang::PRT));
-  return common::compose_ticket(s, report::read_layout(s.local(name)), buffer, settings);
+  auto layout = ticket_layout(s, static_cast<int>(sheet), buffer.get(songjang::PRT));
+  return common::compose_ticket(s, report::read_layout(layout), buffer, settings);
 }
 
 }  // namespace
@@ -69,6 +75,23 @@ void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& 
   } else if (how.preview) {
     how.preview(compose_ticket(s, sheet, buffer, settings));
   }
+}
+
+void rehearse_tickets(const Session& s) {
+  if (s.config.text_tickets()) return;
+  for (auto [sheet, buffer] :
+       {std::pair{Sheet::plant1, model::Area::print_plant1}, {Sheet::plant2, model::Area::print_plant2}})
+    for (int firm : {0, 1}) {
+      auto path = ticket_layout(s, static_cast<int>(sheet), firm);
+      try {
+        auto& ticket = s.ws.at(static_cast<int>(buffer)).table();
+        auto& settings = s.ws.at(static_cast<int>(model::Area::ticket_settings)).table();
+        if (!std::filesystem::exists(path) || ticket.count() == 0 || settings.count() == 0) continue;
+        report::rehearse_pdf(
+            common::compose_ticket(s, report::read_layout(path), ticket.read(1), settings.read(1)));
+      } catch (const std::exception&) {  // told when a ticket is printed through it
+      }
+    }
 }
 
 TicketPrinting ticket_printing(const Session& session, text::Decimal day_total,

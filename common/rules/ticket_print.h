@@ -36,6 +36,11 @@ report::Document compose_ticket(const Session& session, const report::Layout& la
 void print_ticket_now(const TicketPrinting& how, Sheet sheet, const store::Row& buffer,
                       const store::Row& settings);
 
+/// Sets the last ticket of each plant's print buffer through each of its layouts without
+/// printing it, so that the first ticket of the day prints as fast as the others. What cannot
+/// be set is left to be told when a ticket is printed.
+void rehearse_tickets(const Session& session);
+
 /// How tickets print in `session`, with the day's shipped m³ and the place for the text page.
 TicketPrinting ticket_printing(const Session& session, text::Decimal day_total,
                                std::function<void(const report::Document&)> preview = {});

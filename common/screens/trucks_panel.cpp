@@ -136,10 +136,14 @@ void TrucksPanel::rebuild(const std::string& truck) {
   // No ticket file open (it could not be opened at the start): no trucks.
   store::Area tickets = session_.area(model::Area::tickets);
   auto result = trucks_of(tickets.is_open() ? tickets.cursor().rows() : std::vector<store::Row>{});
-  auto source = std::make_unique<forms::ResultSource>(*result);
-  grid_->set_source(source.get());
-  source_ = std::move(source);
-  result_ = std::move(result);
+  if (result_) {
+    *result_ = std::move(*result);  // where the grid's source reads it: the grid shows it afresh
+    grid_->refresh();
+  } else {
+    result_ = std::move(result);
+    source_ = std::make_unique<forms::ResultSource>(*result_);
+    grid_->set_source(source_.get());
+  }
   order_column_ = -1;  // in truck-number order, with no column marked
   mark_order();
   if (!truck.empty()) last_truck_ = truck;

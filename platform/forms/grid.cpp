@@ -39,7 +39,9 @@ bool is_number(store::Type t) {
 Grid::Grid(Gate& gate, QWidget* parent)
     : QTableView(parent), gate_(gate), model_(std::make_unique<GridModel>(*this)) {
   setHorizontalHeader(new GridHeader(this));
-  setItemDelegate(new GridCells(this));
+  cells_ = new GridCells(this);
+  setItemDelegate(cells_);
+  connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] { cells_->forget(); });
   setModel(model_.get());
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -425,6 +427,40 @@ void Grid::place(store::RecNo recno, int column) {
   scrollTo(target);
 }
 
+QVariantList Grid::look(int row) const {
+  QVariantList look;
+  if (row < 0) return look;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    QModelIndex i = model_->index(row, c);
+    for (int role : {Qt::DisplayRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole})
+      look << model_->data(i, role);
+  }
+  return look;
+}
+
+bool Grid::repaint_rows(std::size_t rows_before, const std::optional<store::Row>& was,
+                        const QVariantList& looked) {
+  if (!was || !cell_ || source_->size() != rows_before) return false;
+  auto found = source_->find_again(*was);
+  int current = currentIndex().row();
+  if (!found || !found->same || found->index != current || look(current) != looked) return false;
+  if (entered_) entered_->recno = source_->recno(found->index);
+  // Only the rows in view that would not look as they were painted are painted again.
+  int top = rowAt(0), bottom = rowAt(viewport()->height() - 1);
+  int left = columnAt(0), right = columnAt(viewport()->width() - 1);
+  if (top < 0) return true;
+  if (bottom < 0) bottom = model_->rowCount() - 1;
+  if (right < 0) right = model_->columnCount() - 1;
+  for (int r = top; r <= bottom; ++r)
+    for (int c = std::max(0, left); c <= right; ++c)
+      if (!isColumnHidden(c) && !cells_->painted_as_now(model_->index(r, c))) {
+        model_->changed(r);
+        break;
+      }
+  verticalHeader()->viewport()->update();
+  return true;
+}
+
 void Grid::refresh() {
   if (!source_) return;
   std::optional<store::Row> was = at_row();
@@ -433,7 +469,10 @@ void Grid::refresh() {
   bool edited = cell_ && cell_->edited();
   QString typed = cell_ ? cell_->text() : QString();
   int caret = cell_ ? cell_->cursorPosition() : 0;
+  std::size_t rows_before = source_->size();
+  QVariantList looked = look(currentIndex().row());
   source_->refresh();  // first: when the rows cannot be read, the grid stays as it was
+  if (repaint_rows(rows_before, was, looked)) return;
   close_cell();
   model_->reset();
   lay_out();

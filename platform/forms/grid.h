@@ -26,6 +26,7 @@ namespace forms {
 
 class Box;
 class Gate;
+class GridCells;
 class GridModel;
 
 struct Column {
@@ -183,6 +184,7 @@ class Grid : public QTableView {
   std::set<std::string> told_;  ///< the damage already told
   GridSource* source_ = nullptr;
   std::unique_ptr<GridModel> model_;
+  GridCells* cells_ = nullptr;  ///< paints the cells and knows how each was painted
   std::vector<Column> columns_;
   QMetaObject::Connection focus_watch_;  ///< cut before the grid is taken apart
   RowColours colours_;
@@ -200,6 +202,13 @@ class Grid : public QTableView {
   store::RecNo at_recno() const;
   int at_column() const;
   std::optional<store::Row> at_row() const;
+  /// What row `row` shows: each cell's text, colours and font.
+  QVariantList look(int row) const;
+  /// After the source was read afresh: when it holds as many rows and the cursor's row stands
+  /// where it stood, looking as `looked`, the rows are painted again and the cell being typed
+  /// in, the cursor and the selection stay as they are (an input method's syllable too).
+  bool repaint_rows(std::size_t rows_before, const std::optional<store::Row>& was,
+                    const QVariantList& looked);
   bool form_disabled() const;       ///< the form holding the grid waits for one it opened
   std::optional<Entered> leaving_;  ///< the cell whose leave handler is running
   /// A leave handler opened a window over the grid: the cell the cursor went to is entered

@@ -27,23 +27,34 @@ const GridCells::Shown& GridCells::laid_out(const QPainter& painter, const QStri
   return *laid_out_.insert(key, {shown, fitted.margin});
 }
 
+QVariantList GridCells::look(const QModelIndex& index) {
+  return {index.data(Qt::DisplayRole), index.data(Qt::BackgroundRole), index.data(Qt::FontRole),
+          index.data(Qt::ForegroundRole)};
+}
+
+bool GridCells::painted_as_now(const QModelIndex& index) const {
+  auto it = painted_.constFind({index.row(), index.column()});
+  return it != painted_.cend() && *it == look(index);
+}
+
 void GridCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const bool selected = option.state & QStyle::State_Selected;
   const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
                                      : (option.state & QStyle::State_Active) ? QPalette::Active
                                                                              : QPalette::Inactive;
-  QVariant back = index.data(Qt::BackgroundRole);
+  constexpr qsizetype remembered = 5'000;  // a few pages of cells; one forgotten is painted again
+  if (painted_.size() >= remembered) painted_.clear();
+  const QVariantList& shows = *painted_.insert({index.row(), index.column()}, look(index));
+  const QVariant &back = shows[1], &font = shows[2], &pen = shows[3];
   if (selected) {
     painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
   } else if (back.canConvert<QBrush>()) {
     painter->fillRect(option.rect, back.value<QBrush>());
   }
-  QString text = index.data(Qt::DisplayRole).toString();
+  QString text = shows[0].toString();
   if (text.isEmpty()) return;
   painter->save();
-  QVariant font = index.data(Qt::FontRole);
   painter->setFont(font.canConvert<QFont>() ? font.value<QFont>() : option.font);
-  QVariant pen = index.data(Qt::ForegroundRole);
   painter->setPen(selected                   ? option.palette.color(group, QPalette::HighlightedText)
                   : pen.canConvert<QColor>() ? pen.value<QColor>()
                                              : option.palette.color(group, QPalette::Text));

@@ -26,6 +26,13 @@ class GridCells : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+  /// What the cell at `index` shows: its text, background, font and text colour.
+  static QVariantList look(const QModelIndex& index);
+  /// Whether the cell at `index` was last painted looking as it looks now.
+  bool painted_as_now(const QModelIndex& index) const;
+  /// The rows are others now: no cell is known as painted.
+  void forget() { painted_.clear(); }
+
  private:
   struct Shown {
     QStaticText text;
@@ -34,6 +41,7 @@ class GridCells : public QStyledItemDelegate {
   /// `text` as a cell `width` pixels wide shows it in the painter's font, laid out.
   const Shown& laid_out(const QPainter& painter, const QString& text, int width) const;
   mutable QHash<QString, Shown> laid_out_;
+  mutable QHash<QPair<int, int>, QVariantList> painted_;  ///< by row and column
 };
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/report/paint.h"
+#include "platform/report/pdf_writer.h"
 #include "platform/text/failure.h"
 
 namespace report {
@@ -74,17 +75,15 @@ void print_pages(QPrinter& printer, const Document& doc) {
 }  // namespace
 
 std::filesystem::path print(const Document& doc, const Destination& to) {
-  QPrinter printer(QPrinter::HighResolution);
   if (!to.pdf_folder) {
+    QPrinter printer(QPrinter::HighResolution);
     pick_printer(printer, to.printer);
     print_pages(printer, doc);
     return {};
   }
   auto pdf = claim_pdf(*to.pdf_folder, doc.name);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
   try {
-    print_pages(printer, doc);
+    write_pdf(doc, pdf);
   } catch (const Failure&) {
     std::error_code ignored;
     std::filesystem::remove(pdf, ignored);  // the claimed name holds no job

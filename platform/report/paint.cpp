@@ -49,12 +49,12 @@ struct Setting {
 };
 
 /// The item's font, set smaller when the text would not fit its box.
-Setting fitted(QPainter& p, const TextOp& t, const QRectF& box, double dots_per_mm) {
+Setting fitted(QPaintDevice* device, const TextOp& t, const QRectF& box, double dots_per_mm) {
   QString s = QString::fromStdString(t.text);
   Setting set;
   for (double scale = 1;; scale *= 0.92) {
     set.font = qt_font(t.font, dots_per_mm, std::max(scale, smallest_fit));
-    QFontMetricsF fm(set.font, p.device());
+    QFontMetricsF fm(set.font, device);
     set.lines = lines_of(s, fm, box.width(), t.wrap);
     double widest = 0;
     for (const auto& l : set.lines) widest = std::max(widest, fm.horizontalAdvance(l));
@@ -63,46 +63,47 @@ Setting fitted(QPainter& p, const TextOp& t, const QRectF& box, double dots_per_
   }
 }
 
-/// Draws one line word by word, each at its own place. Blanks are not drawn: NanumGothic shares
-/// its blank glyph with U+0001, and a PDF would then read U+0001 where the blank was. Each word
-/// followed by a blank ends in an ideographic space instead, which PDF readers take as the
-/// end of the word.
-void draw_line(QPainter& p, const QString& line, double x, double baseline) {
-  QFontMetricsF fm(p.font(), p.device());
-  for (qsizetype i = 0; i < line.size();) {
-    if (line[i] == ' ') {
-      ++i;
-      continue;
-    }
-    qsizetype end = line.indexOf(' ', i);
-    if (end < 0) end = line.size();
-    QString word = line.mid(i, end - i);
-    if (end < line.size()) word += QChar(0x3000);
-    p.drawText(QPointF(x + fm.horizontalAdvance(line.left(i)), baseline), word);
-    i = end;
-  }
-}
+}  // namespace
 
-/// Lines centred on the box's height, each aligned on its width.
-void draw_text(QPainter& p, const TextOp& t, const QRectF& box, double dots_per_mm) {
-  Setting set = fitted(p, t, box, dots_per_mm);
-  p.setFont(set.font);
-  p.setPen(Qt::black);
-  QFontMetricsF fm(set.font, p.device());
+// Blanks are not drawn: NanumGothic shares its blank glyph with U+0001, and a PDF would then
+// read U+0001 where the blank was. Each word followed by a blank ends in an ideographic space
+// instead, which PDF readers take as the end of the word.
+std::vector<SetWord> set_text(const TextOp& t, const QRectF& box, double dots_per_mm, QPaintDevice* device) {
+  Setting set = fitted(device, t, box, dots_per_mm);
+  QFontMetricsF fm(set.font, device);
   double tall = fm.height() + (set.lines.size() - 1) * fm.lineSpacing();
   double baseline = box.top() + (box.height() - tall) / 2 + fm.ascent();
+  std::vector<SetWord> words;
   for (const QString& line : set.lines) {
     double room = box.width() - fm.horizontalAdvance(line);
     double x = box.left() + (t.align == Align::left ? 0 : t.align == Align::center ? room / 2 : room);
-    draw_line(p, line, x, baseline);
+    for (qsizetype i = 0; i < line.size();) {
+      if (line[i] == ' ') {
+        ++i;
+        continue;
+      }
+      qsizetype end = line.indexOf(' ', i);
+      if (end < 0) end = line.size();
+      QString word = line.mid(i, end - i);
+      if (end < line.size()) word += QChar(0x3000);
+      words.push_back({set.font, QPointF(x + fm.horizontalAdvance(line.left(i)), baseline), word});
+      i = end;
+    }
     baseline += fm.lineSpacing();
   }
+  return words;
 }
+
+double pen_dots(double width_mm, double dots_per_mm) {
+  return width_mm <= 0 ? 0 : std::max(1.0, width_mm * dots_per_mm);
+}
+
+namespace {
 
 QPen pen(double width_mm, double dots_per_mm) {
   if (width_mm <= 0) return QPen(Qt::NoPen);
   QPen p(Qt::black);
-  p.setWidthF(std::max(1.0, width_mm * dots_per_mm));
+  p.setWidthF(pen_dots(width_mm, dots_per_mm));
   p.setCapStyle(Qt::FlatCap);
   p.setJoinStyle(Qt::MiterJoin);
   return p;
@@ -117,7 +118,11 @@ void paint_page(QPainter& p, const Page& page, double k) {
   for (const Op& op : page.ops) {
     if (auto* t = std::get_if<TextOp>(&op)) {
       if (t->text.empty()) continue;
-      draw_text(p, *t, QRectF(t->x * k, t->y * k, t->w * k, t->h * k), k);
+      p.setPen(Qt::black);
+      for (const SetWord& w : set_text(*t, QRectF(t->x * k, t->y * k, t->w * k, t->h * k), k, p.device())) {
+        p.setFont(w.font);
+        p.drawText(w.at, w.text);
+      }
     } else if (auto* l = std::get_if<LineOp>(&op)) {
       p.setPen(pen(l->pen, k));
       p.drawLine(QPointF(l->x1 * k, l->y1 * k), QPointF(l->x2 * k, l->y2 * k));

@@ -93,6 +93,11 @@ void PlantQueue::restore_marks() {
 }
 
 void PlantQueue::changed() {
+  note_marks();
+  if (on_change) on_change();
+}
+
+void PlantQueue::note_marks() {
   std::vector<IssuedLoad> issued;
   for (int s = 1; s <= queue_slots; ++s) {
     const SlotMark& m = marks_.at(s);
@@ -106,13 +111,12 @@ void PlantQueue::changed() {
                       .day = m.issued_on.empty() ? session_.day : m.issued_on});
   }
   write_issued_note(issued_note_path(session_.work, traits_.plant), issued);
-  if (on_change) on_change();
 }
 
 void PlantQueue::mark_issued(int s, std::optional<int> number) {
   marks_.at(s).ticket = number;
   marks_.at(s).issued_on = session_.day;
-  changed();
+  note_marks();  // the table is as it was
 }
 
 store::Table& PlantQueue::table() const { return session_.at(traits_.queue).table(); }

@@ -90,8 +90,10 @@ class PlantQueue {
   store::Row empty_slot() const;
   void ensure_slots(int count);
   void fill_companion(int slot, const store::Row& order, const store::Row& written);
-  /// After every change of the table or the marks: the note of issued loads follows.
+  /// After every change of the table: the note of issued loads and what follows the queue.
   void changed();
+  /// After every change of the marks: the note of issued loads follows.
+  void note_marks();
   /// The marks of the loads left from the last run, as its note has them.
   void restore_marks();
   bool ticket_on_file(const IssuedLoad& l) const;

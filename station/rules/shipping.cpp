@@ -9,19 +9,12 @@
 #include "common/model/yejung.h"
 #include "common/rules/ledger.h"
 #include "common/rules/tickets.h"
-#include "platform/store/file.h"
 #include "platform/text/failure.h"
 #include "station/rules/booking_note.h"
 
 namespace station {
 using model::Area;
 namespace q = ch_ip;
-
-namespace {
-
-void flush(const store::Table& table) { store::File(table.path(), false).sync(); }
-
-}  // namespace
 
 Shipping::Shipping(common::Session& session, const StationState& state, host::Operator& op,
                    const host::Clock& clock, ShippingScreen screen)
@@ -43,9 +36,9 @@ Shipping::~Shipping() {
 }
 
 void Shipping::flush_books() {
-  if (!std::exchange(unflushed_, false)) return;
-  flush(session_.at(Area::schedule).table());
-  flush(session_.at(Area::tickets).table());
+  if (std::exchange(unflushed_, false))
+    syncer_.sync({session_.at(Area::schedule).table().path(), session_.at(Area::tickets).table().path()});
+  syncer_.check();  // a sync of earlier tickets that failed is told at the next one
 }
 
 std::string Shipping::ticket_time(const store::Row& slot) const {
@@ -132,6 +125,7 @@ bool Shipping::print(common::Sheet sheet, const store::Row& buffer) {
   auto how = common::ticket_printing(
       session_, screen_.shipped_today ? screen_.shipped_today() : text::Decimal(), screen_.preview);
   flush_books();  // a ticket on paper is in the books
+  syncer_.wait();
   bool done = false;
   auto work = [&] {
     common::print_ticket(how, sheet, buffer, session_.at(Area::ticket_settings).table().read(1));

@@ -4,7 +4,8 @@
 // printed (or only recorded, to be printed when the load is finished). The panel's replies reach
 // it as PanelEffects; the screens reach it through the queues and the roads by hand. The disk is
 // made to hold a ticket's books before anything is printed, and otherwise as soon as the screen
-// shows it, so that the operator does not wait for the disk.
+// shows it, in a thread of its own, so that neither the operator nor a panel's next reply waits
+// for the disk.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "common/rules/ticket_print.h"
 #include "platform/host/clock.h"
 #include "platform/host/operator.h"
+#include "platform/store/syncer.h"
 #include "station/rules/panel_replies.h"
 #include "station/rules/plant_queue.h"
 #include "station/rules/station_state.h"
@@ -97,7 +99,8 @@ class Shipping : public PanelEffects {
   /// False when the printer failed; the operator has been told.
   bool print(common::Sheet sheet, const store::Row& buffer);
   bool may_leave(const PlantQueue& q, int slot) const;
-  /// Puts the schedule and the tickets written since the last time on the disk itself.
+  /// Starts putting the schedule and the tickets written since the last time on the disk itself;
+  /// tells a failure of an earlier such step.
   void flush_books();
 
   common::Session& session_;
@@ -106,6 +109,7 @@ class Shipping : public PanelEffects {
   const host::Clock& clock_;
   ShippingScreen screen_;
   std::array<std::unique_ptr<PlantQueue>, 2> queues_;
+  store::Syncer syncer_;
   bool unflushed_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  ///< for a flush still to come
 };

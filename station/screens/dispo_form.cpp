@@ -7,12 +7,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <fstream>
 
 #include "common/model/day_files.h"
 #include "common/model/yejung.h"
 #include "common/rules/day_tables.h"
 #include "common/rules/session.h"
+#include "common/rules/ticket_print.h"
 #include "common/screens/maintenance.h"
 #include "common/screens/pickers.h"
 #include "common/screens/program.h"
@@ -272,6 +274,8 @@ void DispoForm::set_up() {
   kit().op().pause(0.1);
   cover_->hide();
   update();
+  // Once the day shows: the first ticket is rehearsed before any truck waits for it.
+  QTimer::singleShot(0, this, [this] { common::rehearse_tickets(session_); });
   connect(&follow_, &QTimer::timeout, this, [this] { kit().gate().post([this] { follow_office(); }); });
   follow_.start(2000);
 }

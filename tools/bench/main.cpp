@@ -188,6 +188,25 @@ void month_figures(std::vector<Figure>& figures, const fs::path& dir) {
                      r.sqlite / 2, "s", "half of sqlite3 grouping the stored rows"});
 }
 
+/// The keys on the station of the busy plant in `station`; the bare window's slowest key.
+double key_figures(std::vector<Figure>& figures, const fs::path& station) {
+  double bare_key =
+      key_latency(bin() / "bench-bare-window", fs::temp_directory_path(), "bare window", arrows());
+  double dispo_key = key_latency(bin() / "dispo", station, "레미콘 출하관리 시스템", arrows());
+  figures.push_back(
+      {"key answered on screen (slowest of 24)", dispo_key, bare_key, 16, "ms", "within 16 ms"});
+  return bare_key;
+}
+
+/// The panel's replies on the busy plant made in `dir`: 600 tickets in the day.
+void reply_figures(std::vector<Figure>& figures, const fs::path& dir) {
+  bench::Replies reply = bench::reply_latency(bin(), dir, 5);
+  figures.push_back({"panel reply B: ticket, copies, screen (of 5)", reply.recorded, 200, 225, "ms",
+                     "the 200 ms gap that ends a message + 25 ms"});
+  figures.push_back({"panel reply N: ticket printed, next load (of 5)", reply.printed, 200, 225, "ms",
+                     "the 200 ms gap that ends a message + 25 ms"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -223,6 +242,14 @@ int main(int argc, char** argv) {
   text::Date today = host::SystemClock().now().date;
   bench::make_busy(station, today, {});
   std::vector<Figure> figures;
+  const std::string alone = argc == 2 ? argv[1] : "";
+  if (alone == "--replies" || alone == "--keys") {  // the panel's replies or the keys alone
+    if (alone == "--replies") reply_figures(figures, dir);
+    if (alone == "--keys") key_figures(figures, station);
+    int missed = print_all(figures);
+    fs::remove_all(dir);
+    return missed;
+  }
 
   double bare = 0, dispo = 0;
   for (int i = 0; i < 3; ++i) {  // the best of three, for both
@@ -233,11 +260,7 @@ int main(int argc, char** argv) {
   figures.push_back({"start with 99 orders, 600 tickets, 5000 customers", dispo, bare, 3 * bare + 0.1, "s",
                      "3 × bare window + 0.1 s"});
 
-  double bare_key =
-      key_latency(bin() / "bench-bare-window", fs::temp_directory_path(), "bare window", arrows());
-  double dispo_key = key_latency(bin() / "dispo", station, "레미콘 출하관리 시스템", arrows());
-  figures.push_back(
-      {"key answered on screen (slowest of 24)", dispo_key, bare_key, 16, "ms", "within 16 ms"});
+  double bare_key = key_figures(figures, station);
 
   {
     bench::Process idle(bin() / "dispo", station);
@@ -250,14 +273,7 @@ int main(int argc, char** argv) {
     figures.push_back({"idle station: resident memory", idle.resident_mb(), 0, 100, "MB", "under 100 MB"});
   }
 
-  {
-    // 600 tickets in the day: the busy plant made above.
-    bench::Replies reply = bench::reply_latency(bin(), dir, 5);
-    figures.push_back({"panel reply B: ticket, copies, screen (of 5)", reply.recorded, 200, 225, "ms",
-                       "the 200 ms gap that ends a message + 25 ms"});
-    figures.push_back({"panel reply N: ticket printed, next load (of 5)", reply.printed, 200, 225, "ms",
-                       "the 200 ms gap that ends a message + 25 ms"});
-  }
+  reply_figures(figures, dir);
 
   month_figures(figures, dir);
 

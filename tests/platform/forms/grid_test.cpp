@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -219,6 +220,28 @@ TEST_F(GridTest, ACellPaintsItsColoursAlignedTextAndCutsALongTextInsideItself) {
   EXPECT_TRUE(inked(name.adjusted(2, 1, -2, -1), dark));
   EXPECT_FALSE(inked(QRect(name.right() - 2, name.top() + 1, 3, name.height() - 2), dark))
       << "the long name is cut short of its cell's edge";
+}
+
+TEST_F(GridTest, ARefreshShowsEveryRowThatChangedOnTheScreenHoweverItsSourceWasReadAfresh) {
+  grid->go(1, 0);  // the box stands on the first line, away from the cells looked at
+  // What the screen shows of a cell: the window's pixels as the display holds them.
+  auto on_screen = [&](int row) {
+    QTest::qWait(60);
+    QRect r = grid->visualRect(grid->model()->index(row, 1));
+    QPoint at = grid->viewport()->mapTo(&window, r.topLeft());
+    return window.screen()->grabWindow(window.winId(), at.x(), at.y(), r.width(), r.height()).toImage();
+  };
+  QImage second = on_screen(1), third = on_screen(2);
+  ws.at(10).table().update(3, [](store::Row& r) { r[SAHO] = "다른 PC에서 바꾼 거래처"; });
+  grid->refresh();
+  QImage changed = on_screen(2);
+  EXPECT_NE(changed, third);
+  EXPECT_EQ(on_screen(1), second);
+  ws.at(10).table().update(3, [](store::Row& r) { r[SAHO] = "또 바꾼 거래처"; });
+  source->refresh();  // read afresh before the grid is told
+  grid->refresh();
+  EXPECT_NE(on_screen(2), changed);
+  EXPECT_EQ(grid->current_recno(), 1u);
 }
 
 TEST_F(GridTest, ARightClickOnTheCurrentCellRunsItsHandlerAndOpensNoMenuOverIt) {
