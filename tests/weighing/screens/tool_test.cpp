@@ -111,6 +111,23 @@ class ToolTest : public ::testing::TestWithParam<int> {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opener.get()));
     state.working_day = clock.now().date.plus_days(-1);
   }
+  /// Brings `screen` to `want` and lets its grids lay out. The window manager may answer an earlier
+  /// request late, undoing a later one: the size is asked for again until it holds for a while.
+  static void sized(QWidget* screen, QSize want) {
+    screen->showNormal();
+    screen->resize(want);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (screen->size() != want) {
+            screen->resize(want);
+            return false;
+          }
+          QTest::qWait(300);  // the grids' layout after the window manager's
+          return screen->size() == want;
+        },
+        10000))
+        << "the window at " << want.width() << " x " << want.height();
+  }
   void TearDown() override {  // no window may outlive the tables and places it works on
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != opener.get()) w->close();
@@ -455,13 +472,6 @@ TEST_P(ToolTest, EveryGridShowsItsColumnsAndHeadersWholeAt1020AndWidensInALarger
   QPointer<MainScreen> screen =
       dynamic_cast<MainScreen*>(open_tool(kit, *session, clock, state, GetParam(), opener.get()));
   ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-  auto sized = [&](int width, int height) {
-    screen->showNormal();
-    screen->resize(width, height);
-    // The window manager first, however busy the machine, then the grids' layout.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->size() == QSize(width, height); }));
-    QTest::qWait(300);
-  };
   auto whole = [&](const char* size) {
     for (const char* name : {"Grid4", "Grid1", "Grid2", "Grid3", "Grid5"}) {
       auto* grid = find<QTableView>(screen, name);
@@ -477,11 +487,11 @@ TEST_P(ToolTest, EveryGridShowsItsColumnsAndHeadersWholeAt1020AndWidensInALarger
       }
     }
   };
-  sized(1020, 715);
+  sized(screen, {1020, 715});
   whole("1020 x 715");
   auto* bands = find<QTableView>(screen, "Grid4");
   int narrow = bands->columnWidth(1);
-  sized(1280, 1000);
+  sized(screen, {1280, 1000});
   EXPECT_TRUE(QTest::qWaitFor([&] { return bands->columnWidth(1) > narrow; }))
       << "the room of a larger window";
   whole("1280 x 1000");
@@ -512,15 +522,10 @@ TEST_P(ToolTest, EveryMaskedCellShowsItsWholeMaskAndATypedFigureWhole) {
       }
   };
   for (QSize size : {QSize(1020, 715), QSize(760, 715)}) {
-    screen->showNormal();
-    screen->resize(size);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->size() == size; }));
-    QTest::qWait(300);  // the grids' layout after the window manager's
+    sized(screen, size);
     masks_whole(screen, size.width() == 1020 ? "the main screen at 1020" : "the main screen, narrower");
   }
-  screen->resize(1020, 715);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return screen->size() == QSize(1020, 715); }));
-  QTest::qWait(300);
+  sized(screen, {1020, 715});
   auto typed_whole = [&](const char* grid, int column, const char* figure) {
     find<forms::Grid>(screen, grid)->go(1, column);
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
